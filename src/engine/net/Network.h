@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+enum class Reachability { None, Mobile, Wifi };
+
+// What the device says about its connection. It is Wi-Fi until a setting or a script says
+// otherwise; with None, every request fails.
+class Network final {
+public:
+    static Reachability Current() { return _reachability; }
+    static bool IsReachable() { return _reachability != Reachability::None; }
+    static void Set(Reachability reachability) { _reachability = reachability; }
+
+private:
+    static inline Reachability _reachability = Reachability::Wifi;
+};
+
+} // namespace engine
