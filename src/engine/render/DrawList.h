@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/values/Affine.h"
+#include "engine/values/Color.h"
+#include "engine/values/Rect.h"
+#include "engine/values/Vec2.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Material;
+class MaterialProperties;
+class Texture;
+
+// How a shape is coloured. What it points to must live until the frame is drawn.
+struct Paint {
+    // Plain white when null.
+    const Texture* texture = nullptr;
+    Color color{1, 1, 1, 1};
+    // Adds light to what is behind instead of covering it.
+    bool additive = false;
+    const Material* material = nullptr;
+    const MaterialProperties* overrides = nullptr;
+    // The local rectangle across which a material's `vLocal` runs from 0 to 1.
+    Rect frame{};
+};
+
+// A corner of a polygon, in local space.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color{1, 1, 1, 1};
+};
+
+// Collects the shapes of one frame, back to front, and groups them into few draw calls. Clips and
+// masks cut the shapes as they are added, so they cost no draw calls of their own.
+class DrawList {
+public:
+    static constexpr int MaxBatchTextures = 4;
+
+    // A corner as the device takes it: in screen pixels, with premultiplied colour.
+    struct ScreenVertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec2 maskUv;
+        std::array<std::uint8_t, 4> color{};
+        float textureSlot = 0;
+    };
+
+    // What one draw call draws.
+    struct Batch {
+        std::array<const Texture*, MaxBatchTextures> textures{};
+        int textureCount = 0;
+        const Texture* mask = nullptr;
+        const Material* material = nullptr;
+        const MaterialProperties* overrides = nullptr;
+        Affine screenToFrame;
+        Affine screenToWorld;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        float area = 0;
+    };
+
+    // Empties the list for a screen of that many pixels.
+    void Reset(Vec2 screenSize);
+
+    // How the world of the shapes that follow maps to screen pixels. Every drawable starts with
+    // the camera's view; a canvas sets its own.
+    void SetView(const Affine& worldToScreen) { _view = worldToScreen; }
+    const Affine& View() const { return _view; }
+
+    void AddQuad(const Affine& toWorld, const Rect& rect, const Rect& uv, const Paint& paint);
+    // The polygon must be convex. Its corners' colours multiply the paint's.
+    void AddPolygon(const Affine& toWorld, std::span<const Vertex> corners, const Paint& paint);
+    // Stretches the sprite over the rectangle, nine-sliced when `borderScale` (local units for a
+    // unit of its border) is above 0. The paint's texture and frame are taken from the arguments.
+    void AddSprite(const Affine& toWorld, const Sprite& sprite, const Rect& rect, Paint paint,
+                   float borderScale = 0);
+
+    // Until the matching Pop, shapes are cut to the rectangle and fade out over `softness` local
+    // units inside its edges. Clips nest.
+    void PushClip(const Affine& toWorld, const Rect& rect, Vec2 softness = {});
+    // Until the matching Pop, shapes take on the opacity of the sprite, placed as by AddSprite.
+    // Of nested masks only the innermost shapes; the others cut to their rectangles.
+    void PushMask(const Affine& toWorld, const Sprite& sprite, const Rect& rect,
+                  float borderScale = 0);
+    void Pop();
+
+    // Whether any of the rectangle may show, given the screen and the clips: lets a caller skip
+    // costly work.
+    bool IsVisible(const Affine& toWorld, const Rect& rect) const;
+
+    const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+    // How many times an average pixel of the screen is drawn.
+    float Overdraw() const;
+
+private:
+    class Polygon;
+
+    struct Clip {
+        Affine screenToLocal;
+        Rect rect;
+        Vec2 softness;
+        const Texture* mask = nullptr;
+        SpritePatches maskPatches;
+    };
+
+    // What the pieces of one shape share on their way through the clips.
+    struct Shape {
+        const Paint& paint;
+        const Affine& toScreen;
+        const Clip* mask;
+    };
+
+    void AddClipped(Polygon polygon, std::size_t clipIndex, const Shape& shape);
+    void AddSoftened(const Polygon& polygon, std::size_t clipIndex, const Shape& shape);
+    void AddMasked(const Polygon& polygon, std::size_t clipIndex, const Shape& shape);
+    void Append(const Polygon& polygon, const Shape& shape);
+    Batch& BatchFor(const Shape& shape, const Texture* texture, float area);
+
+    Vec2 _screenSize;
+    Affine _view;
+    std::vector<Clip> _clips;
+    std::vector<ScreenVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawList;
+
+// A component that the renderer draws while it is active and enabled: a sprite, a particle effect
+// or a whole canvas. Lower sorting orders are drawn first, and equal ones in the order of the tree.
+class Drawable : public Component {
+public:
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    virtual void Draw(DrawList& list) = 0;
+
+private:
+    int _sortingOrder = 0;
+};
+
+} // namespace engine
