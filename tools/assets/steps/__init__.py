@@ -1,0 +1,1 @@
+"""The steps of the asset build: every module here is one. See pipeline.find_steps."""
