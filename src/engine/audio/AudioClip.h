@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A sound, held as the Ogg Vorbis file that it came in. Only the device decodes it.
+class AudioClip final {
+public:
+    // The clip at an address such as "audio/sfx/ButtonUI"; everyone who asks for it shares one.
+    // A missing or broken file is logged and gives null.
+    static std::shared_ptr<const AudioClip> Load(std::string_view address);
+
+    // Throws std::runtime_error, naming the clip, when the bytes are not Ogg Vorbis.
+    AudioClip(std::string name, std::string oggBytes);
+
+    const std::string& Name() const { return _name; }
+    float Seconds() const { return _seconds; }
+    std::string_view OggBytes() const { return _oggBytes; }
+
+private:
+    std::string _name;
+    std::string _oggBytes;
+    float _seconds;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+} // namespace engine

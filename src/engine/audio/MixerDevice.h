@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+
+#include <memory>
+
+namespace engine {
+
+// Opens the machine's speakers through SDL2_mixer; null, with a line in the log, when it has none.
+// Short clips are decoded once and kept. A long one is decoded as it plays, and only one of those
+// sounds at a time: the next replaces it.
+std::unique_ptr<AudioDevice> OpenMixerDevice();
+
+} // namespace engine

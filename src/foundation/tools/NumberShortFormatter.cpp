@@ -1,0 +1,101 @@
+#include "foundation/tools/NumberShortFormatter.h"
+
+#include "engine/values/NumberText.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace ZORTool::Utilities {
+
+using engine::BigInteger;
+using engine::Decimal;
+
+namespace {
+
+constexpr int StepFactor = 1000;
+constexpr std::size_t LastStep = NumberShortFormatter::Suffixes.size() - 1;
+constexpr char DecimalMark = ',';
+
+// Which suffix an amount takes, and what that suffix stands for.
+template <class Number>
+struct Magnitude {
+    explicit Magnitude(const Number& amount) {
+        while (step < LastStep && amount >= divisor * StepFactor) {
+            divisor *= StepFactor;
+            ++step;
+        }
+    }
+
+    Number divisor = 1;
+    std::size_t step = 0;
+};
+
+std::string Fixed(Decimal value, int decimals) {
+    std::string text = engine::FormatNumber(value, fmt::format("F{}", std::max(decimals, 0)));
+    std::ranges::replace(text, '.', DecimalMark);
+    return text;
+}
+
+std::string WithoutTrailingZeros(std::string number) {
+    if (number.find(DecimalMark) == std::string::npos) {
+        return number;
+    }
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.ends_with(DecimalMark)) {
+        number.pop_back();
+    }
+    return number;
+}
+
+std::string Compose(int sign, std::string_view number, std::size_t step) {
+    return fmt::format("{}{}{}", sign < 0 ? "-" : "", number, NumberShortFormatter::Suffixes[step]);
+}
+
+} // namespace
+
+std::string NumberShortFormatter::Format(const BigInteger& value, int decimals) {
+    decimals = std::max(decimals, 0);
+    const BigInteger amount = value.Abs();
+    const Magnitude magnitude(amount);
+    const BigInteger unit = BigInteger::Pow(10, decimals);
+    const BigInteger scaled = amount * unit / magnitude.divisor;
+    const std::string number = fmt::format("{}{}{:0>{}}", (scaled / unit).ToString(), DecimalMark,
+                                           (scaled % unit).ToString(), decimals);
+    return Compose(value.Sign(), WithoutTrailingZeros(number), magnitude.step);
+}
+
+std::string NumberShortFormatter::Format(std::string_view value, int decimals) {
+    return Format(BigInteger::Parse(value), decimals);
+}
+
+std::string NumberShortFormatter::Format(Decimal value, int decimals) {
+    if (value >= StepFactor) {
+        return Format(value.ToBigInteger(), decimals);
+    }
+    if (decimals <= 0 || value == value.Truncate()) {
+        return Fixed(value, 0);
+    }
+    const Decimal unit(BigInteger::Pow(10, decimals));
+    return WithoutTrailingZeros(Fixed((value * unit).Ceiling() / unit, decimals));
+}
+
+std::string NumberShortFormatter::FormatFixed(Decimal value, int decimals) {
+    const Magnitude magnitude(value.Abs());
+    return Compose(value.Sign(), Fixed(value.Abs() / magnitude.divisor, decimals), magnitude.step);
+}
+
+std::string NumberShortFormatter::FormatRounded(Decimal value, int decimals) {
+    const auto round = [decimals](Decimal number) {
+        return number.Round(std::max(decimals, 0), engine::Midpoint::AwayFromZero);
+    };
+    Magnitude magnitude(value.Abs());
+    Decimal number = round(value.Abs() / magnitude.divisor);
+    if (number >= StepFactor && magnitude.step < LastStep) {
+        number = round(number / StepFactor);
+        ++magnitude.step;
+    }
+    return Compose(value.Sign(), WithoutTrailingZeros(Fixed(number, decimals)), magnitude.step);
+}
+
+} // namespace ZORTool::Utilities
