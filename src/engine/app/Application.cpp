@@ -1,0 +1,107 @@
+#include "engine/app/Application.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/FrameHooks.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tasks/MainThread.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Time.h"
+#include "engine/values/Random.h"
+
+#include <random>
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path AssetsBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+void RunPhase(const std::function<void()>& phase) {
+    if (phase) {
+        Guarded(typeid(Program), phase);
+    }
+}
+
+} // namespace
+
+Application::Application(ApplicationOptions options) : _options(std::move(options)) {
+    if (_options.assetFolder.empty()) {
+        _options.assetFolder = AssetsBesideProgram();
+    }
+    _isPaused = _isQuitting = _isQuitRequested = false;
+    _hasFocus = true;
+
+    Time::Start(_options.isSimulated);
+    Random::Seed(_options.seed ? *_options.seed : std::random_device()());
+
+    _current = this;
+}
+
+Application::~Application() {
+    Quit();
+    _current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!_current) {
+        throw std::logic_error("the engine is not running");
+    }
+    return *_current;
+}
+
+void Application::Launch(const Program& program) {
+    RunPhase(program.atRegistration);
+    RunPhase(program.beforeFirstScene);
+    Scenes::Load(program.firstScene, SceneMode::Single);
+    Scenes::AdvanceLoads();
+    RunPhase(program.afterFirstScene);
+}
+
+void Application::Step(double seconds) {
+    if (_isPaused) {
+        Time::PassWhilePaused(seconds);
+        return;
+    }
+    Time::BeginFrame(seconds);
+
+    // What has come in from outside.
+    MainThread::RunPosted();
+    Scenes::AdvanceLoads();
+    FrameHooks::RunFirstFrames();
+
+    // The game's own work.
+    FrameHooks::RunFixedSteps();
+    FrameHooks::RunFrame();
+    Scheduler::Step();
+    FrameHooks::RunLateFrame();
+
+    // Settling what is to be drawn and kept.
+    FrameHooks::RunBeforeCanvases();
+    Scenes::DestroyDoomed();
+}
+
+void Application::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) != isPaused) {
+        Scenes::BroadcastPause(isPaused);
+    }
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
+        Scenes::BroadcastFocus(hasFocus);
+    }
+}
+
+void Application::Quit() {
+    if (std::exchange(_isQuitting, true)) {
+        return;
+    }
+    Scenes::BroadcastQuit();
+    Scenes::DestroyAll();
+    Scheduler::StopAll();
+    MainThread::DropPosted();
+}
+
+} // namespace engine

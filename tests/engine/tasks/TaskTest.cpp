@@ -1,0 +1,148 @@
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Semaphore.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::string trace;
+
+class Worker : public Component {
+public:
+    template <class Delay>
+    Task MarkAfter(double seconds, char mark) {
+        co_await Delay(seconds);
+        trace += mark;
+    }
+
+    Task Hold(std::shared_ptr<int> held) {
+        co_await Seconds(*held);
+        trace += '!';
+    }
+
+    Task SwitchOff(bool afterAFrame) {
+        if (afterAFrame) {
+            co_await NextFrame();
+        }
+        Owner().SetActive(false);
+        trace += 'a';
+        co_await NextFrame();
+        trace += '!';
+    }
+
+    Task TakeTurn(Semaphore* semaphore, char mark) {
+        const auto turn = co_await semaphore->Enter();
+        trace += mark;
+        co_await Seconds(1);
+    }
+};
+
+TaskOf<int> Halve(int value) {
+    if (value % 2 != 0) {
+        co_await NextFrame();
+        throw std::runtime_error("odd");
+    }
+    co_return value / 2;
+}
+
+Task HalveMany() {
+    int sum = 0;
+    for (int round = 0; round < 200'000; ++round) {
+        sum += co_await Halve(2);
+    }
+    trace = std::to_string(sum);
+    co_await Halve(1);
+    trace += '!';
+}
+
+Task MarkUnlessCancelled(Cancellation cancellation) {
+    const bool hasElapsed = co_await CancellableDelay(100, cancellation);
+    trace += hasElapsed ? '!' : 'c';
+}
+
+class Tasks : public EngineTest {
+protected:
+    Worker& worker = NewObject().Add<Worker>();
+};
+
+TEST_F(Tasks, WaitsNeverEndEarlyAndFollowTheirOwnClock) {
+    worker.StartTask(worker.MarkAfter<Seconds>(0, '0'));
+    worker.StartTask(worker.MarkAfter<Seconds>(1, 'g'));
+    worker.StartTask(worker.MarkAfter<RealSeconds>(1, 'r'));
+    EXPECT_EQ(trace, "");
+    Time::SetScale(0);
+    StepFrames(59);
+    EXPECT_EQ(trace, "0");
+    StepFrames();
+    EXPECT_EQ(trace, "0r");
+    Time::SetScale(2);
+    StepFrames(30);
+    EXPECT_EQ(trace, "0rg");
+}
+
+TEST_F(Tasks, StoppingReleasesWhatATaskHolds) {
+    const auto held = std::make_shared<int>(1);
+    TaskHandle handle = worker.StartTask(worker.Hold(held));
+    handle.Stop();
+    EXPECT_EQ(held.use_count(), 1);
+    StepSeconds(2);
+    EXPECT_EQ(trace, "");
+}
+
+TEST_F(Tasks, OneThatStopsItselfRunsOnToItsNextWait) {
+    for (const bool afterAFrame : {false, true}) {
+        worker.Owner().SetActive(true);
+        worker.StartTask(worker.SwitchOff(afterAFrame));
+        StepFrames(3);
+    }
+    EXPECT_EQ(trace, "aa");
+}
+
+TEST_F(Tasks, NestedTasksPassResultsAndFaultsWithoutGrowingTheStack) {
+    const TaskHandle handle = worker.StartTask(HalveMany());
+    StepFrames(2);
+    EXPECT_EQ(trace, "200000");
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(TakeErrors("Worker] Uncaught exception: odd"), 1);
+}
+
+TEST_F(Tasks, OnAnotherHostAMemberTaskOutlivesDeactivationButNotDestruction) {
+    auto& guest = NewObject().Add<Worker>();
+    worker.StartTask(guest.MarkAfter<Seconds>(1, 'a'));
+    worker.StartTask(guest.MarkAfter<Seconds>(2, '!'));
+    guest.Owner().SetActive(false);
+    StepSeconds(1);
+    guest.Owner().Destroy();
+    StepSeconds(2);
+    EXPECT_EQ(trace, "a");
+}
+
+TEST_F(Tasks, RepeatingCallsKeepTheirBeat) {
+    worker.CallRepeating(0.5f, 0.11f, [] { trace += '.'; });
+    StepSeconds(11.45);
+    EXPECT_EQ(trace.size(), 100U);
+}
+
+TEST_F(Tasks, TheSemaphoreServesInOrderAndSurvivesAStoppedHolder) {
+    Semaphore semaphore;
+    TaskHandle holder = worker.StartTask(worker.TakeTurn(&semaphore, 'a'));
+    worker.StartTask(worker.TakeTurn(&semaphore, 'b'));
+    holder.Stop();
+    worker.StartTask(worker.TakeTurn(&semaphore, 'c'));
+    StepSeconds(0.5);
+    EXPECT_EQ(trace, "ab");
+    StepSeconds(2);
+    EXPECT_EQ(trace, "abc");
+    EXPECT_TRUE(semaphore.IsFree());
+}
+
+TEST_F(Tasks, ACancelledDelayEndsAtOnce) {
+    const Cancellation cancellation;
+    StartDetached(MarkUnlessCancelled(cancellation));
+    cancellation.Cancel();
+    StepFrames();
+    EXPECT_EQ(trace, "c");
+}
+
+} // namespace
