@@ -19,9 +19,13 @@ function(ringlight_layer name)
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
+# Everything but the tests.
+add_custom_target(programs)
+
 function(ringlight_program name)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;USES")
     add_executable(${name} ${program_SOURCES})
+    add_dependencies(programs ${name})
     target_link_libraries(${name} PRIVATE ${program_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

@@ -6,6 +6,7 @@
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/values/Random.h"
 
 #include <random>
@@ -34,6 +35,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     _hasFocus = true;
 
     Time::Start(_options.isSimulated);
+    WallClock::Start();
     Random::Seed(_options.seed ? *_options.seed : std::random_device()());
 
     _current = this;

@@ -1,0 +1,3 @@
+#include "app/Hooks.h"
+
+void SetHooks() {}
