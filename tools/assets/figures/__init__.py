@@ -1,0 +1,1 @@
+"""Composes the game's characters from the layers and tables in assets/characters/."""
