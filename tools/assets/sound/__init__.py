@@ -1,0 +1,1 @@
+"""Turns the scores of assets/scores/ into Ogg clips."""
