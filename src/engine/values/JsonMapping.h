@@ -172,7 +172,8 @@ template <class T>
 struct JsonMapping<std::shared_ptr<T>>
     : detail::NullableMapping<std::shared_ptr<T>, std::remove_const_t<T>> {};
 
-// A vector; or a deque or list, whose entries keep their addresses as it grows.
+// A vector; or a deque or list, whose entries keep their addresses as it grows. A null among plain
+// records is left out; a list of optionals or pointers keeps it.
 template <detail::JsonList List>
 struct JsonMapping<List> {
     using Item = typename List::value_type;
@@ -190,6 +191,9 @@ struct JsonMapping<List> {
             return;
         }
         for (const Json& itemNode : node.Items()) {
+            if (Record<Item> && itemNode.IsNull()) {
+                continue;
+            }
             Item item{};
             detail::ReadInside(std::to_string(list.size()), itemNode, item, context);
             list.push_back(std::move(item));

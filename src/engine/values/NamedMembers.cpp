@@ -1,7 +1,5 @@
 #include "engine/values/NamedMembers.h"
 
-#include <boost/core/demangle.hpp>
-
 namespace engine {
 
 const NamedMember* NamedMembers::Find(std::string_view name) const {
@@ -12,10 +10,6 @@ const NamedMember* NamedMembers::Find(std::string_view name) const {
         }
     }
     return found;
-}
-
-std::string TypeName(const std::type_info& type) {
-    return type == typeid(std::string) ? "std::string" : boost::core::demangle(type.name());
 }
 
 } // namespace engine

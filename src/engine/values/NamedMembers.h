@@ -62,7 +62,4 @@ protected:
     ~HasNamedMembers() = default;
 };
 
-// The name of a type as it is written in code, for messages.
-std::string TypeName(const std::type_info& type);
-
 } // namespace engine
