@@ -15,6 +15,11 @@ AVATAR_SIZE = 200
 AVATAR_ZOOM = 0.36
 AVATAR_CENTRE_HEIGHT = 735
 
+PORTRAIT_SIZE = (640, 860)
+PORTRAIT_ZOOM = 0.9
+PORTRAIT_CUT_HEIGHT = 150
+PORTRAIT_SCALE = 0.62
+
 
 def figure(address, look, pose):
     markup = draw_figure(look, pose)
@@ -36,3 +41,11 @@ def avatar(address, look, pose):
         f"{draw_figure(look, pose, grounded=False)}</g></g>"
     )
     return Picture(address, markup, (-radius, -radius, AVATAR_SIZE, AVATAR_SIZE))
+
+
+def portrait(address, drawing):
+    """A speaker in the story, cut off above the knee."""
+    width, height = PORTRAIT_SIZE
+    crop = f"scale({PORTRAIT_ZOOM}) translate(0 {PORTRAIT_CUT_HEIGHT})"
+    markup = f'<g transform="{crop}">{drawing}</g>'
+    return Picture(address, markup, (-width / 2, -height, width, height), scale=PORTRAIT_SCALE)

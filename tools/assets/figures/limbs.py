@@ -11,11 +11,11 @@ from dataclasses import dataclass
 from .paint import INK, shadow
 from .parts import LINE_WIDTH
 
-JOINT_ROUNDING = 0.15  # the share of a limb's length, each side of the joint, that curves
-STEPS = 20
+JOINT_ROUNDING = 0.18  # the share of a limb's length, each side of the joint, that curves
+STEPS = 36
 CAP_STEPS = 6
 HEM_BULGE = 0.25  # how far a hem curves out, as a share of its radius
-CUT_BULGE = 0.6
+CUT_BULGE = 0.3
 SHADE_WIDTH = 0.5
 
 
@@ -72,7 +72,7 @@ def draw_band(limb, band, since=0):
     edge = LINE_WIDTH / 2
     if is_cut:
         outline = _tube(rings, edge, start_bulge=0, start_margin=0)
-        inside = _tube(rings, -edge, start_bulge=CUT_BULGE, start_margin=edge)
+        inside = _tube(rings, -edge, start_bulge=CUT_BULGE, start_margin=1)
     else:
         bulge = 1 if band.start == 0 else -HEM_BULGE
         outline = _tube(rings, edge, bulge, start_margin=edge)

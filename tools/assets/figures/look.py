@@ -26,6 +26,7 @@ class Look:
         self.backdrop = colour_named(row["backdrop"])
         self.stride = row["stride"]
         self.resting_eyes = row["resting_eyes"]
+        self.lashes = row["lashes"]
         self.arm = self._bands("sleeves", [f"bare {row['skin']}", *row["sleeves"]])
         self.leg = self._bands("legwear", [f"bare {row['skin']}", *row["legwear"]])
         self.layers = defaultdict(str)

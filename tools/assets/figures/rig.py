@@ -2,12 +2,12 @@
 
 import cmath
 import math
-from collections import defaultdict
 
 from . import parts
+from .face import SIDES, draw_face
 from .limbs import Limb, draw_band, heading
 from .paint import INK
-from .tables import look_up, read_table
+from .tables import look_up, pose_named
 
 NECK_HEIGHT = 548
 
@@ -19,15 +19,14 @@ HIP = 38 + 204j
 UPPER_ARM = 96
 FOREARM = 92
 
-EYE = (77, 42)
-EYE_SCALE = 1.06
+FRINGE_SHADOW_DROP = 14
+HEM_SWAY = 0.6  # of the hair's swing
 
 # Upper arms pass behind the body; from here on an arm is drawn again in front of everything.
-FOREARM_START = 0.65
-# How much of its forearm's slant a held thing takes.
-PROP_SLANT = 22
-
-SIDES = (-1, 1)
+FOREARM_START = 0.68
+# A held thing leans this many degrees when the forearm is level.
+PROP_SLANT = 30
+PROP_GRIP = 20
 
 
 def draw_figure(look, pose_name, grounded=True):
@@ -40,7 +39,7 @@ class _Figure:
 
     def __init__(self, look, pose_name):
         self._look = look
-        self._pose = read_table("poses")["defaults"] | look_up("poses", "poses", pose_name)
+        self._pose = pose_named(pose_name)
         shift_x, shift_y = self._pose["shift"]
         self._neck = complex(shift_x * look.stride, shift_y - NECK_HEIGHT)
 
@@ -65,7 +64,8 @@ class _Figure:
         swing, lift = self._pose["swing"], self._pose["lift"]
         markup = markup.replace(parts.SWING, str(-swing - lift))
         markup = markup.replace(parts.MIRRORED_SWING, str(swing - lift))
-        return parts.inked(markup.replace(parts.SWAY, str(swing * 0.6 * self._look.stride)))
+        sway = swing * HEM_SWAY * self._look.stride
+        return parts.inked(markup.replace(parts.SWAY, f"{sway:.1f}"))
 
     def _shadow(self):
         return f'<ellipse rx="170" ry="28" fill="{INK}" fill-opacity=".22" stroke="none"/>'
@@ -82,35 +82,16 @@ class _Figure:
         return f'<g transform="{turn}">{markup}</g>'
 
     def _head(self):
-        look = self._look
-        face = look_up("poses", "faces", self._pose["face"])
-        eyes = [look.resting_eyes if name == "open" else name for name in face["eyes"]]
-        extras = defaultdict(str)
-        for name in face.get("extras", []):
-            for layer, markup in look.paint(name).items():
-                extras[layer] += markup
-        features = (
-            look.layers["features"]
-            + extras["features"]
-            + self._at_eyes(f"eye-{name}" for name in eyes)
-            + look.drawing(f"mouth-{face['mouth']}")
-        )
-        brows = self._at_eyes([f"brow-{face['brows']}"] * 2)
+        layers = self._look.layers
+        face = draw_face(self._look, self._pose["face"])
         glance = f'transform="translate({self._pose["glance"]} 0)"'
         return (
-            f'{look.layers["face"]}<clipPath id="face"><use href="#skull"/></clipPath>'
+            f'{layers["face"]}<clipPath id="face"><use href="#skull"/></clipPath>'
             '<g clip-path="url(#face)">'
-            f'<g transform="translate(0 14)">{look.layers["fringe-shadow"]}</g>'
-            f'<g {glance}>{features}</g></g><use href="#skull" fill="none"/>'
-            f'{look.layers["fringe"]}<g {glance}>{brows}{look.layers["eyewear"]}</g>'
-            f'{look.layers["hat"]}{extras["hat"]}'
-        )
-
-    def _at_eyes(self, names):
-        return "".join(
-            f'<g transform="translate({side * EYE[0]} {EYE[1]}) scale({side * EYE_SCALE} '
-            f'{EYE_SCALE})">{self._look.drawing(name).replace(parts.SIDE, str(side))}</g>'
-            for side, name in zip(SIDES, names)
+            f'<g transform="translate(0 {FRINGE_SHADOW_DROP})">{layers["fringe-shadow"]}</g>'
+            f'<g {glance}>{face.features}</g></g><use href="#skull" fill="none"/>'
+            f'{layers["fringe"]}<g {glance}>{face.brows}{layers["eyewear"]}</g>'
+            f'{layers["hat"]}{face.marks}'
         )
 
     def _gesture(self, side):
@@ -127,8 +108,8 @@ class _Figure:
         held = self._look.layers["prop"] if side == SIDES[0] else ""
         if held:
             hand = "fist"
-            slant = PROP_SLANT * math.sin(math.radians(angle)) + (28 if abs(angle) < 90 else 12)
-            held = _place(limb.tip + 20 * heading(angle), slant, _mirror(side, held))
+            slant = PROP_SLANT * heading(angle).real
+            held = _place(limb.tip + PROP_GRIP * heading(angle), slant, _mirror(side, held))
         skin, *sleeve = (draw_band(limb, band, FOREARM_START) for band in self._look.arm)
         fingers = _place(limb.tip, 180 - angle, self._look.drawing(f"hand-{hand}"))
         return _mirror(side, skin + "".join(sleeve) + held + fingers)

@@ -23,3 +23,7 @@ def look_up(table, section, name):
         return read_table(table)[section][name]
     except KeyError:
         raise AssetError(f"{FOLDER / table}.yaml: {section} has no '{name}'") from None
+
+
+def pose_named(name):
+    return read_table("poses")["defaults"] | look_up("poses", "poses", name)
