@@ -64,7 +64,7 @@ private:
     struct KnownChild {
         Ref<Object> object;
         std::optional<std::uint32_t> revision;
-        const LayoutItem* item = nullptr;
+        Ref<LayoutItem> item;
     };
 
     bool Refresh() final;

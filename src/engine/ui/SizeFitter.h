@@ -30,8 +30,8 @@ private:
     Vec2 WantedSize();
 
     std::optional<std::uint32_t> _revision;
-    LayoutGroup* _group = nullptr;
-    Graphic* _graphic = nullptr;
+    Ref<LayoutGroup> _group;
+    Ref<Graphic> _graphic;
 };
 
 } // namespace engine

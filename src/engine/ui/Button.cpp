@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Click() {
+    if (CanBePressed()) {
+        onClick.Raise();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/ui/CanvasNode.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerHandlers.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool Covers(const Transform& transform, Vec2 worldPoint, Vec2 margin = {}) {
+    const Affine toLocal = transform.LocalToWorld().Inverse();
+    const bool isScaledToNothing = toLocal.xAxis == Vec2{};
+    return !isScaledToNothing &&
+           transform.LocalRect().Expanded(margin).Contains(toLocal.Map(worldPoint));
+}
+
+} // namespace
+
+void CanvasNode::Watch(Object& object) {
+    if (_object.Get() != &object) {
+        _object = object;
+        _revision.reset();
+    }
+    if (_revision != object.Revision()) {
+        _revision = object.Revision();
+        _areChildrenMatched = false;
+        FindComponents();
+    }
+}
+
+const CanvasGroup* CanvasNode::Group() const {
+    return _group && _group->IsEnabled() ? _group : nullptr;
+}
+
+void CanvasNode::Draw(DrawList& list, float opacity) {
+    if (const CanvasGroup* group = Group()) {
+        opacity *= group->Alpha();
+    }
+    if (opacity <= 0.0f) {
+        return;
+    }
+
+    const bool isMasking = _mask && _mask->IsLive();
+    if (!isMasking || !_mask->HidesOwnGraphic()) {
+        for (Graphic* graphic : _graphics) {
+            if (graphic->IsLive() && graphic->Alpha() > 0.0f) {
+                Guarded(typeid(*graphic), [&] { graphic->Draw(list, opacity); });
+            }
+        }
+    }
+
+    if (isMasking) {
+        _mask->Push(list);
+    }
+    MatchChildren();
+    for (int index = 0; index < std::ssize(_children); ++index) {
+        if (CanvasNode* child = Enter(index)) {
+            child->Draw(list, opacity);
+        }
+    }
+    if (isMasking) {
+        list.Pop();
+    }
+}
+
+Graphic* CanvasNode::HitTest(Vec2 worldPoint, Vec2 screenPoint) {
+    if (const CanvasGroup* group = Group(); group && !group->TakesHits()) {
+        return nullptr;
+    }
+    if (_mask && _mask->IsLive() && !Covers(_object->GetTransform(), worldPoint)) {
+        return nullptr;
+    }
+    for (const auto& [component, filter] : _filters) {
+        if (component->IsLive() && !filter->AcceptsHit(screenPoint)) {
+            return nullptr;
+        }
+    }
+
+    MatchChildren();
+    for (int index = static_cast<int>(_children.size()) - 1; index >= 0; --index) {
+        CanvasNode* child = Enter(index);
+        if (Graphic* hit = child ? child->HitTest(worldPoint, screenPoint) : nullptr) {
+            return hit;
+        }
+    }
+    return HitOwnGraphics(worldPoint);
+}
+
+void CanvasNode::FindComponents() {
+    _graphics = _object->GetAll<Graphic>();
+    _canvas = _object->Get<Canvas>();
+    _group = _object->Get<CanvasGroup>();
+    _mask = _object->Get<Mask>();
+    _filters.clear();
+    for (HitFilter* filter : _object->GetAll<HitFilter>()) {
+        _filters.emplace_back(dynamic_cast<const Component*>(filter), filter);
+    }
+}
+
+void CanvasNode::MatchChildren() {
+    if (_areChildrenMatched) {
+        return;
+    }
+    _areChildrenMatched = true;
+
+    // Moving each known node to its child's place keeps all that is known below it.
+    const int count = _object->ChildCount();
+    for (int index = 0; index < count; ++index) {
+        const auto watchesChild = [child = &_object->Child(index)](const CanvasNode& node) {
+            return node._object.Get() == child;
+        };
+        const auto place = _children.begin() + index;
+        if (const auto known = std::find_if(place, _children.end(), watchesChild);
+            known != _children.end()) {
+            std::rotate(place, known, known + 1);
+        } else {
+            _children.emplace(place);
+        }
+    }
+    _children.erase(_children.begin() + count, _children.end());
+}
+
+CanvasNode* CanvasNode::Enter(int childIndex) {
+    Object& child = _object->Child(childIndex);
+    if (!child.IsActiveSelf()) {
+        return nullptr;
+    }
+    CanvasNode& node = _children[childIndex];
+    node.Watch(child);
+    if (node._canvas && (!node._canvas->IsEnabled() || node._canvas->OverridesSorting())) {
+        return nullptr;
+    }
+    return &node;
+}
+
+Graphic* CanvasNode::HitOwnGraphics(Vec2 worldPoint) const {
+    for (Graphic* graphic : _graphics) {
+        if (graphic->IsHitTarget() && graphic->IsLive() &&
+            Covers(graphic->GetTransform(), worldPoint, graphic->HitMargin())) {
+            return graphic;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine
