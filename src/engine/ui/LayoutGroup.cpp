@@ -54,7 +54,7 @@ const LayoutGroup::Inputs& LayoutGroup::Gather() {
         const LayoutItem* item = known.item.Get();
         if (!item || !item->isIgnored) {
             Transform& transform = child.GetTransform();
-            _current.children.push_back({&transform, transform.Size(), item ? item->flex : 0.0f});
+            _current.children.push_back({&transform, transform.Size(), item ? item->flex : 0.0f, item && item->stretches});
         }
     }
     return _current;
@@ -66,7 +66,7 @@ Vec2 LineLayout::Measure(const std::vector<Child>& children) const {
     float breadth = 0.0f;
     for (const Child& child : children) {
         length += gap + (child.flex > 0.0f ? 0.0f : Along(_axis, child.size));
-        breadth = std::max(breadth, Across(_axis, child.size));
+        breadth = std::max(breadth, child.stretches ? 0.0f : Across(_axis, child.size));
     }
     return Compose(_axis, length, breadth);
 }
@@ -83,7 +83,7 @@ void LineLayout::Arrange(const std::vector<Child>& children, Vec2 room) const {
     for (const Child& child : children) {
         const float length =
             child.flex > 0.0f ? spareLength * child.flex / totalFlex : Along(_axis, child.size);
-        const float breadth = Across(_axis, stretchesChildren ? room : child.size);
+        const float breadth = Across(_axis, child.stretches ? room : child.size);
         const Vec2 size = Compose(_axis, length, breadth);
         Place(child, Compose(_axis, cursor, Across(_axis, AlignedCorner(room - size))), size);
         cursor += length + Along(_axis, spacing);

@@ -17,6 +17,8 @@ public:
     bool isIgnored = false;
     // Above 0, the child's length in a row or column is this share of what the others leave.
     float flex = 0.0f;
+    // The child is as tall as its row, or as wide as its column.
+    bool stretches = false;
 };
 
 // Places the active children of its object, in their order.
@@ -36,6 +38,7 @@ protected:
         Transform* transform = nullptr;
         Vec2 size;
         float flex = 0.0f;
+        bool stretches = false;
 
         bool operator==(const Child&) const = default;
     };
@@ -78,10 +81,6 @@ private:
 
 // Children side by side or one below the other, each in its own size.
 class LineLayout : public LayoutGroup {
-public:
-    // Makes every child as tall as the row, or as wide as the column.
-    bool stretchesChildren = false;
-
 protected:
     explicit LineLayout(Axis axis) : _axis(axis) {}
 

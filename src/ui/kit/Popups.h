@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/kit/Place.h"
+#include "ui/kit/Theme.h"
+
+class BasePopup;
+class MenuItemGroupFade;
+class MenuItemMove;
+class MenuItemScale;
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+// The frames of popups. Each gives the popup its show and hide animation, with the element on the
+// root that switches it off at the end, and sets its close button if it has one.
+namespace kit {
+
+// As a parent it stands for the body.
+struct PopupParts {
+    // The card or the sheet, for what sits on its edge.
+    engine::Object& panel;
+    engine::Object& body;
+    // Null when there is none.
+    engine::Text* title = nullptr;
+    engine::Button* close = nullptr;
+    engine::Image* backdrop = nullptr;
+
+    operator Parent() const { return body; }
+};
+
+struct DialogOptions {
+    // A key. "" gives a ribbon whose text code writes, and leaving it out gives no ribbon.
+    std::optional<std::string> title{};
+    float width = 900.0f;
+    // At 0 the body is a column and the card as tall as that needs. Otherwise the body is an empty
+    // rectangle inside the card's margins.
+    float height = 0.0f;
+    Tone tone = Tone::Primary;
+    bool hasClose = true;
+    float gap = 32.0f;
+};
+
+// A card that pops up in the middle of a dimmed screen.
+PopupParts Dialog(BasePopup& popup, const DialogOptions& options);
+
+struct SheetOptions {
+    // As for a dialog.
+    std::optional<std::string> title{};
+    float height = 1000.0f;
+    Tone tone = Tone::Primary;
+    bool hasClose = true;
+    bool dims = false;
+};
+
+// A panel that slides up from the bottom and leaves the room above it in sight. Its body is an
+// empty rectangle below the title; its panel carries the MenuItemMove.
+PopupParts Sheet(BasePopup& popup, const SheetOptions& options);
+
+// No frame: the root covers the screen and fades in and out. Returns the root.
+engine::Object& FullScreen(BasePopup& popup);
+
+// Let an object of a framed popup come and go with it. The place it has now is its shown one.
+MenuItemGroupFade& FadesIn(Parent object, float delay = 0.0f);
+MenuItemScale& PopsIn(Parent object, float delay = 0.0f);
+MenuItemMove& SlidesIn(Parent object, engine::Vec2 fromOffset, float delay = 0.0f);
+
+} // namespace kit
