@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +8,9 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointers.h"
 #include "engine/values/Random.h"
 
 #include <random>
@@ -69,17 +73,21 @@ void Application::Step(double seconds) {
     Time::BeginFrame(seconds);
 
     // What has come in from outside.
+    Input::BeginFrame();
+    Canvas::FitAllToScreen();
     MainThread::RunPosted();
     Scenes::AdvanceLoads();
     FrameHooks::RunFirstFrames();
 
     // The game's own work.
+    Pointers::Dispatch();
     FrameHooks::RunFixedSteps();
     FrameHooks::RunFrame();
     Scheduler::Step();
     FrameHooks::RunLateFrame();
 
     // Settling what is to be drawn and kept.
+    Layout::SettleAll();
     FrameHooks::RunBeforeCanvases();
     Scenes::DestroyDoomed();
 }
