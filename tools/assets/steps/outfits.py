@@ -1,4 +1,4 @@
-"""The idol's outfits: a bundle of frames and a preview bundle for each, and their small pictures."""
+"""The idol's outfits: each has a bundle of frames, a preview bundle, an icon and an avatar."""
 
 from figures import framing
 from figures.look import Look
