@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/values/JsonMapping.h"
 #include "engine/values/Rect.h"
 #include "engine/values/Vec2.h"
 
@@ -48,7 +49,7 @@ public:
     struct Definition {
         std::string address;
         std::shared_ptr<const Texture> texture;
-        Rect uv{0, 0, 1, 1};
+        Rect uv{{0, 0}, {1, 1}};
         Vec2 size;
         Rect trim;
         Vec2 pivot{0.5f, 0.5f};
@@ -76,6 +77,8 @@ public:
     Vec2 Size() const { return Get().size; }
     Vec2 WorldSize() const;
     Vec2 Pivot() const { return Get().pivot; }
+    // The picture at some size, with its pivot on the origin.
+    Rect RectAroundPivot(Vec2 size) const { return {-size * Pivot(), size - size * Pivot()}; }
     const SpriteBorder& Border() const { return Get().border; }
     bool HasBorder() const;
     // The part of the picture that the texture holds, in canvas units from its bottom left.
@@ -93,6 +96,13 @@ private:
     const Definition& Get() const;
 
     std::shared_ptr<const Definition> _definition;
+};
+
+// With a `const Bundle*` as the context, that bundle's sprites come before the packaged ones.
+template <>
+struct JsonMapping<Sprite> {
+    static void Write(JsonWriter& writer, const Sprite& sprite);
+    static void Read(const Json& node, Sprite& sprite, const JsonContext& context);
 };
 
 } // namespace engine

@@ -26,6 +26,8 @@ struct Bitmap {
     // Throws std::runtime_error, naming the file, when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
+    void FlipVertically();
+
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/Batches.h"
 #include "engine/values/Affine.h"
 #include "engine/values/Color.h"
 #include "engine/values/Rect.h"
 #include "engine/values/Vec2.h"
 
-#include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -41,33 +40,10 @@ struct Vertex {
 // masks cut the shapes as they are added, so they cost no draw calls of their own.
 class DrawList {
 public:
-    static constexpr int MaxBatchTextures = 4;
-
-    // A corner as the device takes it: in screen pixels, with premultiplied colour.
-    struct ScreenVertex {
-        Vec2 position;
-        Vec2 uv;
-        Vec2 maskUv;
-        std::array<std::uint8_t, 4> color{};
-        float textureSlot = 0;
-    };
-
-    // What one draw call draws.
-    struct Batch {
-        std::array<const Texture*, MaxBatchTextures> textures{};
-        int textureCount = 0;
-        const Texture* mask = nullptr;
-        const Material* material = nullptr;
-        const MaterialProperties* overrides = nullptr;
-        Affine screenToFrame;
-        Affine screenToWorld;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
-        float area = 0;
-    };
-
     // Empties the list for a screen of that many pixels.
     void Reset(Vec2 screenSize);
+    // Starts a drawable: with this view, and no clip that another may have left behind.
+    void Begin(const Affine& view);
 
     // How the world of the shapes that follow maps to screen pixels. Every drawable starts with
     // the camera's view; a canvas sets its own.
@@ -95,11 +71,7 @@ public:
     // costly work.
     bool IsVisible(const Affine& toWorld, const Rect& rect) const;
 
-    const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return _indices; }
-    const std::vector<Batch>& Batches() const { return _batches; }
-    // How many times an average pixel of the screen is drawn.
-    float Overdraw() const;
+    const Batches& GetBatches() const { return _batches; }
 
 private:
     class Polygon;
@@ -108,29 +80,27 @@ private:
         Affine screenToLocal;
         Rect rect;
         Vec2 softness;
-        const Texture* mask = nullptr;
+        Sprite mask;
         SpritePatches maskPatches;
     };
 
     // What the pieces of one shape share on their way through the clips.
     struct Shape {
         const Paint& paint;
-        const Affine& toScreen;
-        const Clip* mask;
+        Surface surface;
+        const Clip* mask = nullptr;
     };
 
+    Shape Describe(const Affine& toScreen, const Paint& paint) const;
     void AddClipped(Polygon polygon, std::size_t clipIndex, const Shape& shape);
     void AddSoftened(const Polygon& polygon, std::size_t clipIndex, const Shape& shape);
     void AddMasked(const Polygon& polygon, std::size_t clipIndex, const Shape& shape);
     void Append(const Polygon& polygon, const Shape& shape);
-    Batch& BatchFor(const Shape& shape, const Texture* texture, float area);
 
-    Vec2 _screenSize;
+    Rect _screen;
     Affine _view;
     std::vector<Clip> _clips;
-    std::vector<ScreenVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
-    std::vector<Batch> _batches;
+    Batches _batches;
 };
 
 } // namespace engine

@@ -39,6 +39,8 @@ public:
     void Clear() { _values.clear(); }
 
 private:
+    void Set(std::string_view name, Value value);
+
     std::map<std::string, Value, std::less<>> _values;
 };
 
@@ -53,6 +55,12 @@ public:
 
     const std::shared_ptr<const Shader>& GetShader() const { return _shader; }
     bool HasProperty(std::string_view propertyName) const;
+
+    // For the renderer: which of the two has a property's value, and whether the shader may be
+    // skipped. `overrides` may be null.
+    const MaterialProperties& SourceOf(std::string_view propertyName,
+                                       const MaterialProperties* overrides) const;
+    bool IsPlain(const MaterialProperties* overrides) const;
 
     std::string name;
 

@@ -1,0 +1,95 @@
+#include "engine/render/GraphicsContext.h"
+
+#include "engine/render/GraphicsDevice.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* OffscreenDriver = "offscreen";
+constexpr const char* NoDisplay = "There is no display to open a window on";
+constexpr const char* NoGraphics = "OpenGL ES 3.0 is not available; is a Mesa or vendor driver "
+                                   "installed?";
+
+// Without a display SDL quietly takes a driver that shows nothing.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool isBlind = driver == OffscreenDriver || driver == "dummy" || driver == "evdev";
+    return isBlind && (asked == nullptr || driver != asked);
+}
+
+} // namespace
+
+GraphicsContext::GraphicsContext(Kind kind, const char* title, int width, int height) {
+    StartVideo(kind);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const Uint32 flags =
+        kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    _window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | flags);
+    _context = _window != nullptr ? SDL_GL_CreateContext(_window) : nullptr;
+    if (_context == nullptr) {
+        Fail(NoGraphics);
+    }
+    _device = std::make_unique<GraphicsDevice>();
+    _current = this;
+}
+
+GraphicsContext::~GraphicsContext() {
+    _current = nullptr;
+    Close();
+}
+
+GraphicsContext& GraphicsContext::Require() {
+    if (_current == nullptr) {
+        static GraphicsContext offscreen(Kind::Offscreen, "", 1, 1);
+        return offscreen;
+    }
+    return *_current;
+}
+
+void GraphicsContext::StartVideo(Kind kind) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail(kind == Kind::Window ? NoDisplay : NoGraphics);
+    }
+    if (FellBackToNoDisplay()) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+        Fail(NoDisplay);
+    }
+}
+
+void GraphicsContext::Close() {
+    if (_context != nullptr) {
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GraphicsContext::Fail(const char* problem) {
+    const std::string message = fmt::format("{} ({}).", problem, SDL_GetError());
+    Close();
+    throw GraphicsError(message);
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/ParticleSettings.h"
+#include "engine/values/Affine.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// Emits and draws particles: in the world at its sorting order, or under a canvas at its place in
+// the tree. Play, Stop, Clear and IsAlive take in the emitters below it, so an effect of several
+// layers is one object with children. Disabling it clears it.
+class ParticleEmitter final : public Drawable {
+public:
+    ParticleEmitter() = default;
+    explicit ParticleEmitter(ParticleSettings initialSettings, int sortingOrder = 0);
+
+    ParticleSettings settings;
+    // Multiplies the colour of the particles that are emitted from now on.
+    Color startColor{1, 1, 1, 1};
+
+    // Starts a cycle; one that loops already is left to run.
+    void Play();
+    // Stops emitting, and lets the particles live out their time.
+    void Stop();
+    void Clear();
+    void StopAndClear();
+
+    bool IsPlaying() const { return _isEmitting; }
+    // Still emitting, or some particle lives.
+    bool IsAlive() const;
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    // The world point that `pullOverLife` draws particles to; the emitter itself until it is set.
+    void SetTarget(Vec2 worldPoint) { _target = worldPoint; }
+
+    void Draw(DrawList& list) override;
+    // For ParticleGraphic, which stands in for the emitter under a canvas.
+    void DrawParticles(DrawList& list, Color tint) const;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    struct Particle {
+        Affine birthplace;
+        Vec2 position;
+        Vec2 velocity;
+        float age = 0;
+        float lifetime = 0;
+        float size = 0;
+        float rotation = 0;
+        float spin = 0;
+        float swayPhase = 0;
+        Color color;
+        std::size_t sprite = 0;
+        bool hasHalo = false;
+    };
+
+    void OnFrame() override;
+    std::vector<ParticleEmitter*> Layers() const;
+    void Begin();
+    void Advance(float seconds);
+    void AdvanceCycle(float seconds);
+    void Emit(int count);
+    Affine ToWorld() const;
+    Affine Place(const Particle& particle, const Affine& toWorld) const;
+
+    std::vector<Particle> _particles;
+    std::optional<Vec2> _target;
+    bool _isInInterface = false;
+    bool _isEmitting = false;
+    bool _isBurstDue = false;
+    float _cycleTime = 0;
+    float _particlesOwed = 0;
+};
+
+} // namespace engine
