@@ -37,8 +37,8 @@ public:
     void SetTarget(Vec2 worldPoint) { _target = worldPoint; }
 
     void Draw(DrawList& list) override;
-    // For ParticleGraphic, which stands in for the emitter under a canvas.
-    void DrawParticles(DrawList& list, Color tint) const;
+    // For the graphic that stands in for the emitter under a canvas.
+    void DrawParticles(DrawList& list, float opacity) const;
 
 protected:
     void OnEnabled() override;
@@ -63,11 +63,10 @@ private:
     void OnFrame() override;
     std::vector<ParticleEmitter*> Layers() const;
     void Begin();
-    void Advance(float seconds);
     void AdvanceCycle(float seconds);
-    void Emit(int count);
+    void Emit();
     Affine ToWorld() const;
-    Affine Place(const Particle& particle, const Affine& toWorld) const;
+    Affine Place(const Particle& particle) const;
 
     std::vector<Particle> _particles;
     std::optional<Vec2> _target;

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <GLES3/gl3.h>
 
@@ -25,6 +26,7 @@ constexpr Color SurroundColor = Color::Hex(0x0E0A18);
 const Batches& Collect(const Camera* camera) {
     static DrawList list;
     list.Reset(Screen::Size());
+    GlyphAtlas::Shared().BeginFrame();
 
     std::vector<Drawable*> drawables = Scenes::FindAll<Drawable>();
     std::erase_if(drawables, [](const Drawable* drawable) { return !drawable->IsLive(); });

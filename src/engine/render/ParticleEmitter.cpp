@@ -1,0 +1,217 @@
+#include "engine/render/ParticleEmitter.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <random>
+
+namespace engine {
+
+namespace {
+
+constexpr float SwaysPerSecond = 0.8f;
+constexpr float HaloScale = 1.8f;
+constexpr float HaloAlpha = 0.25f;
+constexpr float ShortestLife = 0.001f;
+
+// Particles have a generator of their own, so that retouching an effect leaves the game's luck,
+// and the scripts that rely on it, as they were.
+float Chance() {
+    static std::minstd_rand generator;
+    return static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::modulus);
+}
+
+float Between(ParticleSettings::Range range) {
+    return Lerp(range.x, range.y, Chance());
+}
+
+std::size_t IndexBelow(std::size_t count) {
+    return std::min(static_cast<std::size_t>(Chance() * static_cast<float>(count)), count - 1);
+}
+
+// Gives an emitter its place among the graphics of a canvas.
+class ParticleGraphic final : public Graphic {
+public:
+    void Draw(DrawList& list, float opacity) override {
+        if (const ParticleEmitter* emitter = Owner().Get<ParticleEmitter>()) {
+            emitter->DrawParticles(list, opacity);
+        }
+    }
+};
+
+} // namespace
+
+ParticleEmitter::ParticleEmitter(ParticleSettings initialSettings, int sortingOrder)
+    : settings(std::move(initialSettings)) {
+    SetSortingOrder(sortingOrder);
+}
+
+void ParticleEmitter::Play() {
+    for (ParticleEmitter* layer : Layers()) {
+        layer->Begin();
+    }
+}
+
+void ParticleEmitter::Stop() {
+    for (ParticleEmitter* layer : Layers()) {
+        layer->_isEmitting = false;
+    }
+}
+
+void ParticleEmitter::Clear() {
+    for (ParticleEmitter* layer : Layers()) {
+        layer->_particles.clear();
+    }
+}
+
+void ParticleEmitter::StopAndClear() {
+    Stop();
+    Clear();
+}
+
+bool ParticleEmitter::IsAlive() const {
+    return std::ranges::any_of(Layers(), [](const ParticleEmitter* layer) {
+        return layer->IsLive() && (layer->_isEmitting || !layer->_particles.empty());
+    });
+}
+
+void ParticleEmitter::Draw(DrawList& list) {
+    if (!_isInInterface) {
+        DrawParticles(list, 1);
+    }
+}
+
+void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
+    static const Sprite square;
+    for (const Particle& particle : _particles) {
+        const Sprite& sprite =
+            particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite] : square;
+        const float life = particle.age / particle.lifetime;
+        const float width = particle.size * settings.sizeOverLife.At(life, 1);
+        const Vec2 size{width, sprite ? width * sprite.Size().y / sprite.Size().x : width};
+        const float alpha = particle.color.a * opacity * settings.alphaOverLife.At(life, 1);
+        const Affine place = Place(particle);
+        if (particle.hasHalo) {
+            list.AddSprite(place, sprite, sprite.RectAroundPivot(size * HaloScale),
+                           {.color = particle.color.WithAlpha(alpha * HaloAlpha), .additive = true});
+        }
+        list.AddSprite(place, sprite, sprite.RectAroundPivot(size),
+                       {.color = particle.color.WithAlpha(alpha), .additive = settings.additive});
+    }
+}
+
+void ParticleEmitter::OnEnabled() {
+    if (settings.playOnEnable) {
+        Begin();
+    }
+}
+
+void ParticleEmitter::OnDisabled() {
+    _isEmitting = false;
+    _particles.clear();
+}
+
+void ParticleEmitter::OnFrame() {
+    const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
+    for (Particle& particle : _particles) {
+        particle.age += seconds;
+        particle.velocity += settings.gravity * seconds;
+        particle.velocity *= std::max(0.0f, 1 - settings.drag * seconds);
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+    }
+    std::erase_if(_particles,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (_isEmitting) {
+        AdvanceCycle(seconds);
+    }
+}
+
+std::vector<ParticleEmitter*> ParticleEmitter::Layers() const {
+    return Owner().GetAllInChildren<ParticleEmitter>();
+}
+
+void ParticleEmitter::Begin() {
+    if (_isEmitting && settings.loop) {
+        return;
+    }
+    _isEmitting = true;
+    _isBurstDue = true;
+    _cycleTime = -settings.delay;
+    _particlesOwed = 0;
+}
+
+void ParticleEmitter::AdvanceCycle(float seconds) {
+    const float before = std::max(_cycleTime, 0.0f);
+    _cycleTime += seconds;
+    if (_cycleTime < 0) {
+        return;
+    }
+    const float emittingUntil = settings.loop ? _cycleTime : std::min(_cycleTime, settings.duration);
+    _particlesOwed += settings.rate * (emittingUntil - before);
+    if (std::exchange(_isBurstDue, false)) {
+        _particlesOwed += static_cast<float>(settings.burst);
+    }
+    for (; _particlesOwed >= 1; _particlesOwed -= 1) {
+        Emit();
+    }
+    if (_cycleTime >= settings.duration) {
+        _cycleTime = 0;
+        _isEmitting = _isBurstDue = settings.loop;
+    }
+}
+
+void ParticleEmitter::Emit() {
+    if (ParticleCount() >= settings.maxParticles) {
+        return;
+    }
+    // Pooled effects are moved about the tree, so this is asked anew whenever one starts to show.
+    if (_particles.empty()) {
+        _isInInterface = Owner().GetInParents<Canvas>() != nullptr;
+        if (_isInInterface) {
+            Owner().GetOrAdd<ParticleGraphic>();
+        }
+    }
+    const float angle = Radians(Between(settings.direction));
+    const Vec2 heading{std::cos(angle), std::sin(angle)};
+    const Vec2 spot = settings.area * Vec2{Chance() - 0.5f, Chance() - 0.5f};
+    const auto& colors = settings.colors;
+    _particles.push_back({
+        .birthplace = ToWorld(),
+        .position = spot + heading * Between(settings.radius),
+        .velocity = heading * Between(settings.speed),
+        .lifetime = std::max(Between(settings.lifetime), ShortestLife),
+        .size = Between(settings.size),
+        .rotation = Between(settings.rotation),
+        .spin = Between(settings.spin),
+        .swayPhase = Chance() * 2 * Pi,
+        .color = colors.empty() ? startColor : startColor * colors[IndexBelow(colors.size())],
+        .sprite = IndexBelow(settings.sprites.size()),
+        .hasHalo = settings.lights && Chance() < settings.lightRatio,
+    });
+}
+
+Affine ParticleEmitter::ToWorld() const {
+    const float unit = _isInInterface ? 1 : 1 / CanvasUnitsPerWorldUnit;
+    return GetTransform().LocalToWorld() * Affine::From({}, 0, {unit, unit});
+}
+
+Affine ParticleEmitter::Place(const Particle& particle) const {
+    const float swing = std::sin(particle.swayPhase + particle.age * SwaysPerSecond * 2 * Pi) -
+                        std::sin(particle.swayPhase);
+    const Vec2 position = particle.position + Vec2{swing * settings.sway, 0};
+    const Vec2 velocity = particle.velocity;
+    const float facing = settings.facesTravel ? std::atan2(-velocity.x, velocity.y) / Radians(1) : 0;
+
+    const Affine toWorld = settings.leavesTrail ? particle.birthplace : ToWorld();
+    Affine place = toWorld * Affine::From(position, particle.rotation + facing, {1, 1});
+    const float pull = settings.pullOverLife.At(particle.age / particle.lifetime, 0);
+    place.origin = LerpUnclamped(place.origin, _target.value_or(toWorld.origin), pull);
+    return place;
+}
+
+} // namespace engine

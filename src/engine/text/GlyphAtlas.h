@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/values/Rect.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class FontFace;
+class Texture;
+struct GlyphImage;
+
+// The glyphs of all fonts, drawn on demand at the very size that they have on the screen and
+// packed onto shared pages.
+class GlyphAtlas {
+public:
+    struct Entry {
+        // Null for a glyph that shows nothing.
+        const Texture* page = nullptr;
+        // In pixels from the pen's position.
+        Rect rect;
+        Rect uv;
+    };
+
+    static GlyphAtlas& Shared();
+
+    // The arguments are those of GlyphImage::Draw. The entry is good until the next BeginFrame.
+    const Entry& Find(const FontFace& face, std::uint32_t glyph, float size, float weight,
+                      float outline);
+
+    // Starts afresh when sizes and languages that are long gone have filled the pages.
+    void BeginFrame();
+
+private:
+    struct Key {
+        int face;
+        std::uint32_t glyph;
+        int size;
+        int weight;
+        int outline;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    // A row of the last page, filled from the left with glyphs of about one height.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    Entry Pack(GlyphImage image);
+    Shelf& ShelfFor(int width, int height);
+
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+    std::vector<std::shared_ptr<Texture>> _pages;
+    std::vector<Shelf> _shelves;
+    std::size_t _pageAllowance = 0;
+    bool _wasJustEmptied = true;
+};
+
+} // namespace engine
