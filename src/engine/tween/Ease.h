@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/values/EnumNames.h"
+
 namespace engine {
 
 // The named ways in which a tween can cover its distance.
@@ -20,6 +22,7 @@ enum class Ease {
     OutElastic,
     OutBounce,
 };
+ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, OutElastic, OutBounce);
 
 // The share of the distance that is covered after the share `t` (0 to 1) of the time. It is exactly
 // 0 at the start and 1 at the end; in between, the back and elastic eases overshoot.
