@@ -1,7 +1,9 @@
 #include "engine/app/Application.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/MainThread.h"
@@ -38,6 +40,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     _isPaused = _isQuitting = _isQuitRequested = false;
     _hasFocus = true;
 
+    Assets::SetFolders(_options.assetFolder, _options.overlayFolder);
+    Screen::SetWindowSize(_options.width, _options.height);
     Time::Start(_options.isSimulated);
     WallClock::Start();
     Random::Seed(_options.seed ? *_options.seed : std::random_device()());
@@ -76,6 +80,7 @@ void Application::Step(double seconds) {
     Input::BeginFrame();
     Canvas::FitAllToScreen();
     MainThread::RunPosted();
+    AssetLoadHandle::CompletePending();
     Scenes::AdvanceLoads();
     FrameHooks::RunFirstFrames();
 
@@ -112,6 +117,7 @@ void Application::Quit() {
     Scenes::DestroyAll();
     Scheduler::StopAll();
     MainThread::DropPosted();
+    AssetLoadHandle::AbandonPending();
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/assets/AssetLoad.h"
 
 #include "engine/log/Log.h"
-#include "engine/scene/Component.h"
 
 #include <utility>
 #include <vector>
@@ -30,7 +29,7 @@ struct AssetLoadHandle::State {
 
     // Empty once the load is over.
     std::function<std::shared_ptr<const void>()> work;
-    std::vector<std::function<void()>> callbacks;
+    std::vector<Callback<>> callbacks;
     std::shared_ptr<const void> result;
     std::string error;
     bool isReleased = false;
@@ -53,7 +52,7 @@ const std::string& AssetLoadHandle::Error() const {
     return _state ? _state->error : none;
 }
 
-void AssetLoadHandle::OnCompleted(std::function<void()> callback) const {
+void AssetLoadHandle::OnCompleted(Callback<> callback) const {
     if (!IsValid()) {
         return;
     }
@@ -62,14 +61,6 @@ void AssetLoadHandle::OnCompleted(std::function<void()> callback) const {
     } else {
         _state->callbacks.push_back(std::move(callback));
     }
-}
-
-void AssetLoadHandle::OnCompleted(Component& owner, std::function<void()> callback) const {
-    OnCompleted([owner = Ref<Component>(owner), callback = std::move(callback)] {
-        if (owner) {
-            callback();
-        }
-    });
 }
 
 Task AssetLoadHandle::Wait() const {

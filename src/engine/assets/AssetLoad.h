@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Delegate.h"
 #include "engine/tasks/Task.h"
 
 #include <functional>
@@ -7,8 +8,6 @@
 #include <string>
 
 namespace engine {
-
-class Component;
 
 // A handle to a load that ends on a later frame, whatever it loads. Copies are the same load. A
 // failure is not logged: Error says what went wrong, for the caller to report.
@@ -20,10 +19,8 @@ public:
     bool Succeeded() const;
     const std::string& Error() const;
 
-    // Callbacks run in the order given, and at once when the load is done already. One with an
-    // owner is skipped when that is gone.
-    void OnCompleted(std::function<void()> callback) const;
-    void OnCompleted(Component& owner, std::function<void()> callback) const;
+    // Callbacks run in the order given, and at once when the load is done already.
+    void OnCompleted(Callback<> callback) const;
     // For `co_await load.Wait()`.
     Task Wait() const;
 

@@ -1,0 +1,182 @@
+#include "engine/app/Window.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/WindowInput.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/values/Math.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view IconAddress = "icon.png";
+constexpr int SmallestWidth = 180;
+constexpr int SmallestHeight = 320;
+// A signal may reach any thread, so a paused loop must wake now and then to notice it.
+constexpr int PausedWakeMilliseconds = 250;
+
+std::atomic<bool> isStopSignalled = false;
+
+void CatchStopSignals() {
+    for (const int stopSignal : {SIGINT, SIGTERM}) {
+        std::signal(stopSignal, [](int) { isStopSignalled = true; });
+    }
+}
+
+} // namespace
+
+Window::Window(Application& application, const std::string& title)
+    : _application(application),
+      _context(GraphicsContext::Kind::Window, title.c_str(), application.Options().width,
+               application.Options().height) {
+    CatchStopSignals();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetWindowMinimumSize(_context.NativeWindow(), SmallestWidth, SmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    ShowIcon();
+    FitScreen();
+}
+
+void Window::Run() {
+    _lastStep = _nextFrame = Clock::now();
+    while (!isStopSignalled && !Application::IsQuitRequested()) {
+        if (SDL_Event event; SDL_PollEvent(&event) != 0) {
+            Handle(event);
+        } else if (Application::IsPaused()) {
+            WaitWhilePaused();
+        } else {
+            RunFrame();
+            WaitForNextFrame();
+        }
+    }
+    _application.Quit();
+}
+
+void Window::ShowIcon() {
+    try {
+        Bitmap icon = Bitmap::Decode(Assets::Read(IconAddress).bytes);
+        constexpr int PixelBytes = sizeof(Pixel);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.pixels.data(), icon.width, icon.height, PixelBytes * 8, icon.width * PixelBytes,
+            SDL_PIXELFORMAT_RGBA32);
+        SDL_SetWindowIcon(_context.NativeWindow(), surface);
+        SDL_FreeSurface(surface);
+    } catch (const AssetError& error) {
+        Log::Warning("The window has no icon from '{}': {}", IconAddress, error.what());
+    }
+}
+
+void Window::FitScreen() {
+    int width = 0;
+    int height = 0;
+    int widthInPoints = 0;
+    SDL_GL_GetDrawableSize(_context.NativeWindow(), &width, &height);
+    SDL_GetWindowSize(_context.NativeWindow(), &widthInPoints, nullptr);
+    _pixelsPerPoint = static_cast<float>(width) / static_cast<float>(std::max(widthInPoints, 1));
+    Screen::SetWindowSize(width, height);
+}
+
+void Window::RunFrame() {
+    Step();
+    FollowTextEntry();
+    Renderer::DrawToWindow();
+    SDL_GL_SwapWindow(_context.NativeWindow());
+}
+
+void Window::WaitForNextFrame() {
+    const Clock::duration period =
+        Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate();
+    // A late frame is not made up for with a rush of early ones.
+    _nextFrame = std::max(_nextFrame + period, Clock::now());
+    std::this_thread::sleep_until(_nextFrame);
+}
+
+void Window::WaitWhilePaused() {
+    SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
+    Step();
+}
+
+void Window::Step() {
+    const Clock::time_point now = Clock::now();
+    _application.Step(std::chrono::duration<double>(now - std::exchange(_lastStep, now)).count());
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Application::RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        HandleWindowChange(event.window);
+    } else {
+        FeedInput(event, _pixelsPerPoint);
+    }
+}
+
+void Window::HandleWindowChange(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        FitScreen();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Input::ReleaseAll();
+        _application.SetFocus(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        _application.SetFocus(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::SetPaused(bool isPaused) {
+    // The last of the pause passes as pause, and does not lengthen the frame after it.
+    if (Application::IsPaused()) {
+        Step();
+    }
+    _application.SetPaused(isPaused);
+}
+
+void Window::FollowTextEntry() {
+    const std::optional<Rect>& area = Input::TextEntryArea();
+    if (area == _textEntryArea) {
+        return;
+    }
+    if (area) {
+        const Vec2 topLeft = Screen::ToWindow({area->min.x, area->max.y}) / _pixelsPerPoint;
+        const Vec2 size = area->Size() / _pixelsPerPoint;
+        const SDL_Rect place{RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x),
+                             RoundToInt(size.y)};
+        SDL_SetTextInputRect(&place);
+    }
+    if (!area) {
+        SDL_StopTextInput();
+    } else if (!_textEntryArea) {
+        SDL_StartTextInput();
+    }
+    _textEntryArea = area;
+}
+
+} // namespace engine
