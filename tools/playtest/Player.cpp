@@ -1,0 +1,123 @@
+#include "playtest/Player.h"
+
+#include "desktop/Install.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "engine/values/Math.h"
+
+#include <fstream>
+
+using namespace engine;
+
+namespace playtest {
+
+namespace {
+
+constexpr const char* FirstMoment = "2026-01-05T12:00:00Z";
+
+ApplicationOptions Simulated(ApplicationOptions options) {
+    options.isSimulated = true;
+    return options;
+}
+
+} // namespace
+
+Player::Player(ApplicationOptions options, Program program)
+    : _listener([this](LogLevel level, std::string_view text) {
+          if (level == LogLevel::Error) {
+              _errors.emplace_back(text);
+          }
+      }),
+      _application(Simulated(std::move(options))), _program(std::move(program)) {
+    std::string lastMoment;
+    std::ifstream(ClockFile()) >> lastMoment;
+    WallClock::Set(DateTime::TryParseIso(lastMoment).value_or(*DateTime::TryParseIso(FirstMoment)));
+}
+
+Player::~Player() {
+    Quit();
+}
+
+void Player::Start() {
+    if (std::exchange(_hasStarted, true)) {
+        throw Failure("the game has already been started");
+    }
+    desktop::Install();
+    _application.Launch(_program);
+    Step();
+}
+
+void Player::Quit() {
+    if (Application::IsQuitting()) {
+        return;
+    }
+    _application.Quit();
+    desktop::Shutdown();
+    std::ofstream(ClockFile()) << WallClock::UtcNow().ToIso() << '\n';
+}
+
+double Player::FrameSeconds() const {
+    return _frameSeconds.value_or(1.0 / Time::TargetFrameRate());
+}
+
+void Player::Step() {
+    RequireRunning();
+    _application.Step(FrameSeconds());
+}
+
+void Player::Wait(double seconds) {
+    const double end = Time::Real() + seconds;
+    while (Time::Real() + FrameSeconds() / 2 < end) {
+        Step();
+    }
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
+    const double end = Time::Real() + limitSeconds;
+    while (!condition()) {
+        if (Time::Real() >= end) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void Player::Hold(Vec2 point, double seconds) {
+    Drag(point, point, seconds);
+}
+
+void Player::Drag(Vec2 from, Vec2 to, double seconds) {
+    Input::FeedMouseButton(true, from);
+    Step();
+    const auto frames = static_cast<int>(std::lround(seconds / FrameSeconds()));
+    for (int frame = 1; frame < frames; ++frame) {
+        Input::FeedMouseMove(Lerp(from, to, static_cast<float>(frame) / (frames - 1.0f)));
+        Step();
+    }
+    Input::FeedMouseButton(false, to);
+    Step();
+}
+
+void Player::GoAway(double seconds) {
+    RequireRunning();
+    _application.SetFocus(false);
+    _application.SetPaused(true);
+    _application.Step(seconds);
+    _application.SetPaused(false);
+    _application.SetFocus(true);
+    Step();
+}
+
+void Player::RequireRunning() const {
+    if (!_hasStarted || Application::IsQuitting()) {
+        throw Failure("the game is not running");
+    }
+}
+
+std::filesystem::path Player::ClockFile() const {
+    return _application.Options().dataFolder / "playtest-clock.txt";
+}
+
+} // namespace playtest

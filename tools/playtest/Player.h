@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/log/Log.h"
+#include "engine/values/Vec2.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace playtest {
+
+// What was asked of the game did not happen, or cannot be done now.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Plays a program as a person would, with no window and on a simulated clock. Points are on the
+// engine's screen.
+//
+// The wall clock of a fresh data folder starts at a fixed moment, and a later run on that folder
+// goes on from where the last one ended.
+class Player {
+public:
+    Player(engine::ApplicationOptions options, engine::Program program);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    void Start();
+    bool HasStarted() const { return _hasStarted; }
+    void Quit();
+
+    // Without a length of its own, a frame lasts as long as the target frame rate says.
+    void SetFrameSeconds(std::optional<double> seconds) { _frameSeconds = seconds; }
+    double FrameSeconds() const;
+
+    void Step();
+    void Wait(double seconds);
+
+    // False if the condition does not come true in time.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
+
+    void Tap(engine::Vec2 point) { Hold(point, 0.0); }
+    void Hold(engine::Vec2 point, double seconds);
+    void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+
+    // Minimises the game for so long.
+    void GoAway(double seconds);
+
+    // The error lines logged so far, for the caller to judge and remove.
+    std::vector<std::string>& Errors() { return _errors; }
+
+private:
+    void RequireRunning() const;
+    std::filesystem::path ClockFile() const;
+
+    std::vector<std::string> _errors;
+    engine::LogListener _listener;
+    engine::Application _application;
+    engine::Program _program;
+    std::optional<double> _frameSeconds;
+    bool _hasStarted = false;
+};
+
+} // namespace playtest

@@ -1,0 +1,140 @@
+// Plays a script against the real game, with no window. See docs/playtest.md.
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "playtest/Commands.h"
+#include "playtest/Script.h"
+
+#include <CLI/CLI.hpp>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+using namespace playtest;
+
+namespace {
+
+struct Arguments {
+    engine::ApplicationOptions options{.seed = 1};
+    std::filesystem::path script;
+    bool isStrict = false;
+    bool isQuiet = false;
+};
+
+// A fresh data folder, removed again by the process that made it.
+class TemporaryFolder {
+public:
+    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "ringlight-play-XXXXXX") {
+        if (!mkdtemp(_path.data())) {
+            throw Failure(fmt::format("the folder '{}' cannot be made", _path));
+        }
+    }
+
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (getpid() == _maker) {
+            std::filesystem::remove_all(_path, ignored);
+        }
+    }
+
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+    pid_t _maker = getpid();
+};
+
+bool IsRestart(const ScriptLine& line) {
+    return Line(line.text).Accept("restart");
+}
+
+// Plays up to the next `restart`, or to the end.
+void PlayOneRun(const Arguments& arguments, Script& script) {
+    Player player(arguments.options, GameProgram());
+    for (auto next = script.Next(); next && !IsRestart(*next); next = script.Next()) {
+        try {
+            Line line(next->text);
+            RunCommand(player, line);
+        } catch (const std::exception& error) {
+            throw Failure(fmt::format("{}: {}: {}", next->place, next->text, error.what()));
+        }
+    }
+    player.Quit();
+    if (arguments.isStrict && !player.Errors().empty()) {
+        throw Failure("an error was logged that the script did not expect: " + player.Errors()[0]);
+    }
+}
+
+// Each run gets a process of its own, as a real restart does, so that no static state survives.
+int PlayRuns(const Arguments& arguments) {
+    Script script(arguments.script);
+    if (arguments.script == "-") {
+        PlayOneRun(arguments, script);
+        if (script.Next()) {
+            throw Failure("'restart' needs a script file");
+        }
+        return EXIT_SUCCESS;
+    }
+    for (bool hasMore = true; hasMore;) {
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            PlayOneRun(arguments, script);
+            return EXIT_SUCCESS;
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) < 0) {
+            throw Failure("no process can be started for the game");
+        }
+        if (WIFSIGNALED(status)) {
+            throw Failure(fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
+        }
+        if (WEXITSTATUS(status) != EXIT_SUCCESS) {
+            return WEXITSTATUS(status);
+        }
+        auto next = script.Next();
+        while (next && !IsRestart(*next)) {
+            next = script.Next();
+        }
+        hasMore = next.has_value();
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    CLI::App commandLine("Plays a script against Ringlight, with no window, on a simulated clock.");
+    AddWindowOptions(commandLine, arguments.options);
+    commandLine
+        .add_option("--overlay", arguments.options.overlayFolder,
+                    "Files here replace packaged assets of the same address")
+        ->check(CLI::ExistingDirectory);
+    commandLine.add_option("--seed", arguments.options.seed, "Seeds all chance (default 1)");
+    commandLine.add_flag("--strict", arguments.isStrict, "Fails on an unexpected error line");
+    commandLine.add_flag("--quiet", arguments.isQuiet, "Logs only warnings and errors");
+    commandLine.add_option("script", arguments.script, "A file, or - for standard input")
+        ->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    if (arguments.isQuiet) {
+        engine::Log::SetPrintedLevel(engine::LogLevel::Warning);
+    }
+    try {
+        std::optional<TemporaryFolder> temporary;
+        if (arguments.options.dataFolder.empty()) {
+            arguments.options.dataFolder = temporary.emplace().Path();
+        }
+        return PlayRuns(arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
