@@ -1,6 +1,8 @@
 #include "engine/app/Application.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerDevice.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -10,6 +12,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointers.h"
@@ -45,6 +48,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     Time::Start(_options.isSimulated);
     WallClock::Start();
     Random::Seed(_options.seed ? *_options.seed : std::random_device()());
+    Audio::SetDevice(_options.isSimulated ? nullptr : OpenMixerDevice());
 
     _current = this;
 }
@@ -75,6 +79,7 @@ void Application::Step(double seconds) {
         return;
     }
     Time::BeginFrame(seconds);
+    Audio::Step();
 
     // What has come in from outside.
     Input::BeginFrame();
@@ -89,6 +94,7 @@ void Application::Step(double seconds) {
     FrameHooks::RunFixedSteps();
     FrameHooks::RunFrame();
     Scheduler::Step();
+    TweenRunner::Step();
     FrameHooks::RunLateFrame();
 
     // Settling what is to be drawn and kept.
@@ -99,6 +105,7 @@ void Application::Step(double seconds) {
 
 void Application::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) != isPaused) {
+        Audio::SetInBackground(isPaused);
         Scenes::BroadcastPause(isPaused);
     }
 }
@@ -116,6 +123,8 @@ void Application::Quit() {
     Scenes::BroadcastQuit();
     Scenes::DestroyAll();
     Scheduler::StopAll();
+    TweenRunner::KillAll();
+    Audio::SetDevice(nullptr);
     MainThread::DropPosted();
     AssetLoadHandle::AbandonPending();
 }

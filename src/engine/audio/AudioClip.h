@@ -6,14 +6,17 @@
 
 namespace engine {
 
+struct AssetFile;
+
 // A sound, held as the Ogg Vorbis file that it came in. Only the device decodes it.
 class AudioClip final {
 public:
     // The clip at an address such as "audio/sfx/ButtonUI"; everyone who asks for it shares one.
     // A missing or broken file is logged and gives null.
     static std::shared_ptr<const AudioClip> Load(std::string_view address);
+    static std::shared_ptr<AudioClip> FromAsset(const AssetFile& file);
 
-    // Throws std::runtime_error, naming the clip, when the bytes are not Ogg Vorbis.
+    // Throws an AssetError, naming the clip, when the bytes are not Ogg Vorbis.
     AudioClip(std::string name, std::string oggBytes);
 
     const std::string& Name() const { return _name; }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// A smooth line through keys, for motion that no named ease describes.
+// A smooth line through keys, for state that no named ease describes.
 class Curve {
 public:
     struct Key {

@@ -1,13 +1,12 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/values/Math.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 
 namespace {
-
-constexpr float Pi = std::numbers::pi_v<float>;
 
 // Overshoots by a tenth of the distance.
 constexpr float BackOvershoot = 1.70158f;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+
+#include <memory>
+#include <string>
+
+namespace ZORTool::Utilities {
+
+// A tuning asset at a resource path such as "SO/GiftDataSO", loaded on first use and then kept.
+template <class T>
+class ResourceAsset final {
+public:
+    explicit ResourceAsset(std::string path) : _path(std::move(path)) {}
+
+    // Null, without a word, while the asset is missing; every call then tries again.
+    T* Value() {
+        if (!_asset) {
+            _asset = engine::Assets::LoadResource<T>(_path);
+        }
+        return _asset.get();
+    }
+
+private:
+    std::string _path;
+    std::shared_ptr<T> _asset;
+};
+
+} // namespace ZORTool::Utilities
+
+using ZORTool::Utilities::ResourceAsset;
