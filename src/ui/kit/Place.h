@@ -56,10 +56,10 @@ public:
     // For widgets: filling in what the caller left open.
     Place Or(const Place& fallback) const { return _isGiven ? *this : fallback; }
     Place OrSize(engine::Vec2 natural) const;
-    bool HasWidth() const { return _x.IsSettled(); }
-    bool HasHeight() const { return _y.IsSettled(); }
-    // Pivots where it is anchored, so that a rectangle that fits its content grows inwards.
-    Place Growing() const;
+    // Fills a parent that does not place its children.
+    Place OrFill(Parent parent) const;
+    // Takes the width of a parent that is a column.
+    Place OrWideIn(Parent parent) const;
 
     void ApplyTo(engine::Object& object) const;
 
@@ -74,14 +74,16 @@ private:
         float highMargin = 0.0f;
 
         bool IsSettled() const { return stretches || length > 0.0f; }
+        // Without a length it will fit its content, and must grow away from its anchor.
+        float NaturalPivot() const { return IsSettled() ? 0.5f : anchor; }
+        void SetLength(float value);
         void Stretch(float low, float high);
         // The two edges, each from its anchor.
         float Low() const { return stretches ? lowMargin : offset - length * anchor; }
         float High() const { return stretches ? -highMargin : Low() + length; }
     };
 
-    Place Given() const;
-    void TellLayoutGroup(engine::Object& object) const;
+    Place JoinLayoutGroup(engine::Object& object) const;
 
     Span _x;
     Span _y;
@@ -113,10 +115,14 @@ Place Flex(float share = 1.0f);
 // An empty rectangle, which fills its parent unless placed.
 engine::Object& Box(Parent parent, std::string name, const Place& place = {});
 
+// Makes the sides to which a new object's place gave no length follow its content.
+void FitOpenSides(Parent object);
+
 // Switches a widget off for a start, and passes it on: popup.badge = Hidden(RedDot(button)).
 template <class Widget>
 Widget Hidden(Widget&& widget) {
-    Parent(widget).operator*().SetActive(false);
+    const Parent object = widget;
+    object->SetActive(false);
     return std::forward<Widget>(widget);
 }
 
