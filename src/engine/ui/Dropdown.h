@@ -39,7 +39,7 @@ private:
 
     void AddOptionsTo(Object& list);
     void AddBlockerTo(Object& list);
-    void KeepOnScreen(Object& list);
+    void KeepOnScreen(Object& list) const;
 
     std::vector<std::string> _options;
     int _value = 0;

@@ -51,7 +51,7 @@ private:
     std::size_t NextBoundary() const;
     void EndEditing();
     void Redraw();
-    float WidthOf(std::string_view text) const;
+    float PenAt(std::size_t byteOffset) const;
 
     std::string _value;
     std::string _shownComposition;

@@ -12,7 +12,7 @@ class Text;
 // place without a width or a height fits that side to the text.
 namespace kit {
 
-// The text of a key, in the player's language.
+// The text of a key, in the player's language. The key "" leaves the text to code.
 engine::Text& Label(Parent parent, std::string name, const std::string& key,
                     const TextStyle& style = style::Body, const Place& place = {});
 
@@ -20,6 +20,7 @@ engine::Text& Label(Parent parent, std::string name, const std::string& key,
 engine::Text& Text(Parent parent, std::string name, const std::string& text,
                    const TextStyle& style = style::Body, const Place& place = {});
 
+// For a new text that was made some other way.
 void ApplyStyle(engine::Text& text, const TextStyle& style);
 
 // Lets a text that fits its width grow no wider than this; it shrinks instead.

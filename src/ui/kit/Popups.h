@@ -1,12 +1,11 @@
 #pragma once
 
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/animation/MenuItemGroupFade.h"
+#include "foundation/ui/animation/MenuItemMove.h"
+#include "foundation/ui/animation/MenuItemScale.h"
 #include "ui/kit/Place.h"
 #include "ui/kit/Theme.h"
-
-class BasePopup;
-class MenuItemGroupFade;
-class MenuItemMove;
-class MenuItemScale;
 
 namespace engine {
 class Button;
@@ -63,8 +62,8 @@ PopupParts Sheet(BasePopup& popup, const SheetOptions& options);
 engine::Object& FullScreen(BasePopup& popup);
 
 // Let an object of a framed popup come and go with it. The place it has now is its shown one.
-MenuItemGroupFade& FadesIn(Parent object, float delay = 0.0f);
-MenuItemScale& PopsIn(Parent object, float delay = 0.0f);
-MenuItemMove& SlidesIn(Parent object, engine::Vec2 fromOffset, float delay = 0.0f);
+ZORTool::UIAnimation::MenuItemGroupFade& FadesIn(Parent object, float delay = 0.0f);
+ZORTool::UIAnimation::MenuItemScale& PopsIn(Parent object, float delay = 0.0f);
+ZORTool::UIAnimation::MenuItemMove& SlidesIn(Parent object, engine::Vec2 fromOffset, float delay = 0.0f);
 
 } // namespace kit
