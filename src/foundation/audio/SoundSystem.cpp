@@ -29,6 +29,7 @@ void SoundSystem::PlaySoundOneShot(const AudioClipPtr& clip, float volume) {
 }
 
 void SoundSystem::PlaySoundOneShot(AudioSource& source, const AudioClipPtr& clip, float volume) {
+    ++_requestCount;
     if (GameHooks::isSoundOn()) {
         source.PlayOneShot(clip, volume);
     }

@@ -29,7 +29,12 @@ public:
     void StopSoundLoop();
     void StopSoundLoop(engine::AudioSource& source);
 
+    // How many one-shots have been asked for, heard or not: tells whether a call made a sound.
+    static std::uint64_t RequestCount() { return _requestCount; }
+
 private:
+    static inline std::uint64_t _requestCount = 0;
+
     void PlayRow(engine::AudioSource& source, TypeSound type);
 };
 

@@ -35,7 +35,8 @@ void LocalizedTypography::Apply() {
         return;
     }
     const bool isRich = _text->Kind() == engine::TextKind::Rich;
-    if (const auto& font = isRich ? fonts->GetRichFont(_textRole) : fonts->GetFont(_textRole)) {
+    const LocalizationTextRole role = keepsDisplayFont ? LocalizationTextRole::Display : _textRole;
+    if (const auto& font = isRich ? fonts->GetRichFont(role) : fonts->GetFont(role)) {
         if (isRich) {
             font->AddFallback(fonts->FallbackRichFont);
         }

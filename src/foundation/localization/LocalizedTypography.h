@@ -11,6 +11,9 @@ class Text;
 // The sizes are read once, so whatever sets them later is overruled at the next Apply.
 class LocalizedTypography final : public engine::Component {
 public:
+    // For a text that was designed heavy: it stays so whatever role a binding gives it.
+    bool keepsDisplayFont = false;
+
     // Finds or adds the component, and applies the role. Null for no object.
     static LocalizedTypography* Ensure(engine::Ref<engine::Object> object,
                                        LocalizationTextRole role);
