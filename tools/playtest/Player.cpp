@@ -7,6 +7,7 @@
 #include "engine/values/Math.h"
 
 #include <fstream>
+#include <utility>
 
 using namespace engine;
 
