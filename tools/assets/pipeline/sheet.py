@@ -36,4 +36,4 @@ def write_sheet(path, pictures, cell_width, columns):
         caption_at = (left + cell_width / 2, top + cell_height + CAPTION_HEIGHT / 2)
         pen.text(caption_at, picture.address, font=font, anchor="mm")
     path.parent.mkdir(parents=True, exist_ok=True)
-    sheet.save(path)
+    sheet.save(path, quality=90)
