@@ -49,6 +49,7 @@ public:
 
     // The tree. Only a scene's root has no parent. Reparenting keeps the anchored placement.
     Object* Parent() const { return _parent; }
+    Object& Root() { return _parent ? _parent->Root() : *this; }
     void SetParent(Object& parent);
     void KeepAcrossScenes();
 
