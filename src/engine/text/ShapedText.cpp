@@ -1,18 +1,16 @@
 #include "engine/text/ShapedText.h"
 
+#include "engine/values/Text.h"
+
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
-#include <unicode/utf8.h>
-
-#include <memory>
 
 namespace engine {
 
 namespace {
 
 constexpr float BoldWeight = 0.03f;
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // Finds one kind of boundary in UTF-8 text. Making one is slow, so each is kept.
 class Boundaries {
@@ -39,17 +37,6 @@ public:
 private:
     icu::LocalUBreakIteratorPointer _iterator;
 };
-
-std::u32string CodePoints(std::string_view text) {
-    std::u32string codePoints;
-    const auto length = static_cast<int32_t>(text.size());
-    for (int32_t offset = 0; offset < length;) {
-        UChar32 codePoint = 0;
-        U8_NEXT(text.data(), offset, length, codePoint);
-        codePoints += codePoint < 0 ? ReplacementCharacter : static_cast<char32_t>(codePoint);
-    }
-    return codePoints;
-}
 
 bool IsHangul(char32_t codePoint) {
     return ublock_getCode(static_cast<UChar32>(codePoint)) == UBLOCK_HANGUL_SYLLABLES;
@@ -97,7 +84,7 @@ void ShapedText::Split(const StyledText& styled, const Font& font) {
         while (span + 1 < styled.spans.size() && styled.spans[span + 1].begin <= begin) {
             ++span;
         }
-        const std::u32string codePoints = CodePoints(text.substr(begin, end - begin));
+        const std::u32string codePoints = DecodeUtf8(text.substr(begin, end - begin));
         const char32_t first = codePoints.front();
         const TextStyle& style = styled.spans[span].style;
         const Font::Face& face = font.FaceFor(codePoints);
