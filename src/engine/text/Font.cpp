@@ -4,6 +4,7 @@
 #include "engine/text/FontFace.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 
@@ -17,7 +18,8 @@ struct FaceRecord {
     std::string file;
     int index = 0;
     float weight = 0;
-    ENGINE_FIELDS(file, index, weight)
+    std::string script;
+    ENGINE_FIELDS(file, index, weight, script)
 };
 
 struct FontRecord {
@@ -27,8 +29,9 @@ struct FontRecord {
 
 std::vector<Font::Face> OpenDefaultFaces() {
     std::vector<Font::Face> faces;
-    for (const char* file : {"opentype/inter/Inter-SemiBold.otf",
-                             "opentype/noto/NotoSansCJK-Bold.ttc", "truetype/noto/NotoColorEmoji.ttf"}) {
+    for (const char* file :
+         {"opentype/inter/Inter-SemiBold.otf", "opentype/noto/NotoSansCJK-Bold.ttc",
+          "truetype/noto/NotoColorEmoji.ttf"}) {
         faces.push_back({FontFace::Open(file, 0)});
     }
     return faces;
@@ -38,9 +41,19 @@ bool HasProperty(char32_t codePoint, UProperty property) {
     return u_hasBinaryProperty(static_cast<UChar32>(codePoint), property) != 0;
 }
 
-bool Covers(const FontFace& face, std::u32string_view character) {
+std::string_view ScriptOf(char32_t codePoint) {
+    UErrorCode status = U_ZERO_ERROR;
+    const char* name = uscript_getName(uscript_getScript(static_cast<UChar32>(codePoint), &status));
+    return name != nullptr ? name : "";
+}
+
+bool Covers(const Font::Face& face, std::u32string_view character) {
+    if (!face.script.empty() && face.script != ScriptOf(character.front())) {
+        return false;
+    }
     return std::ranges::all_of(character, [&](char32_t codePoint) {
-        return face.Has(codePoint) || HasProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+        return face.typeface->Has(codePoint) ||
+               HasProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
     });
 }
 
@@ -52,7 +65,7 @@ Font::Font(std::string name, std::vector<Face> faces)
 std::shared_ptr<Font> Font::FromAsset(const AssetFile& file) {
     std::vector<Face> faces;
     for (const FaceRecord& face : FromJson<FontRecord>(file.bytes).faces) {
-        faces.push_back({FontFace::Open(face.file, face.index), face.weight});
+        faces.push_back({FontFace::Open(face.file, face.index), face.weight, face.script});
     }
     return std::make_shared<Font>(file.Name(), std::move(faces));
 }
@@ -85,7 +98,7 @@ const Font::Face& Font::FaceFor(std::u32string_view character) const {
 
 const Font::Face* Font::FindFace(std::u32string_view character, bool needsColor) const {
     for (const Face& face : _faces) {
-        if ((!needsColor || face.typeface->IsColored()) && Covers(*face.typeface, character)) {
+        if ((!needsColor || face.typeface->IsColored()) && Covers(face, character)) {
             return &face;
         }
     }

@@ -14,13 +14,15 @@ struct AssetFile;
 // After its own come those of its fall-back fonts, and then the engine's, which cover every
 // language of the game and colour emoji. It is shared, and lives as long as a text uses it.
 //
-// As an asset: {"faces": [{"file": "truetype/x/X.ttf", "index": 0, "weight": 0.02}]}
+// As an asset: {"faces": [{"file": "truetype/x/X.ttf", "index": 0, "weight": 0.02, "script": ""}]}
 class Font {
 public:
     struct Face {
         std::shared_ptr<FontFace> typeface;
         // How much thicker than designed the strokes are drawn, in ems.
         float weight = 0;
+        // When not empty, the face is used only for the letters of this script, such as "Cyrillic".
+        std::string script{};
     };
 
     // All fonts share their line metrics, in ems, so that a layout holds in every language.

@@ -1,0 +1,95 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkeletonPlayer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using EffectsTest = EngineTest;
+
+TEST_F(EffectsTest, AnEffectLivesUntilTheLastParticleOfItsLastLayerIsGone) {
+    Object& effect = NewObject();
+    auto& burst = effect.Add<ParticleEmitter>(
+        ParticleSettings{.burst = 50, .duration = 0, .maxParticles = 5, .playOnEnable = false});
+    auto& stream = effect.AddChild("Stream").Add<ParticleEmitter>(
+        ParticleSettings{.rate = 10, .delay = 1, .playOnEnable = false});
+    EXPECT_FALSE(burst.IsAlive());
+
+    burst.Play();
+    StepSeconds(0.5);
+    EXPECT_EQ(burst.ParticleCount(), 5);
+    EXPECT_EQ(stream.ParticleCount(), 0);
+    StepSeconds(1.05);
+    EXPECT_EQ(burst.ParticleCount(), 0);
+    EXPECT_EQ(stream.ParticleCount(), 5);
+    EXPECT_TRUE(burst.IsAlive());
+    StepSeconds(1.6);
+    EXPECT_FALSE(burst.IsAlive());
+}
+
+TEST_F(EffectsTest, ParticlesAreTheSameSizeInTheWorldAndUnderACanvas) {
+    NewObject().Add<Camera>().SetOrthographicSize(9.6f);
+    Object& canvas = NewObject();
+    canvas.Add<Canvas>();
+    Object& effect = NewObject();
+    auto& emitter = effect.Add<ParticleEmitter>(ParticleSettings{.burst = 1, .size = {540, 540}});
+    constexpr float Share = 540.0f * 540 / (1080 * 1920);
+    StepFrames();
+    EXPECT_NEAR(Renderer::Measure().overdraw, Share, 0.001);
+
+    emitter.StopAndClear();
+    effect.SetParent(canvas);
+    emitter.Play();
+    StepFrames();
+    EXPECT_NEAR(Renderer::Measure().overdraw, Share, 0.001);
+}
+
+TEST_F(EffectsTest, AnAnimatorRestartedMidwayKeepsItsRestPose) {
+    Object& object = NewObject();
+    object.GetTransform().SetY(3);
+    auto& animator = object.Add<Animator>();
+    animator.AddState({.name = "Jump", .motion = {.y = {{0, 0}, {0.5f, 2}, {1, 0}}}});
+    animator.Play("Jump");
+    StepSeconds(0.5);
+    EXPECT_NEAR(object.GetTransform().Position().y, 5, 0.1);
+
+    animator.Play("Jump");
+    EXPECT_EQ(animator.NormalizedTime(), 0);
+    StepSeconds(1.1);
+    EXPECT_GE(animator.NormalizedTime(), 1);
+    EXPECT_EQ(object.GetTransform().Position().y, 3);
+}
+
+TEST_F(EffectsTest, OnlyTheClipThatIsStillOnItsTrackCompletes) {
+    auto& curtain =
+        NewObject().Add<SkeletonPlayer>(Assets::Load<Skeleton>("skeletons/Curtain.json"));
+    std::string heard;
+    const auto note = [&](const char* word) {
+        return Callback<>::Unowned([&heard, word] { heard += word; });
+    };
+    Time::SetScale(0);
+    curtain.realTime = true;
+    curtain.frozen = true;
+    curtain.Play(0, "in", false, note("replaced"));
+    curtain.Play(0, "in", false, Callback<>::Unowned([&] {
+                     heard += "in ";
+                     curtain.Play(0, "out", false, note("out"));
+                 }));
+    StepSeconds(3);
+    EXPECT_EQ(heard, "");
+    curtain.frozen = false;
+    StepSeconds(3);
+    EXPECT_EQ(heard, "in out");
+
+    EXPECT_EQ(curtain.Play(0, "sideways"), SkeletonPlayer::NoPlay);
+    EXPECT_EQ(TakeErrors("sideways"), 1);
+}
+
+} // namespace
