@@ -5,9 +5,12 @@
 #include "engine/audio/MixerDevice.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Files.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Time.h"
@@ -45,6 +48,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
 
     Assets::SetFolders(_options.assetFolder, _options.overlayFolder);
     Screen::SetWindowSize(_options.width, _options.height);
+    Files::SetDataFolder(_options.dataFolder);
+    Prefs::Open(_options.dataFolder);
     Time::Start(_options.isSimulated);
     WallClock::Start();
     Random::Seed(_options.seed ? *_options.seed : std::random_device()());
@@ -55,6 +60,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
 
 Application::~Application() {
     Quit();
+    Prefs::Close();
     _current = nullptr;
 }
 
@@ -86,6 +92,7 @@ void Application::Step(double seconds) {
     Canvas::FitAllToScreen();
     MainThread::RunPosted();
     AssetLoadHandle::CompletePending();
+    Http::Step();
     Scenes::AdvanceLoads();
     FrameHooks::RunFirstFrames();
 
@@ -101,12 +108,14 @@ void Application::Step(double seconds) {
     Layout::SettleAll();
     FrameHooks::RunBeforeCanvases();
     Scenes::DestroyDoomed();
+    Prefs::EndFrame();
 }
 
 void Application::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) != isPaused) {
         Audio::SetInBackground(isPaused);
         Scenes::BroadcastPause(isPaused);
+        Prefs::Flush();
     }
 }
 
@@ -127,6 +136,8 @@ void Application::Quit() {
     Audio::SetDevice(nullptr);
     MainThread::DropPosted();
     AssetLoadHandle::AbandonPending();
+    Http::AbortAll();
+    Prefs::Flush();
 }
 
 } // namespace engine

@@ -117,6 +117,13 @@ void Scheduler::Launch(const TaskHandle& handle) {
     handle._run.lock()->Resume();
 }
 
+void Scheduler::Nudge(const TaskHandle& handle) {
+    if (const auto run = handle._run.lock(); run && !run->isExecuting) {
+        run->waitFrame = Time::Frame() - 1;
+        run->Poll();
+    }
+}
+
 void Scheduler::Step() {
     // By index, since tasks start tasks.
     for (std::size_t index = 0, count = runs.size(); index < count; ++index) {

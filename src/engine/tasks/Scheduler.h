@@ -12,6 +12,9 @@ public:
     static TaskHandle Prepare(Task task, const std::type_info& source);
     static void Launch(const TaskHandle& handle);
 
+    // Gives one task its turn now, for when no frame will follow.
+    static void Nudge(const TaskHandle& handle);
+
     static void Step();
     static void StopAll();
 };

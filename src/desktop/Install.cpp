@@ -1,0 +1,47 @@
+#include "desktop/Install.h"
+
+#include "desktop/DesktopHosts.h"
+#include "desktop/Settings.h"
+#include "desktop/backend/LocalBackend.h"
+#include "engine/log/Log.h"
+#include "engine/net/Network.h"
+#include "engine/system/Device.h"
+
+namespace desktop {
+namespace {
+
+using platform::Service;
+
+void ApplyDeviceSettings() {
+    engine::DeviceFacts& device = engine::Device::Override();
+    device.language = Settings::Text("device.language", device.language);
+    device.memoryMegabytes =
+        static_cast<int>(Settings::Number("device.memory", device.memoryMegabytes));
+
+    const std::string network = Settings::Text("device.network");
+    if (const auto chosen =
+            engine::TryParseEnum<engine::Reachability>(network, engine::Case::Ignore)) {
+        engine::Network::Set(*chosen);
+    } else if (!network.empty()) {
+        engine::Log::Error(R"([Settings] "device.network" must be "none", "mobile" or "wifi")");
+    }
+}
+
+void InstallStandIns() {
+    Service<platform::Hosts>::Install<DesktopHosts>();
+}
+
+} // namespace
+
+void Install() {
+    Settings::Load();
+    ApplyDeviceSettings();
+    LocalBackend::Start();
+    InstallStandIns();
+}
+
+void Shutdown() {
+    LocalBackend::Stop();
+}
+
+} // namespace desktop

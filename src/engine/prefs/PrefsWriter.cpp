@@ -1,0 +1,93 @@
+#include "engine/prefs/PrefsWriter.h"
+
+#include <chrono>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::chrono::milliseconds CommitInterval{700};
+
+} // namespace
+
+PrefsWriter::PrefsWriter(std::filesystem::path file)
+    : _file(std::move(file)), _thread([this](std::stop_token stop) { Run(stop); }) {}
+
+void PrefsWriter::Submit(PrefsDatabase::Changes changes) {
+    const std::scoped_lock lock(_mutex);
+    changes.merge(_pending);
+    _pending = std::move(changes);
+}
+
+bool PrefsWriter::Commit() {
+    const std::scoped_lock commitLock(_commitMutex);
+    std::unique_lock lock(_mutex);
+    PrefsDatabase::Changes changes = std::exchange(_pending, {});
+    if (changes.empty()) {
+        return true;
+    }
+    lock.unlock();
+
+    try {
+        if (!_database) {
+            _database.emplace(_file, PrefsDatabase::Access::ReadWrite);
+        }
+        _database->Write(changes);
+    } catch (const DatabaseError& error) {
+        NoteFailure(error);
+        lock.lock();
+        // Merging keeps a key's newer change where there is one.
+        _pending.merge(changes);
+        return false;
+    }
+    _needsSync = true;
+    lock.lock();
+    _failing = false;
+    return true;
+}
+
+std::optional<std::string> PrefsWriter::TakeFailure() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_failure, std::nullopt);
+}
+
+void PrefsWriter::Run(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait_for(lock, stop, CommitInterval, [] { return false; });
+        }
+        Commit();
+        Sync();
+    }
+    // The thread may be stopped before its first round, or just after a flush.
+    Sync();
+    if (_syncDatabase) {
+        _syncDatabase->RemoveLogOnClose();
+    }
+}
+
+void PrefsWriter::Sync() {
+    if (!_needsSync.exchange(false)) {
+        return;
+    }
+    try {
+        if (!_syncDatabase) {
+            // Opening may have to create the file, which only one connection can do at a time.
+            const std::scoped_lock lock(_commitMutex);
+            _syncDatabase.emplace(_file, PrefsDatabase::Access::ReadWrite);
+        }
+        _syncDatabase->Sync();
+    } catch (const DatabaseError& error) {
+        NoteFailure(error);
+    }
+}
+
+void PrefsWriter::NoteFailure(const DatabaseError& error) {
+    const std::scoped_lock lock(_mutex);
+    if (!std::exchange(_failing, true)) {
+        _failure = error.what();
+    }
+}
+
+} // namespace engine
