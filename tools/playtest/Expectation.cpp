@@ -3,6 +3,7 @@
 #include "desktop/Journal.h"
 #include "engine/values/BigInteger.h"
 #include "engine/values/NumberText.h"
+#include "foundation/ui/UIManager.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 
@@ -78,7 +79,7 @@ Expectation OfText(Line& line) {
 }
 
 Expectation OfPopup(Line& line) {
-    return {[id = ReadPopupId(line)] { return IsPopupShowing(id); },
+    return {[id = ReadPopupId(line)] { return UIManager::IsPopupShowing(id); },
             [] { return Join(ShowingPopups(), ", "); }};
 }
 

@@ -12,6 +12,9 @@
 #include "engine/values/NumberText.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/animation/MenuAnimationControl.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 using namespace ZORTool::UI;
@@ -76,10 +79,6 @@ bool IsVisible(const Text& text) {
         }
     }
     return alpha >= FaintestVisibleAlpha && seen.Width() >= 0 && seen.Height() >= 0;
-}
-
-BasePopup* CreatedPopup(PopupId id) {
-    return UIManager::Exists() ? UIManager::Instance()->GetBasePopup(id) : nullptr;
 }
 
 Json AsJson(const Prefs::Value& value) {
@@ -159,13 +158,8 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
-bool IsPopupShowing(PopupId id) {
-    const BasePopup* popup = CreatedPopup(id);
-    return popup && popup->IsShowing();
-}
-
 bool HasPopupFinishedShowing(PopupId id) {
-    BasePopup* popup = CreatedPopup(id);
+    BasePopup* popup = UIManager::FindPopup(id);
     if (!popup || !popup->IsShowing() || !popup->IsPresented()) {
         return false;
     }
@@ -177,7 +171,7 @@ bool HasPopupFinishedShowing(PopupId id) {
 std::vector<std::string> ShowingPopups() {
     std::vector<std::string> names;
     for (const PopupId id : EnumValues<PopupId>) {
-        if (IsPopupShowing(id)) {
+        if (UIManager::IsPopupShowing(id)) {
             names.push_back(EnumName(id));
         }
     }

@@ -27,7 +27,6 @@ std::optional<engine::Vec2> FindButton(std::string_view name);
 // Without their markup.
 std::vector<std::string> VisibleTexts();
 
-bool IsPopupShowing(ZORTool::UI::PopupId id);
 bool HasPopupFinishedShowing(ZORTool::UI::PopupId id);
 std::vector<std::string> ShowingPopups();
 
