@@ -15,6 +15,8 @@ def draw(build):
         build.add_sprites("outfit_icons", [framing.icon(f"outfits/icon_{number}", look, "idle")])
         avatar = framing.avatar(f"outfits/avatar_{number}", look, "portrait")
         build.add_sprites("outfit_avatars", [avatar])
+        if number == DEFAULT_OUTFIT:
+            build.add_sprites("splash_idol", [framing.figure("splash/idol", look, "cheer")])
 
 
 def _add_sprite_set(build, number, row, look):
