@@ -7,7 +7,7 @@ import sys
 import time
 from pathlib import Path
 
-from pipeline import AssetError, Build, Cache, Output, find_steps
+from pipeline import AssetError, Build, Cache, Output, find_steps, hash_sources
 
 
 def parse_arguments():
@@ -29,13 +29,17 @@ def main():
     out = arguments.out.resolve()
     cache = Cache(Path(os.environ.get("RINGLIGHT_ASSET_CACHE") or out.parent / "asset-cache"))
     with Output(out) as output:
+        sources_hash = hash_sources()
+        if output.is_made_from(sources_hash):
+            print("assets: up to date")
+            return
         build = Build(output, cache, arguments.jobs)
         for step in find_steps():
             started = time.monotonic()
             run_step(step, build)
             if arguments.verbose:
                 print(f"{step.__name__}: {time.monotonic() - started:.2f} s")
-        output.remove_stale()
+        output.finish(sources_hash)
         print(f"assets: {len(output.addresses)} files, {output.changed} changed")
 
 

@@ -1,6 +1,6 @@
 """What the steps of the asset build are written with."""
 
-from .build import Build, find_steps
+from .build import Build, find_steps, hash_sources
 from .bundle import Bundle
 from .cache import Cache
 from .output import Output
@@ -17,6 +17,7 @@ __all__ = [
     "Output",
     "Picture",
     "find_steps",
+    "hash_sources",
     "read_json",
     "read_pictures",
 ]

@@ -7,9 +7,16 @@ from pathlib import Path
 
 from .bundle import Bundle
 from .cache import digest
-from .sources import SOURCES, AssetError, json_bytes
+from .sources import SOURCES, AssetError, files_under, json_bytes
 
 DEFAULT_ORDER = 50
+TOOLS = Path(__file__).resolve().parents[1]
+
+
+def hash_sources():
+    """Changes whenever a source or the code that builds it does."""
+    paths = files_under(SOURCES) + files_under(TOOLS, "*.py")
+    return digest(*(part for path in paths for part in (str(path), path.read_bytes())))
 
 
 def find_steps():
@@ -17,8 +24,7 @@ def find_steps():
 
     A step has draw(build), which only adds sprites and bundles, or run(build), or both.
     """
-    folder = Path(__file__).resolve().parents[1] / "steps"
-    names = sorted(module.name for module in pkgutil.iter_modules([str(folder)]))
+    names = sorted(module.name for module in pkgutil.iter_modules([str(TOOLS / "steps")]))
     steps = [importlib.import_module(f"steps.{name}") for name in names]
     return sorted(steps, key=lambda step: getattr(step, "ORDER", DEFAULT_ORDER))
 

@@ -27,7 +27,9 @@ def complete(markup, label):
     borrowed = ""
     # A class may name a gradient and a shape may name a class, so go on until nothing is added.
     while True:
-        classes = {name for names in CLASS_LIST.findall(borrowed + markup) for name in names.split()}
+        classes = {
+            name for names in CLASS_LIST.findall(borrowed + markup) for name in names.split()
+        }
         style = "".join(rule for name, rule in rules.items() if name in classes)
         more = borrow(style + borrowed + markup, definitions)
         if not more:

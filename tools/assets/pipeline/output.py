@@ -3,11 +3,14 @@
 import fcntl
 import os
 
-from .cache import write_atomically
+from .cache import digest, write_atomically
 from .sources import AssetError
 
 # Lists what builds have written, so that nothing else in the folder is ever removed.
 LEDGER = ".built"
+
+# Holds a hash of the sources and of the folder's state after the last build that succeeded.
+SEAL = ".sealed"
 
 
 class Output:
@@ -33,6 +36,11 @@ class Output:
         self._ledger.writelines(f"{name}\n" for name in sorted(self._earlier | self.addresses))
         self._ledger.close()
 
+    def is_made_from(self, sources_hash):
+        """Whether these very sources filled the folder, and nothing has touched it since."""
+        seal = self.folder / SEAL
+        return seal.exists() and seal.read_text() == self._seal(sources_hash, self._earlier)
+
     def write(self, address, data):
         if address in self.addresses:
             raise AssetError(f"{address}: two sources make this file")
@@ -42,8 +50,8 @@ class Output:
             write_atomically(path, data)
             self.changed += 1
 
-    def remove_stale(self):
-        """Removes what an earlier build wrote and this one did not."""
+    def finish(self, sources_hash):
+        """Removes what an earlier build wrote and this one did not, and seals the folder."""
         for address in self._earlier - self.addresses:
             path = self.folder / address
             path.unlink(missing_ok=True)
@@ -51,3 +59,8 @@ class Output:
                 os.removedirs(path.parent)
             self.changed += 1
         self._earlier = set()
+        write_atomically(self.folder / SEAL, self._seal(sources_hash, self.addresses).encode())
+
+    def _seal(self, sources_hash, addresses):
+        paths = [self.folder / address for address in sorted(addresses)]
+        return digest(sources_hash, [path.exists() and path.stat().st_mtime_ns for path in paths])

@@ -3,7 +3,7 @@
 from . import interior, props
 from .house import BACK, FINE, FRONT, HANGING, MAT, MIDDLE, PLAIN, SHABBY, SPLENDID, WALL
 from .house import House, Item
-from .interior import FLOOR, band
+from .interior import FLOOR
 from .props import candy, spread
 
 LANTERN_HEIGHT = 640
@@ -50,7 +50,12 @@ def _boards(pen, stage):
 
 
 def _roof(pen, stage):
-    tones = (("#3E2F4A", "#57404F"), ("#6E4340", "#96604E"), ("#C98F7E", "#F0CDB0"), ("#171650", "#33308A"))
+    tones = (
+        ("#3E2F4A", "#57404F"),
+        ("#6E4340", "#96604E"),
+        ("#C98F7E", "#F0CDB0"),
+        ("#171650", "#33308A"),
+    )
     beam = ("cocoa", "wood", "cream", "gold")[stage]
     pen.wash(f"{GABLE}V1500H-720Z", *tones[stage])
     if stage == SPLENDID:
@@ -96,7 +101,10 @@ def bed(pen, stage):
         props.drawers(pen, 80, 10, 160, 56, 1, "white")
     else:
         pen.glow(-40, 200, 250, "gold-light", 0.5)
-        pen.shape("M10 390C-250 370-250 10 0 20Q170 20 196 170Q130 96 20 100C-150 110-150 320 10 390Z", "gold")
+        pen.shape(
+            "M10 390C-250 370-250 10 0 20Q170 20 196 170Q130 96 20 100C-150 110-150 320 10 390Z",
+            "gold",
+        )
         pen.line("M-4 380V300", "gold-light", 4)
         pen.mark("star", -4, 284, 56, "cream")
         props.face(pen, -150, 224, 0.8, asleep=True)
@@ -245,7 +253,11 @@ def guitar(pen, stage):
             pen.symmetric("M0 0C84 0 70 70 40 90C62 140 30 156 0 156", "wood")
             pen.disc(0, 86, 21, "cocoa")
         elif stage == FINE:
-            pen.shape("M0 0C84 0 66 64 42 84Q66 130 44 150Q34 112 0 120Q-34 116-44 172Q-72 130-42 84C-66 64-84 0 0 0Z", "red")
+            pen.shape(
+                "M0 0C84 0 66 64 42 84Q66 130 44 150Q34 112 0 120"
+                "Q-34 116-44 172Q-72 130-42 84C-66 64-84 0 0 0Z",
+                "red",
+            )
             pen.shape("M-22 104Q-30 50 26 24Q52 34 28 76L26 104Z", "white")
         else:
             pen.glow(0, 80, 150, "gold-light")
@@ -308,7 +320,9 @@ def photo_wall(pen, stage):
     elif stage == PLAIN:
         pen.box(0, -90, 220, 180, "wood")
         pen.box(0, -78, 196, 156, "card", 3)
-        for index, (x, y, motif) in enumerate(((-54, 26, "heart"), (50, 30, "star"), (0, -34, "note"))):
+        for index, (x, y, motif) in enumerate(
+            ((-54, 26, "heart"), (50, 30, "star"), (0, -34, "note"))
+        ):
             _snapshot(pen, x, y, 10 - index * 9, candy(index), motif)
             pen.disc(x, y + 36, 6, "red")
     elif stage == FINE:
@@ -321,7 +335,9 @@ def photo_wall(pen, stage):
                 props.bulb(pen, x, top, 6)
     else:
         pen.glow(0, 0, 200, "gold-light", 0.45)
-        for index, (x, y, motif) in enumerate(((-92, 84, "star"), (92, 84, "note"), (-86, -90, "moon"), (86, -90, "crown"))):
+        for index, (x, y, motif) in enumerate(
+            ((-92, 84, "star"), (92, 84, "note"), (-86, -90, "moon"), (86, -90, "crown"))
+        ):
             props.picture_frame(pen, x, y, 76, 84, "gold", candy(index + 2), motif)
         pen.oval(0, 0, 74, 90, "gold")
         pen.oval(0, 0, 60, 76, "ice")
@@ -376,7 +392,11 @@ def teddy_bear(pen, stage):
 
 def patchwork_rug(pen, stage):
     columns, rows = ((3, 2), (5, 3), (6, 3), (7, 4))[stage]
-    paints = ("olive", "card", "grey", "silver") if stage == SHABBY else ("blush", "teal", "cream", "orange", "lilac")
+    paints = (
+        ("olive", "card", "grey", "silver")
+        if stage == SHABBY
+        else ("blush", "teal", "cream", "orange", "lilac")
+    )
     if stage == SPLENDID:
         paints = ("violet", "navy")
     half = (190, 240, 270, 290)[stage]
@@ -395,8 +415,12 @@ def patchwork_rug(pen, stage):
                 pen.shape(interior.floor_patch(left, right, top, bottom), paint)
                 middle = (top + bottom) / 2
                 if stage >= FINE and (column + row) % 2 == 0:
-                    motif, thread = ("heart", "white-light") if stage == FINE else ("star", "gold-light")
-                    pen.mark(motif, interior.floor_x((left + right) / 2, middle), middle, 30, thread)
+                    motif, thread = (
+                        ("heart", "white-light") if stage == FINE else ("star", "gold-light")
+                    )
+                    pen.mark(
+                        motif, interior.floor_x((left + right) / 2, middle), middle, 30, thread
+                    )
                 elif stage <= PLAIN:
                     seam = interior.floor_patch(left + 8, right - 8, top - 9, bottom + 9)
                     pen.line(seam, "shine" if stage else "shade", 3, "8 9")

@@ -48,6 +48,8 @@ def halloween_closet(pen):
         _tall_mirror(pen, "plum", "#241560", "#FF9050")
         pen.glow(0, 330, 330, "gold-light")
         pen.disc(0, 330, 170, "#FFF0B8")
+        pen.shape("M-240-210V-90Q-120-40 0-110Q130-30 240-70V-210Z", "#2A1860")
+        pen.line("M-190-80V90L-140 150M-190 30L-230 90M-166 120L-186 180", "#2A1860", 14)
         for flip, x in ((False, -545), (True, 545)):
             interior.cobweb(pen, x, 560, flip)
         for _ in pen.both_sides():

@@ -1,7 +1,7 @@
 """The fourth house: a veranda that is open to the sea."""
 
 from . import interior, props
-from .house import BACK, FINE, FRONT, HANGING, MAT, MIDDLE, PLAIN, SHABBY, SPLENDID, WALL
+from .house import BACK, FINE, FRONT, HANGING, MAT, MIDDLE, PLAIN, SHABBY, SPLENDID
 from .house import House, Item
 from .interior import FLOOR, band
 from .props import candy, spread
@@ -19,7 +19,9 @@ def room(pen, stage):
     if stage == SPLENDID:
         interior.tiles(pen, "#FFE9E4", "#C79AC0", "#4CC3D055")
     else:
-        interior.planks(pen, ("#B49C8C", "#E0AE7C", "#F5E2D0")[stage], ("#75606A", "#A06A5C", "#A890B0")[stage])
+        interior.planks(
+            pen, ("#B49C8C", "#E0AE7C", "#F5E2D0")[stage], ("#75606A", "#A06A5C", "#A890B0")[stage]
+        )
     if stage == SHABBY:
         for x, y in ((-420, -700), (380, -260), (300, -760)):
             pen.oval(x, y, 150, 24, "#E8D2A480")
@@ -35,7 +37,12 @@ def _seascape(pen, stage):
         ("#2F9FE0", "#7FDCEE", "#FFF0CF"),
         ("#4B3AA8", "#E070B0", "#FFD58A"),
     )
-    seas = (("#4A86B0", "#80C0C0"), ("#2586CC", "#5FD6D8"), ("#1BA0C8", "#7CF0D8"), ("#8A58C0", "#58C4DC"))
+    seas = (
+        ("#4A86B0", "#80C0C0"),
+        ("#2586CC", "#5FD6D8"),
+        ("#1BA0C8", "#7CF0D8"),
+        ("#8A58C0", "#58C4DC"),
+    )
     pen.wash(band(SEA_LEVEL, 1000), *skies[stage])
     if stage == SPLENDID:
         pen.glow(0, 150, 620, "gold-light", 0.8)
@@ -70,7 +77,12 @@ def _railing(pen, stage, paint):
 
 
 def _shelter(pen, stage, paint):
-    roofs = (("#4E4560", "#77697A"), ("#8A5E48", "#D9AA66"), ("#4A8FB0", "#BDE6EA"), ("#8A5AB0", "#F6DCEC"))
+    roofs = (
+        ("#4E4560", "#77697A"),
+        ("#8A5E48", "#D9AA66"),
+        ("#4A8FB0", "#BDE6EA"),
+        ("#8A5AB0", "#F6DCEC"),
+    )
     for _ in pen.both_sides():
         pen.box(556, FLOOR, (44, 60, 76, 96)[stage], 1060, paint, 0)
         if stage == SPLENDID:
@@ -155,7 +167,10 @@ def juice_bar(pen, stage):
         pen.line("M-140 36H140M-140 116H140", "cocoa-light", 6)
         for y, half in ((290, 176), (330, 124)):
             with pen.at(0, y):
-                pen.symmetric(f"M0 0L{half * 0.25} 16L{half * 0.5} 0L{half * 0.75} 16L{half} 0L{half - 96} 66", "gold")
+                pen.symmetric(
+                    f"M0 0L{half / 4} 16L{half / 2} 0L{half * 0.75} 16L{half} 0L{half - 96} 66",
+                    "gold",
+                )
         for index, x in spread(5, 220):
             props.flower(pen, x, 104 + abs(x) / 5, 20, candy(index))
     else:
@@ -165,7 +180,11 @@ def juice_bar(pen, stage):
         for turn in (60, -60, 30, -30, 0):
             props.leaf(pen, 0, 386, 92, turn)
         pen.symmetric("M0 296H164Q140 410 0 410", "gold")
-        pen.line("M-130 306L-40 396M-60 302L34 396M20 302L86 372M130 306L40 396M60 302L-34 396M-20 302L-86 372", "amber-dark")
+        pen.line(
+            "M-130 306L-40 396M-60 302L34 396M20 302L86 372"
+            "M130 306L40 396M60 302L-34 396M-20 302L-86 372",
+            "amber-dark",
+        )
         for index, x in spread(7, 290):
             props.bulb(pen, x, 292, 9, candy(index))
         _citrus(pen, 0, 104, 30)
@@ -192,7 +211,10 @@ def surfboard(pen, stage):
     pen.shadow(120)
     with pen.at(turn=5):
         if stage == SHABBY:
-            pen.shape("M-30 0H30Q48 70 44 130Q20 130 24 150Q8 166 36 180Q24 226 0 244Q-66 150-30 0Z", "grey")
+            pen.shape(
+                "M-30 0H30Q48 70 44 130Q20 130 24 150Q8 166 36 180Q24 226 0 244Q-66 150-30 0Z",
+                "grey",
+            )
             props.tape(pen, -8, 90, 30)
             props.tape(pen, -8, 90, -30)
             return
@@ -206,7 +228,9 @@ def surfboard(pen, stage):
         if stage == PLAIN:
             pen.line("M0 8V276", "white-light", 14)
         elif stage == FINE:
-            pen.line("M-38 90Q-18 116 0 90Q18 66 40 96M-34 64Q-18 90 0 64Q18 40 35 68", "white-light", 7)
+            pen.line(
+                "M-38 90Q-18 116 0 90Q18 66 40 96M-34 64Q-18 90 0 64Q18 40 35 68", "white-light", 7
+            )
             props.flower(pen, 0, 180, 34, "pink")
             props.flower(pen, 4, 238, 18, "white")
         else:
@@ -407,7 +431,11 @@ def sandcastle(pen, stage):
         pen.shape("M-84 0Q-50 20-36 56Q-6 78 20 52Q44 16 84 0Z", "cream")
         pen.mark("star", -14, 26, 30, "orange", 20)
         return
-    towers = (((0, 100),), ((-56, 90), (56, 90), (0, 140)), ((-36, 160), (36, 180), (-72, 96), (72, 96), (0, 120)))
+    towers = (
+        ((0, 100),),
+        ((-56, 90), (56, 90), (0, 140)),
+        ((-36, 160), (36, 180), (-72, 96), (72, 96), (0, 120)),
+    )
     for index, (x, height) in enumerate(towers[stage - 1]):
         with pen.at(x, 0):
             half = 44 if stage == PLAIN else 26

@@ -12,14 +12,14 @@ SHABBY, PLAIN, FINE, SPLENDID = STAGES = range(4)
 # Larger than any screen, because the camera sways and zooms out.
 ROOM_WIDTH, ROOM_HEIGHT = 1400, 3000
 ROOM_SCALE = 0.55
-ITEM_SCALE = 0.68
+ITEM_SCALE = 0.62
 ITEM_MARGIN = 10
 ICON_SIZE = 180
 ICON_MARGIN = 8
 ICON_OUTLINE = 2.6
 MAT_ICON_STRETCH = 2  # What lies on the floor is shown from higher up, or it would be a sliver.
 ROOM_ICON_FRAME = "M0-84L84-30L74-22V70Q74 82 62 82H-62Q-74 82-74 70V-22L-84-30Z"
-PREVIEW_SIZE = (720, 540)
+PREVIEW_SIZE = (720, 720)
 
 # Sorting orders, from the back. All lie behind the idol.
 ROOM, WALL, SHADOW, MAT, HANGING, BACK, MIDDLE, FRONT = 0, 5, 10, 14, 18, 24, 30, 36
@@ -100,7 +100,9 @@ def item_icon(address, pen, item):
     x, y = (subject.left + subject.right) / 2, (subject.bottom + subject.top) / 2
     drawing = pen.markup(round(ICON_OUTLINE / scale / item.scale, 1), subject_only=True)
     view = f"scale({scale:.4f} {scale * stretch:.4f}) translate({-x:.1f} {y:.1f})"
-    return Picture(address, f'<g transform="{view}">{drawing}</g>', centred_box(ICON_SIZE, ICON_SIZE))
+    return Picture(
+        address, f'<g transform="{view}">{drawing}</g>', centred_box(ICON_SIZE, ICON_SIZE)
+    )
 
 
 def room_icon(address, pen):
@@ -110,9 +112,11 @@ def room_icon(address, pen):
 
 def preview(address, house):
     width, height = PREVIEW_SIZE
-    frame = f'rect x="{3 - width / 2}" y="{3 - height / 2}" width="{width - 6}" height="{height - 6}"'
+    frame = (
+        f'rect x="{3 - width / 2}" y="{3 - height / 2}" width="{width - 6}" height="{height - 6}"'
+    )
     furnished = house.furnished(FINE)
-    markup = _framed(furnished, f'{frame} rx="36"', scale=width / ROOM_WIDTH, centre_y=-60)
+    markup = _framed(furnished, f'{frame} rx="36"', scale=width / ROOM_WIDTH, centre_y=40)
     return Picture(address, markup, centred_box(width, height))
 
 

@@ -19,7 +19,9 @@ def band(bottom, top, left=-SIDE, right=SIDE):
 def arch(x, bottom, width, top):
     left, right, spring = x - width / 2, x + width / 2, top - width / 2
     rise = spring + width * 2 / 3
-    return f"M{left} {bottom}V{spring}C{left} {rise:.0f} {right} {rise:.0f} {right} {spring}V{bottom}Z"
+    return (
+        f"M{left} {bottom}V{spring}C{left} {rise:.0f} {right} {rise:.0f} {right} {spring}V{bottom}Z"
+    )
 
 
 def across(step):

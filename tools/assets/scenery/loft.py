@@ -46,9 +46,13 @@ def room(pen, stage):
 def _factory_window(pen, stage):
     pane = interior.arch(0, -60, 440, 480)
     pen.wash(pane, "#1B1A55", "#45358F", "#C06FA8")
-    interior.skyline(pen, -196, 160, -60, 260, "#251D58", ("#8F86B8", "gold-light", "sky-light")[stage])
+    interior.skyline(
+        pen, -196, 160, -60, 260, "#251D58", ("#8F86B8", "gold-light", "sky-light")[stage]
+    )
     with pen.inside(pane):
-        pen.rod("M-110-60V480M0-60V480M110-60V480M-220 80H220M-220 220H220M-220 360H220", "slate", 6)
+        pen.rod(
+            "M-110-60V480M0-60V480M110-60V480M-220 80H220M-220 220H220M-220 360H220", "slate", 6
+        )
     pen.rod(pane, "slate", 18)
 
 
@@ -57,7 +61,9 @@ def _sunset(pen):
     pen.glow(0, 130, 560, "pink-light")
     stripes = "".join(band(-170 + step * 56, -150 + step * 62) for step in range(5))
     with pen.inside(stripes + band(108, 480)):
-        pen.wash("M-320 120C-320 546 320 546 320 120C320-306-320-306-320 120Z", "gold-light", "pink-dark")
+        pen.wash(
+            "M-320 120C-320 546 320 546 320 120C320-306-320-306-320 120Z", "gold-light", "pink-dark"
+        )
     for _ in pen.both_sides():
         peaks = "M170-230L330-20L410-110L540 110L720-120V-230Z"
         pen.shape(peaks, "#261566")
@@ -120,7 +126,11 @@ def _gamepad(pen, x, y, paint):
 def beanbag(pen, stage):
     if stage <= PLAIN:
         top = (84, 150)[stage]
-        pen.shape(f"M-96 10Q-124 60-70 {top - 20}Q-30 {top + 30} 20 {top - 20}Q50 76 92 66Q124 30 96 8Q0-10-96 10Z", ("olive", "orange")[stage])
+        pen.shape(
+            f"M-96 10Q-124 60-70 {top - 20}Q-30 {top + 30} 20 {top - 20}"
+            "Q50 76 92 66Q124 30 96 8Q0-10-96 10Z",
+            ("olive", "orange")[stage],
+        )
         pen.line(f"M-60 {top - 40}Q-20 30 70 52", "shade", 8)
         if stage == SHABBY:
             props.patch(pen, -56, 34, "grey")
@@ -164,7 +174,11 @@ def neon_sign(pen, stage):
         pen.box(0, -56, 290, 112, "navy", 30)
         _live(pen, 0, "pink")
     elif stage == FINE:
-        pen.neon("M-130 76H130Q170 76 170 36V-20Q170-60 130-60H-60L-110-98L-100-60H-130Q-170-60-170-20V36Q-170 76-130 76Z", "sky")
+        pen.neon(
+            "M-130 76H130Q170 76 170 36V-20Q170-60 130-60H-60"
+            "L-110-98L-100-60H-130Q-170-60-170-20V36Q-170 76-130 76Z",
+            "sky",
+        )
         _live(pen, 8, "pink")
     else:
         pen.symmetric("M0-76H150L186 0L150 76", "navy")
@@ -196,7 +210,16 @@ def arcade(pen, stage):
             pen.symmetric("M0 0H80V150L92 166L78 200V310L88 318V372", paint)
             pen.box(0, 322, 150, 42, trim if stage == PLAIN else "navy")
             pen.text(("PLAY", "STAR")[index], 0, 331, 34, "white-light")
-            props.screen(pen, 0, 204, 136, 106, "navy", ("star", "bolt")[index], ("navy-dark", "violet-light"))
+            props.screen(
+                pen,
+                0,
+                204,
+                136,
+                106,
+                "navy",
+                ("star", "bolt")[index],
+                ("navy-dark", "violet-light"),
+            )
             pen.symmetric("M0 152H92L78 196", trim)
             _joystick(pen, -44, 168)
             pen.line("M14 172H15M36 178H37M58 172H59", "red-dark", 15)
@@ -228,9 +251,13 @@ def light_panels(pen, stage):
         props.tape(pen, 4, 40, -60)
     elif stage == PLAIN:
         for index, x in spread(3, 130):
-            pen.neon(f"M{x - 30} {-80 + index * 14}L{x + 30} {60 + index * 14}", candy(index * 2), 14)
+            pen.neon(
+                f"M{x - 30} {-80 + index * 14}L{x + 30} {60 + index * 14}", candy(index * 2), 14
+            )
     elif stage == FINE:
-        for index, (x, y) in enumerate(((-78, 45), (0, 0), (0, 90), (78, -45), (-78, -45), (78, 135))):
+        for index, (x, y) in enumerate(
+            ((-78, 45), (0, 0), (0, 90), (78, -45), (-78, -45), (78, 135))
+        ):
             pen.glow(x, y - 30, 100, f"{candy(index)}-light", 0.5)
             with pen.at(x, y - 30):
                 pen.symmetric("M0 42H24L48 0L24-42", candy(index))
@@ -341,7 +368,11 @@ def _dance_pad(pen, stage, width, column, row):
         pen.box(0, -22, width, 44, candy(column + row * 2 + 1), 14 if stage == PLAIN else 4)
     ink = "white-light" if stage else "cocoa-light"
     if has_arrow and column:
-        pen.line(f"M{-column * 28} 0H{column * 28}M{column * 8} 12L{column * 30} 0L{column * 8}-12", ink, 7)
+        pen.line(
+            f"M{-column * 28} 0H{column * 28}M{column * 8} 12L{column * 30} 0L{column * 8}-12",
+            ink,
+            7,
+        )
     elif has_arrow:
         tip = 12 if row == 0 else -12
         pen.line(f"M0 {-tip}V{tip}M-26 0L0 {tip}L26 0", ink, 7)

@@ -27,7 +27,9 @@ def room(pen, stage):
         for _ in pen.both_sides():
             pen.line(band(40, 760, 310, 660), trim, 5)
             if stage >= FINE:
-                pen.line("M310 660L410 760M310 700L370 760M660 660L560 760M660 700L600 760", trim, 5)
+                pen.line(
+                    "M310 660L410 760M310 700L370 760M660 660L560 760M660 700L600 760", trim, 5
+                )
         interior.wainscot(pen, 200, ("", "lilac", "navy", "white")[stage], trim)
     _view(pen, stage, trim)
     if stage == SHABBY:
@@ -37,7 +39,9 @@ def room(pen, stage):
         interior.planks(pen, "#C89478", "#7A4E60", 64)
     else:
         interior.tiles(pen, "#F3E6F2", "#A08CBE", "#2A1F5A90" if stage == FINE else "#E8A84880")
-        pen.wash(interior.floor_patch(-WINDOW_HALF, WINDOW_HALF, FLOOR, -800), "#FFFFFF50", "#FFFFFF00")
+        pen.wash(
+            interior.floor_patch(-WINDOW_HALF, WINDOW_HALF, FLOOR, -800), "#FFFFFF50", "#FFFFFF00"
+        )
     interior.ceiling(pen, walls[stage][1], walls[stage][0], trim)
     interior.moulding(pen, FLOOR, 24, trim)
     interior.lighting(pen, "#FFE6C8", 0.26)
@@ -65,7 +69,11 @@ def _view(pen, stage, trim):
                     pen.line("M0 24V66", f"{paint}-light", 5, "22 14")
         pen.rod(f"M-90 {FLOOR}V810M90 {FLOOR}V810M-270 540H270", trim, 6)
         if stage == SHABBY:
-            pen.line("M-250 560L-110 770M-110 560L-250 770M110 200L250 500M250 200L110 500", "#FFF1C990", 14)
+            pen.line(
+                "M-250 560L-110 770M-110 560L-250 770M110 200L250 500M250 200L110 500",
+                "#FFF1C990",
+                14,
+            )
     pen.rod(pane, trim, 18)
 
 
@@ -203,7 +211,11 @@ def carpet(pen, stage):
         pen.ring(218, -54, 10, 10, "slate")
     elif stage == PLAIN:
         pen.symmetric("M0 76H240L290-80", "cream")
-        pen.line("M-236 0L-160 50L-80 0L0 50L80 0L160 50L236 0L170-56L84 0L0-56L-84 0L-170-56Z", "plum-light", 6)
+        pen.line(
+            "M-236 0L-160 50L-80 0L0 50L80 0L160 50L236 0L170-56L84 0L0-56L-84 0L-170-56Z",
+            "plum-light",
+            6,
+        )
     else:
         ground, inner = ("wine", "navy") if stage == FINE else ("red", "wine")
         for _ in pen.both_sides():
@@ -229,7 +241,10 @@ def painting(pen, stage):
         with pen.at(turn=8):
             pen.box(0, -70, 120, 140, "white", 2)
             pen.ring(0, 20, 24, 24, "pink")
-            pen.line("M0-4L-22-50H22ZM-34-16H34M-8 24V26M8 24V26M-8 12Q0 6 8 12M-24 34L-42 4M24 34L42 4", "pink")
+            pen.line(
+                "M0-4L-22-50H22ZM-34-16H34M-8 24V26M8 24V26M-8 12Q0 6 8 12M-24 34L-42 4M24 34L42 4",
+                "pink",
+            )
             props.tape(pen, 0, 70, 0)
     elif stage == PLAIN:
         pen.box(0, -80, 200, 160, "wood", 4)
@@ -306,7 +321,11 @@ def evening_gown(pen, stage):
     else:
         pen.glow(0, 130, 190, "ice-light", 0.5)
         for y, half, paint in ((8, 112, "violet"), (56, 94, "lilac"), (106, 70, "white")):
-            pen.symmetric(f"M0 {y}Q{half / 4} {y - 12} {half / 2} {y + 4}Q{half * 0.8:.0f} {y - 8} {half} {y + 14}Q{half - 14} 160 22 186", paint)
+            pen.symmetric(
+                f"M0 {y}Q{half / 4} {y - 12} {half / 2} {y + 4}"
+                f"Q{half * 0.8:.0f} {y - 8} {half} {y + 14}Q{half - 14} 160 22 186",
+                paint,
+            )
         pen.symmetric(bodice, "violet")
         for x in (-44, 44):
             pen.disc(x, 240, 17, "white")
@@ -355,7 +374,9 @@ def afternoon_tea(pen, stage):
 
 def puppy(pen, stage):
     pen.shadow(150)
-    fur, ears = (("card", "cocoa"), ("cream", "wood"), ("white", "white"), ("white", "blush"))[stage]
+    fur, ears = (("card", "cocoa"), ("cream", "wood"), ("white", "white"), ("white", "blush"))[
+        stage
+    ]
     if stage == SHABBY:
         pen.symmetric("M0 22H60L78-8", "silver")
         pen.line("M-60 2H-36M36 2H60M-54 12H-36", "grey", 3)

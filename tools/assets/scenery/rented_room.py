@@ -42,7 +42,9 @@ def _neglect(pen):
         pen.line(f"M{x} {FLOOR}V860", "#3A235214", 5)
     for x, y, flip in ((-420, 40, False), (400, 560, True), (470, -90, False)):
         with pen.at(x, y, flip=flip):
-            pen.shape("M-96 10L-70 58L-8 50L30 72L92 40L80-16L96-44L20-62L-30-44L-80-52Z", "#6B5F92")
+            pen.shape(
+                "M-96 10L-70 58L-8 50L30 72L92 40L80-16L96-44L20-62L-30-44L-80-52Z", "#6B5F92"
+            )
             for brick in ((-36, 6), (36, 6), (0, -30)):
                 pen.box(*brick, 64, 28, "#B5818C", 4)
     pen.shape("M-175 640L-175 760L-92 760Z", "#57528A")
@@ -190,7 +192,10 @@ def ring_light(pen, stage):
     else:
         _stand(pen, 320, "gold")
         props.wings(pen, 0, 410, 74, scale=0.85)
-        heart = "M0 312C-60 352-96 388-92 428C-86 482-20 486 0 442C20 486 86 482 92 428C96 388 60 352 0 312Z"
+        heart = (
+            "M0 312C-60 352-96 388-92 428C-86 482-20 486 0 442"
+            "C20 486 86 482 92 428C96 388 60 352 0 312Z"
+        )
         pen.glow(0, 400, 200, "cream-light", 0.8)
         pen.rod(heart, "gold", 30)
         pen.line(heart, "white-light", 17)
@@ -262,7 +267,10 @@ def rug(pen, stage):
         pen.shape("M262-40L226-72L214-36Z", "cream")
         pen.line("M-224 34H216M-246-42H200", "cream-dark", 9, "60 14 22 14")
         for index in range(6):
-            pen.line(f"M{-224 - index * 8} {52 - index * 23}L{-246 - index * 8} {48 - index * 23}", "cream")
+            pen.line(
+                f"M{-224 - index * 8} {52 - index * 23}L{-246 - index * 8} {48 - index * 23}",
+                "cream",
+            )
         props.patch(pen, -168, -6, "orange", -6)
     elif stage == PLAIN:
         for index, paint in enumerate(("gold", "cream-light", "orange-light", "cream-light")):
@@ -374,7 +382,13 @@ def houseplant(pen, stage):
         props.flower(pen, 12, 186, 17, "pink")
         props.pot(pen, 0, 0, 88, "orange")
     elif stage == FINE:
-        for x, y, turn in ((-40, 128, 62), (40, 128, -62), (-22, 168, 28), (24, 176, -24), (0, 130, 4)):
+        for x, y, turn in (
+            (-40, 128, 62),
+            (40, 128, -62),
+            (-22, 168, 28),
+            (24, 176, -24),
+            (0, 130, 4),
+        ):
             pen.line(f"M0 90Q0 {y - 20} {x} {y}", "leaf-dark", 6)
             props.leaf(pen, x, y, 92, turn)
         props.legs(pen, 36, 50, "wood", 8)

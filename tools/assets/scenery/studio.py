@@ -54,7 +54,9 @@ def _arena(pen):
     interior.stars(pen, 120, -700, 700, 300, 1480)
     for index, x in spread(6, 1200):
         with pen.at(x, FLOOR, turn=x / 34):
-            pen.wash("M-14 0L-120 1500H120L14 0Z", "#FFFFFF00", f"{('#8FF0FA', '#FF8CC0')[index % 2]}58")
+            pen.wash(
+                "M-14 0L-120 1500H120L14 0Z", "#FFFFFF00", f"{('#8FF0FA', '#FF8CC0')[index % 2]}58"
+            )
     for row, y in enumerate((230, 140, 40, -70, -180)):
         size = 16 + row * 4
         paint = ("#3D2488", "#35207C", "#2C1A6E", "#241560", "#1C1052")[row]
@@ -133,9 +135,15 @@ def spotlights(pen, stage):
             pen.rod("M-720 30H720", ("cocoa", "slate")[stage], 10)
         else:
             metal = "silver" if stage == FINE else "gold"
-            pen.line("M-720 30" + "".join(f"L{x} {30 + x // 40 % 2 * 44}" for x in range(-680, 721, 40)), metal, 5)
+            pen.line(
+                "M-720 30" + "".join(f"L{x} {30 + x // 40 % 2 * 44}" for x in range(-680, 721, 40)),
+                metal,
+                5,
+            )
             pen.rod("M-720 30H720M-720 74H720", metal, 7)
-    places = ((-300, 300), (-330, 330), (-420, -230, 230, 420), (-450, -310, -170, 170, 310, 450))[stage]
+    places = ((-300, 300), (-330, 330), (-420, -230, 230, 420), (-450, -310, -170, 170, 310, 450))[
+        stage
+    ]
     for index, x in enumerate(places):
         with pen.at(x, 0), pen.surroundings(when=index > 0):
             pen.rod("M0 30V-10", "slate", 7)
@@ -217,7 +225,9 @@ def _screens(pen, stage):
     elif stage == FINE:
         for index, (x, y) in enumerate(((-58, 0), (58, 0), (-58, -104), (58, -104))):
             tones = (f"{candy(index)}-dark", f"{candy(index + 1)}-light")
-            props.screen(pen, x, y, 114, 102, "navy", ("heart", "star", "note", "bolt")[index], tones)
+            props.screen(
+                pen, x, y, 114, 102, "navy", ("heart", "star", "note", "bolt")[index], tones
+            )
     else:
         pen.glow(0, 20, 240, "sky-light", 0.5)
         pen.box(0, -120, 240, 290, "gold", 22)
@@ -278,8 +288,17 @@ def mirror_ball(pen, stage):
     pen.disc(0, 0, radius, ("", "silver", "lilac", "blush")[stage])
     with pen.at(scale=radius / 50), pen.inside("M-49 0C-49 65 49 65 49 0C49-65-49-65-49 0Z"):
         for index, (x, y) in enumerate(interior.scatter(18, -3, 3, -3, 2)):
-            pen.box(x * 15, y * 15, 14, 14, f"{candy(index)}-light" if stage > PLAIN and index % 2 else "white-light", 1)
-        pen.line("".join(f"M-50 {at}H50M{at + 7.5}-50V50" for at in range(-45, 46, 15)), "#3A235238", 1.5)
+            pen.box(
+                x * 15,
+                y * 15,
+                14,
+                14,
+                f"{candy(index)}-light" if stage > PLAIN and index % 2 else "white-light",
+                1,
+            )
+        pen.line(
+            "".join(f"M-50 {at}H50M{at + 7.5}-50V50" for at in range(-45, 46, 15)), "#3A235238", 1.5
+        )
     if stage == SPLENDID:
         pen.line("M-78 6C-190-50 190-50 78 6", "gold-light", 8)
     if stage >= FINE:
@@ -360,7 +379,9 @@ def confetti_cannon(pen, stage):
                     pen.box(0, 92, 70, 20, "gold" if stage == FINE else "pink")
         reach = 16 + stage * 18
         muzzle = 66 if stage == SHABBY else 124
-        for index, (x, y) in enumerate(interior.scatter(4 + stage * 6, -reach, reach, 0, 30 + stage * 30)):
+        for index, (x, y) in enumerate(
+            interior.scatter(4 + stage * 6, -reach, reach, 0, 30 + stage * 30)
+        ):
             with pen.at(x, muzzle + y, turn=index * 47):
                 if stage == SPLENDID and index % 3 == 0:
                     pen.mark("star", 0, 0, 26, candy(index))

@@ -20,7 +20,9 @@ def _add_bundle(build, number, house):
     items = []
     icon_lists = []
     for index, item in enumerate(house.all_items()):
-        looks, icons = zip(*(_stage(f"{name}/item{index + 1}", item, stage) for stage in art.STAGES))
+        looks, icons = zip(
+            *(_stage(f"{name}/item{index + 1}", item, stage) for stage in art.STAGES)
+        )
         pictures += [*looks, *icons]
         stages = [look.address for look in looks]
         items.append({"Type": index, **_placement(item, item.order), "stages": stages})
