@@ -2,17 +2,25 @@
 
 #include "app/GameScenes.h"
 #include "app/Hooks.h"
+#include "app/Popups.h"
+#include "foundation/FoundationSetup.h"
 
 namespace {
 
 void AtRegistration() {
+    FoundationAtRegistration();
     SetHooks();
+    RegisterPopups();
     RegisterGameScenes();
 }
 
-void BeforeFirstScene() {}
+void BeforeFirstScene() {
+    FoundationBeforeFirstScene();
+}
 
-void AfterFirstScene() {}
+void AfterFirstScene() {
+    FoundationAfterFirstScene();
+}
 
 } // namespace
 

@@ -1,14 +1,19 @@
 #include "app/GameScenes.h"
 
 #include "engine/scene/Scenes.h"
+#include "foundation/FoundationSetup.h"
 
 using engine::Object;
 
 namespace {
 
-void BuildSplashScene(Object& /*root*/) {}
+void BuildSplashScene(Object& root) {
+    AddFoundationServices(root);
+}
 
-void BuildInterfaceScene(Object& /*root*/) {}
+void BuildInterfaceScene(Object& root) {
+    AddPopupManager(root);
+}
 
 void BuildGameplayScene(Object& /*root*/) {}
 

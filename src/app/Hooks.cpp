@@ -1,3 +1,13 @@
 #include "app/Hooks.h"
 
-void SetHooks() {}
+#include "data/save/StaticVariables.h"
+#include "foundation/GameHooks.h"
+
+using ZORTool::StaticVariables;
+
+void SetHooks() {
+    GameHooks::isSoundOn = &StaticVariables::IsSoundOn;
+    GameHooks::isMusicOn = &StaticVariables::IsMusicOn;
+    GameHooks::isVibrateOn = &StaticVariables::IsVibrateOn;
+    GameHooks::isRemoveAds = &StaticVariables::IsRemoveAds;
+}

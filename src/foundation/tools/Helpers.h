@@ -19,6 +19,11 @@ class ObjectPool;
 
 namespace ZORTool::Utilities {
 
+struct Plane;
+struct Ray;
+struct RayHit;
+struct Vec3;
+
 // The toolkit's small operations: texts for timers, random picks, and work on an object's children.
 class Helpers final {
 public:
@@ -60,6 +65,13 @@ public:
     static engine::Vec2 WorldToLocalPointInRectangle(engine::Vec2 worldPosition,
                                                      const engine::Canvas& canvas);
     static engine::Vec2 PerpendicularVector(engine::Vec2 direction, engine::Vec2 point);
+
+    // See Picking.h. Without a hit the point is zero. Of several colliders, the nearest is hit.
+    static bool GetMousePostionOnPlane(const Ray& ray, const Plane& plane, Vec3& hitPoint);
+    static bool GetMousePostionOnCollider(const Ray& ray, unsigned layerMask, Vec3& hitPoint);
+    static RayHit GetMousePostionOnCollider(const Ray& ray, unsigned layerMask);
+    // The collider under the mouse.
+    static RayHit PhysicRaycast2D(const engine::Camera& camera);
 
     // The lower bound wins when the two cross.
     static engine::Decimal DecimalClamp(engine::Decimal value, engine::Decimal min,

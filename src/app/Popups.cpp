@@ -1,0 +1,18 @@
+#include "app/Popups.h"
+
+#include "foundation/ui/BasePopupSO.h"
+#include "ui/screens/network/NoInernetPopup.h"
+
+void RegisterPopups() {
+    using namespace Quillon::UI;
+    ZORTool::UI::BasePopupSO::SetResourceDataList({
+        // The main screen and its offers.
+
+        // Shops and side screens.
+        {PopupId::NoInternetPopup, BuildNoInternetPopup},
+
+        // Stories, quests and the tutorial.
+
+        // Ads and prompts.
+    });
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Tells the popup manager which layout builds each screen.
+void RegisterPopups();
