@@ -67,6 +67,7 @@ def _arena(pen):
             if (index + row) % 2:
                 with pen.at(x + size, lift + size, turn=index * 23 % 50 - 25):
                     pen.line(f"M0 0V{size * 1.5}", f"{candy(index + row)}-light", size / 3.4)
+    interior.moulding(pen, CEILING - 10, 24, "plum")
     interior.floor(pen, "#5A34A8", "#1C1250")
     interior.floor_grid(pen, "#FFE68040", 3)
 
