@@ -1,0 +1,146 @@
+#include "Gallery.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/system/Clipboard.h"
+#include "foundation/localization/GameLocalization.h"
+#include "support/EngineTest.h"
+#include "support/Gestures.h"
+#include "ui/kit/Kit.h"
+
+#include <cstdlib>
+
+using namespace engine;
+using namespace gestures;
+
+namespace {
+
+class KitTest : public EngineTest {
+protected:
+    KitTest() {
+        Screen::SetWindowSize(540, 960);
+        GameLocalization::RuntimeInitialize();
+        canvas.Add<Canvas>();
+        canvas.AddChild("Gallery", BuildGalleryPage);
+        StepFrames(3);
+    }
+
+    BasePopup& Show(const Template& layout) {
+        Object& root = canvas.AddChild("Popup", [&](Object& object) {
+            object.SetActive(false);
+            layout(object);
+        });
+        BasePopup& popup = *root.Get<BasePopup>();
+        popup.Show();
+        StepSeconds(0.6);
+        return popup;
+    }
+
+    template <class Widget>
+    Widget& The() {
+        return *Ref(canvas.GetInChildren<Widget>());
+    }
+
+    void ExpectEveryTextToFit() {
+        constexpr float Tolerance = 1.0f;
+        for (Text* text : canvas.GetAllInChildren<Text>()) {
+            const Vec2 excess = text->Layout().bounds.Size() - text->GetTransform().Size();
+            EXPECT_LE(std::max(excess.x, excess.y), Tolerance)
+                << text->Owner().Path() << ": " << text->GetText();
+        }
+    }
+
+    // With GALLERY_FOLDER set, the pictures in docs/ are made anew.
+    static void Photograph(const std::string& name) {
+        if (const char* folder = std::getenv("GALLERY_FOLDER")) {
+            Renderer::SaveScreenshot(std::filesystem::path(folder) / ("kit-" + name + ".png"));
+        }
+    }
+
+    Object& canvas = NewObject("Canvas");
+};
+
+} // namespace
+
+TEST_F(KitTest, NoTextOfTheGalleryOverflowsInAnyLanguage) {
+    Photograph("widgets");
+    BasePopup& sheet = Show(BuildGallerySheet);
+    ExpectEveryTextToFit();
+    Photograph("sheet");
+    sheet.Hide(false);
+
+    Show(BuildGalleryDialog);
+    Photograph("dialog");
+    for (int language = 0; language <= static_cast<int>(GameLanguage::Korean); ++language) {
+        GameLocalization::SetLanguage(static_cast<GameLanguage>(language), false);
+        StepFrames(3);
+        ExpectEveryTextToFit();
+    }
+}
+
+TEST_F(KitTest, EachFrameClosesByItsButtonAndOpensAgain) {
+    for (const Template layout : {BuildGalleryDialog, BuildGallerySheet}) {
+        BasePopup& popup = Show(layout);
+        for (int round = 0; round < 2; ++round) {
+            popup.Show();
+            StepSeconds(0.6);
+            Tap(popup.closeButton->Owner());
+            EXPECT_TRUE(popup.IsHiding());
+            StepSeconds(0.6);
+            EXPECT_FALSE(popup.Owner().IsActiveSelf());
+        }
+    }
+}
+
+TEST_F(KitTest, ADropdownListChoosesOrClosesAndStaysOnScreen) {
+    auto& dropdown = The<Dropdown>();
+    std::vector<int> chosen;
+    dropdown.onValueChanged.Add(Callback<int>::Unowned([&](int index) { chosen.push_back(index); }));
+
+    Tap(dropdown.Owner());
+    Photograph("dropdown");
+    Tap(Vec2{5, 955});
+    EXPECT_EQ(dropdown.Owner().Find("Dropdown List"), nullptr);
+
+    dropdown.GetTransform().SetWorldPosition({540, 100});
+    Tap(dropdown.Owner());
+    Tap(*Ref(dropdown.Owner().Find("Dropdown List/Options/Item 7")));
+    EXPECT_EQ(chosen, std::vector{7});
+    EXPECT_EQ(dropdown.caption->GetText(), "한국어");
+    EXPECT_FALSE(dropdown.IsOpen());
+}
+
+TEST_F(KitTest, ATextFieldEditsWholeCharactersWithinItsLimit) {
+    auto& field = The<TextInput>();
+    field.SetCharacterLimit(6);
+    Type("unheard");
+    Tap(PointOn(field.Owner(), {0.9f, 0.5f}));
+    Type("👩‍🎤");
+    Strike(Key::Left);
+    Clipboard::SetText("\nêxyz");
+    Input::FeedKey(Key::Control, true);
+    Strike(Key::V);
+    Input::FeedKey(Key::Control, false);
+    EXPECT_EQ(field.Value(), "Miaêx👩‍🎤");
+
+    Strike(Key::Delete);
+    Input::FeedComposition("み");
+    Frames();
+    Strike(Key::Backspace);
+    EXPECT_EQ(field.label->GetText(), "Miaêxみ");
+    Type("美");
+    EXPECT_EQ(field.Value(), "Miaêx美");
+
+    Tap(Vec2{5, 5});
+    EXPECT_FALSE(Input::TextEntryArea());
+}
+
+TEST_F(KitTest, ASliderFollowsADragButAMeterDoesNot) {
+    const std::vector<Slider*> sliders = canvas.GetAllInChildren<Slider>();
+    for (const Slider* slider : sliders) {
+        Press(PointOn(slider->Owner()));
+        MoveTo(PointOn(slider->Owner(), {1.2f, 3.0f}), 4);
+        Release();
+    }
+    EXPECT_EQ(sliders.at(0)->Value(), 0.35f);
+    EXPECT_EQ(sliders.at(1)->fill->FillAmount(), 1.0f);
+}
