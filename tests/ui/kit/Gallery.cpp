@@ -144,16 +144,16 @@ void BuildGalleryPage(engine::Object& root) {
 
 void BuildGalleryDialog(engine::Object& root) {
     const PopupParts card =
-        Dialog(root.Add<BasePopup>(), {.title = "Content.Gift.X4Tap.Title", .tone = Tone::Coin});
+        Dialog(root.Add<BasePopup>(), {.title = "Content.Gift.X4TapIncome.Title", .tone = Tone::Coin});
     auto& stage = Box(card, "Stage", Size(420, 320));
     Shine(stage, "Shine", Size(520));
     Bob(Picture(stage, "Icon", "ui/coin_chest", Size(280)));
-    Label(card, "Description", "Content.Gift.X4Tap.Description");
+    Label(card, "Description", "Content.Gift.X4TapIncome.Description");
     Amount(card, "Amount", "ui/coin").text.SetText("+12,5k");
     auto& buttons = Row(card, "Buttons");
     AdButton(buttons, "Ad", "Common.Action.Claim", Flex());
     TicketButton(buttons, "Ticket", "Common.Action.Claim", Flex());
-    TextButton(card, "Later", "Common.Action.Ok");
+    TextButton(card, "Later", "Common.Action.Later");
 }
 
 void BuildGallerySheet(engine::Object& root) {
