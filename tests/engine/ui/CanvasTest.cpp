@@ -12,11 +12,11 @@ namespace {
 
 class CanvasTest : public InterfaceTest {
 protected:
-    static DrawList Drawn(Object& object) {
+    static Batches Drawn(Object& object) {
         DrawList list;
         list.Reset(Screen::Size());
         object.Get<Canvas>()->Draw(list);
-        return list;
+        return list.GetBatches();
     }
 };
 

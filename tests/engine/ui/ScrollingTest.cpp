@@ -47,9 +47,9 @@ TEST_F(ScrollingTest, ADragScrollsInsteadOfClickingAndAFlickGlidesToRest) {
 
     Press(middle);
     MoveTo(middle + Vec2{0, 90}, 6);
+    const float released = scroll.Offset();
     Release();
     EXPECT_EQ(clicks, 1);
-    const float released = scroll.Offset();
     EXPECT_NEAR(released, 150, 1);
 
     StepSeconds(4);
