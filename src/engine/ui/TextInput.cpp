@@ -1,8 +1,8 @@
 #include "engine/ui/TextInput.h"
 
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
-#include "engine/system/Clipboard.h"
 #include "engine/text/Text.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"

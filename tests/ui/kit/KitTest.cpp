@@ -1,11 +1,11 @@
+#include "ui/kit/Kit.h"
 #include "Gallery.h"
+#include "engine/input/Clipboard.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/system/Clipboard.h"
 #include "foundation/localization/GameLocalization.h"
 #include "support/EngineTest.h"
 #include "support/Gestures.h"
-#include "ui/kit/Kit.h"
 
 #include <cstdlib>
 
@@ -94,7 +94,8 @@ TEST_F(KitTest, EachFrameClosesByItsButtonAndOpensAgain) {
 TEST_F(KitTest, ADropdownListChoosesOrClosesAndStaysOnScreen) {
     auto& dropdown = The<Dropdown>();
     std::vector<int> chosen;
-    dropdown.onValueChanged.Add(Callback<int>::Unowned([&](int index) { chosen.push_back(index); }));
+    dropdown.onValueChanged.Add(
+        Callback<int>::Unowned([&](int index) { chosen.push_back(index); }));
 
     Tap(dropdown.Owner());
     Photograph("dropdown");
