@@ -62,6 +62,8 @@ GraphicsContext& GraphicsContext::Require() {
 
 void GraphicsContext::StartVideo(Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Through GLX a missing driver ends the process; through EGL it is an error to report.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (kind == Kind::Offscreen) {
