@@ -20,6 +20,7 @@ ICON_OUTLINE = 2.6
 MAT_ICON_STRETCH = 2  # What lies on the floor is shown from higher up, or it would be a sliver.
 ROOM_ICON_FRAME = "M0-84L84-30L74-22V70Q74 82 62 82H-62Q-74 82-74 70V-22L-84-30Z"
 PREVIEW_SIZE = (720, 720)
+PREVIEW_SCALE = 0.88  # Large enough for a page each, so that only the one on show is in memory.
 
 # Sorting orders, from the back. All lie behind the idol.
 ROOM, WALL, SHADOW, MAT, HANGING, BACK, MIDDLE, FRONT = 0, 5, 10, 14, 18, 24, 30, 36
@@ -117,7 +118,7 @@ def preview(address, house):
     )
     furnished = house.furnished(FINE)
     markup = _framed(furnished, f'{frame} rx="36"', scale=width / ROOM_WIDTH, centre_y=40)
-    return Picture(address, markup, centred_box(width, height))
+    return Picture(address, markup, centred_box(width, height), PREVIEW_SCALE)
 
 
 def _framed(room, frame, scale, centre_y):
