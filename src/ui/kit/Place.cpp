@@ -101,15 +101,15 @@ void Place::ApplyTo(engine::Object& object) const {
     transform.SetOffsets({x.Low(), y.Low()}, {x.High(), y.High()});
 }
 
-// In the result, the sides that the group will set are stretched, so that they count as settled.
+// In the result, the sides that the group will set count as settled.
 Place Place::JoinLayoutGroup(engine::Object& object) const {
     const engine::Object& parent = *object.Parent();
     if (_isFloating) {
         object.GetOrAdd<engine::LayoutItem>().isIgnored = true;
         return *this;
     }
-    if (parent.Get<engine::GridLayout>()) {
-        return Wide().Tall();
+    if (const auto* grid = parent.Get<engine::GridLayout>()) {
+        return Size(grid->cellSize.x, grid->cellSize.y);
     }
     if (!parent.Get<engine::LineLayout>()) {
         return *this;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "foundation/localization/GameLocalization.h"
 #include "ui/kit/Kit.h"
 
 #include <array>
@@ -89,8 +90,7 @@ void AddButtons(Parent page) {
     Tag(price, "Sale", "", TopRight(-10, -22).Size(124, 52)).text.SetText("-50%");
     AdButton(grid, "Ad", "Common.Action.Claim");
     TicketButton(grid, "Ticket", "").label->SetText("x1");
-    Hand(Button(grid, "Collect", {.text = "x2", .icon = "ui/coin_pile", .tone = Tone::Coin}), "Hand",
-         Right(44));
+    Button(grid, "Collect", {.text = "x2", .icon = "ui/coin_pile", .tone = Tone::Coin});
     Button(grid, "Plain", "Common.Action.Ok", Tone::Plain);
     const ButtonParts dear = PriceButton(grid, "TooDear");
     dear.label->SetText("999,9M");
@@ -140,6 +140,7 @@ void BuildGalleryPage(engine::Object& root) {
 
     AddPictures(page);
     AddButtons(page);
+    Hand(root, "Hand", Bottom(180, 110));
 }
 
 void BuildGalleryDialog(engine::Object& root) {
@@ -148,7 +149,8 @@ void BuildGalleryDialog(engine::Object& root) {
     auto& stage = Box(card, "Stage", Size(420, 320));
     Shine(stage, "Shine", Size(520));
     Bob(Picture(stage, "Icon", "ui/coin_chest", Size(280)));
-    Label(card, "Description", "Content.Gift.X4TapIncome.Description");
+    GameLocalization::SetText(Label(card, "Description", ""),
+ "Content.Gift.X4TapIncome.Description", "02:00");
     Amount(card, "Amount", "ui/coin").text.SetText("+12,5k");
     auto& buttons = Row(card, "Buttons");
     AdButton(buttons, "Ad", "Common.Action.Claim", Flex());

@@ -102,6 +102,7 @@ TEST_F(KitTest, ADropdownListChoosesOrClosesAndStaysOnScreen) {
     Tap(Vec2{5, 955});
     EXPECT_EQ(dropdown.Owner().Find("Dropdown List"), nullptr);
 
+    dropdown.Owner().SetParent(canvas);
     dropdown.GetTransform().SetWorldPosition({540, 100});
     Tap(dropdown.Owner());
     Tap(*Ref(dropdown.Owner().Find("Dropdown List/Options/Item 7")));
