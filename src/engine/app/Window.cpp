@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/WindowInput.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +36,17 @@ void CatchStopSignals() {
     }
 }
 
+std::string ReadClipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+void WriteClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
+    }
+}
+
 } // namespace
 
 Window::Window(Application& application, const std::string& title)
@@ -47,8 +59,13 @@ Window::Window(Application& application, const std::string& title)
     SDL_SetWindowMinimumSize(_context.NativeWindow(), SmallestWidth, SmallestHeight);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    Clipboard::Connect(ReadClipboard, WriteClipboard);
     ShowIcon();
     FitScreen();
+}
+
+Window::~Window() {
+    Clipboard::Connect({}, {});
 }
 
 void Window::Run() {

@@ -20,6 +20,7 @@ class Window {
 public:
     // Throws GraphicsError, with a message for the player, when there is no display or no GLES.
     Window(Application& application, const std::string& title);
+    ~Window();
 
     // Returns when the application has quit: by its own wish, because the window was closed, or on
     // SIGINT or SIGTERM.

@@ -43,11 +43,13 @@ void RecyclingView::SetItemCount(int itemCount, bool resetPosition) {
     const int rows = (_itemCount + columns - 1) / columns;
     const float height = std::max(static_cast<float>(rows) * RowPitch() - spacing.y, 0.0f);
     scrollView->content->GetTransform().SetHeight(height + padding.Total().y);
-    scrollView->SetOffset(resetPosition ? 0.0f : scrollView->Offset());
     if (resetPosition) {
+        scrollView->SetOffset(0.0f);
         while (!_shown.empty()) {
             Release(_shown.rbegin()->first);
         }
+    } else if (scrollView->Offset() > scrollView->MaxOffset()) {
+        scrollView->ScrollToEnd();
     }
     ShowItemsInSight();
 }

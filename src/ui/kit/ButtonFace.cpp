@@ -9,8 +9,8 @@
 namespace kit {
 namespace {
 
-constexpr engine::Color LipShade{0.74f, 0.64f, 0.8f, 1.0f};
-constexpr float GreyContentAlpha = 0.72f;
+constexpr engine::Color LipShade{0.84f, 0.72f, 0.82f, 1.0f};
+constexpr float GreyContentAlpha = 0.88f;
 // A share of the lip's height.
 constexpr float PressedDepth = 0.8f;
 constexpr float RiseSeconds = 0.1f;

@@ -17,11 +17,11 @@ constexpr float RoundSide = 112.0f;
 constexpr float CloseSide = 104.0f;
 constexpr float SidePadding = 22.0f;
 constexpr float IconGap = 12.0f;
-constexpr float MaxLip = 14.0f;
+constexpr float MaxLip = 17.0f;
 constexpr float MaxTextSize = 54.0f;
 
 // In shares of the button's height.
-constexpr float LipShare = 0.09f;
+constexpr float LipShare = 0.11f;
 constexpr float TextShare = 0.35f;
 constexpr float IconShare = 0.56f;
 constexpr float StackedTextShare = 0.22f;

@@ -140,7 +140,7 @@ void BuildGalleryPage(engine::Object& root) {
 
     AddPictures(page);
     AddButtons(page);
-    Hand(root, "Hand", Bottom(180, 110));
+    Hand(root, "Hand", Bottom(250, 110));
 }
 
 void BuildGalleryDialog(engine::Object& root) {

@@ -3,6 +3,8 @@
 #include "engine/input/Clipboard.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/audio/SoundSystem.h"
 #include "foundation/localization/GameLocalization.h"
 #include "support/EngineTest.h"
 #include "support/Gestures.h"
@@ -145,4 +147,30 @@ TEST_F(KitTest, ASliderFollowsADragButAMeterDoesNot) {
     }
     EXPECT_EQ(sliders.at(0)->Value(), 0.35f);
     EXPECT_EQ(sliders.at(1)->fill->FillAmount(), 1.0f);
+}
+
+TEST_F(KitTest, AButtonSinksWhileHeldAndAClickMakesExactlyOneSound) {
+    NewObject().AddChild("Sound", [](Object& object) {
+        auto& system = object.Add<SoundSystem>();
+        system.uIAudioSource = system.shareAudioSource = object.Add<AudioSource>();
+    });
+    const kit::ButtonParts parts = kit::Button(canvas, "Button", {.text = "Go"});
+    const auto soundsOfATap = [&parts] {
+        const std::uint64_t before = SoundSystem::RequestCount();
+        Tap(parts.button.Owner());
+        return SoundSystem::RequestCount() - before;
+    };
+
+    const float restingHeight = parts.label->GetTransform().WorldPosition().y;
+    Press(PointOn(parts.button.Owner()));
+    EXPECT_LT(parts.label->GetTransform().WorldPosition().y, restingHeight - 5);
+    Release();
+    StepSeconds(0.3);
+    EXPECT_NEAR(parts.label->GetTransform().WorldPosition().y, restingHeight, 0.01);
+
+    EXPECT_EQ(soundsOfATap(), 1U);
+    parts.button.onClick.Add([] { SoundSystem::PlayUI(); });
+    EXPECT_EQ(soundsOfATap(), 1U);
+    parts.button.SetInteractable(false);
+    EXPECT_EQ(soundsOfATap(), 0U);
 }
