@@ -1,8 +1,13 @@
 #include "desktop/Install.h"
 
+#include "desktop/DesktopAttribution.h"
 #include "desktop/DesktopHosts.h"
+#include "desktop/DesktopInAppReview.h"
+#include "desktop/DesktopMessaging.h"
+#include "desktop/DesktopNotificationCenter.h"
 #include "desktop/Settings.h"
 #include "desktop/backend/LocalBackend.h"
+#include "desktop/store/DesktopStore.h"
 #include "engine/log/Log.h"
 #include "engine/net/Network.h"
 #include "engine/system/Device.h"
@@ -29,6 +34,11 @@ void ApplyDeviceSettings() {
 
 void InstallStandIns() {
     Service<platform::Hosts>::Install<DesktopHosts>();
+    Service<platform::Attribution>::Install<DesktopAttribution>();
+    Service<platform::InAppReview>::Install<DesktopInAppReview>();
+    Service<platform::Messaging>::Install<DesktopMessaging>();
+    Service<platform::NotificationCenter>::Install<DesktopNotificationCenter>();
+    Service<platform::Store>::Install<DesktopStore>();
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/scene/Delegate.h"
+
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -31,11 +34,24 @@ struct Outcome {
 // The outcome of this call of the operation. Thread-safe.
 Outcome NextOutcome(std::string_view operation);
 
+// For an operation that fails by throwing.
+inline void SucceedOrThrow(std::string_view operation) {
+    if (const Outcome outcome = NextOutcome(operation); !outcome.Succeeded()) {
+        throw std::runtime_error(outcome.error);
+    }
+}
+
 constexpr float UsualDelaySeconds = 0.2f;
 
 // Answers on the main thread in a later frame, as a real service would, unless the operation is set
 // to stall. It counts real time, so it goes on while an ad holds the game clock.
 void AnswerLater(std::string_view operation, std::function<void(const Outcome&)> answer,
                  float usualDelaySeconds = UsualDelaySeconds);
+
+// The same, for an answer that must not outlive the stand-in that gives it.
+inline void AnswerLater(std::string_view operation, engine::Referable& owner,
+                        std::function<void(const Outcome&)> answer) {
+    AnswerLater(operation, engine::Callback<const Outcome&>(&owner, std::move(answer)));
+}
 
 } // namespace desktop

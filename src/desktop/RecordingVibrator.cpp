@@ -4,8 +4,6 @@
 #include "desktop/Outcome.h"
 #include "desktop/Settings.h"
 
-#include <stdexcept>
-
 namespace desktop {
 
 namespace {
@@ -27,9 +25,7 @@ public:
     }
 
     void Vibrate(const platform::VibrationEffect& effect) override {
-        if (const Outcome outcome = NextOutcome("vibrator.effect"); !outcome.Succeeded()) {
-            throw std::runtime_error(outcome.error);
-        }
+        SucceedOrThrow("vibrator.effect");
         Record("vibrate", {{"milliseconds", std::to_string(effect.milliseconds)},
                            {"amplitude", std::to_string(effect.amplitude)}});
     }
