@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/singletons/Singleton.h"
 
 // Decides when to ask for a rating: after enough focused play, at most once a run, and never over
@@ -26,12 +27,15 @@ public:
     bool CanCountPlayTime() const;
 
 private:
-    void OnCreated() override;
+    void RegisterInstance() override;
     void OnFirstFrame() override;
     void OnPause(bool isPaused) override;
     void OnFocus(bool hasFocus) override;
-    void OnQuit() override;
-    void OnDestroyed() override;
+    void MarkQuitting() override;
+    void ReleaseInstance() override;
+
+    void OnUpgradeTutorial2Completed(EventName, const EventData&);
+    void OnGameplayClaimTutorialCompleted(EventName, const EventData&);
 
     // Counting play time.
     void TryBeginTracking();

@@ -77,10 +77,15 @@ public:
 
 private:
     // What came of granting an order.
-    enum class Grant { Granted, AlreadyOwned, Failed };
+    struct Delivery {
+        // The player has something that they did not have before.
+        bool isGranted = false;
+        // Why a part of the order is still owed, as the start of an error line.
+        std::string_view obstacle = {};
+    };
 
-    void OnCreated() override;
-    void OnDestroyed() override;
+    void RegisterInstance() override;
+    void ReleaseInstance() override;
 
     // The connection and the catalogue.
     void InitializeIap();
@@ -93,6 +98,7 @@ private:
     void OnProductsFetchFailed(const std::string& reason);
     void OnStoreDisconnected(const std::string& description);
     const platform::Product* FindProduct(std::string_view productId) const;
+    static std::optional<std::size_t> FindTicketPackIndex(std::string_view productId);
     bool IsClosetOutfitProduct(std::string_view productId) const;
     std::string GetTrackingProductName(std::string_view productId) const;
 
@@ -105,8 +111,11 @@ private:
     // The purchase in flight.
     void BuyProduct(const std::string& productId, engine::Callback<> onSuccess,
                     FailCallback onFail);
+    void StartPurchase(const platform::Product& product);
     bool IsBuying(std::string_view productId) const;
+    void MarkPendingGranted(const platform::Order& order);
     void ReportPendingFailure(int status);
+    // In success if anything was granted, whatever went wrong afterwards.
     void EndPurchase(int failureStatus, const std::string& failureReason);
     void InvokePendingSuccess();
     void InvokePendingFail(const std::string& reason);
@@ -122,11 +131,16 @@ private:
     void TryGrantAndConfirmPending(const std::vector<platform::Order>& orders);
     std::optional<std::string> FindOrderProductId(const platform::Order& order) const;
     bool OrderContainsRemoveAdsProduct(const platform::Order& order) const;
+    bool AnyContainsRemoveAdsProduct(const std::vector<platform::Order>& orders) const;
 
     // Grants.
-    Grant GrantTickets(const platform::Order& order, std::string_view productId);
+    Delivery Deliver(const platform::Order& order, const std::string& productId);
+    Delivery DeliverTicketPack(const platform::Order& order, const std::string& productId);
+    static Delivery DeliverTickets(const platform::Order& order, int amount);
+    bool DeliverRemoveAds(const platform::Order& order);
     void GrantRemoveAds();
-    void ReportGrant(const platform::Order& order, const std::string& productId);
+    static bool GrantClosetOutfit(const std::string& productId);
+    void TrackRevenue(const platform::Order& order, const std::string& productId) const;
 
     engine::Ref<platform::Store> storeController;
     bool isInitializing = false;
