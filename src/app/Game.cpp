@@ -4,6 +4,8 @@
 #include "app/Hooks.h"
 #include "app/Popups.h"
 #include "foundation/FoundationSetup.h"
+#include "sdk/client/TVKCore.h"
+#include "sdk/client/TVKInitialization.h"
 
 namespace {
 
@@ -15,10 +17,13 @@ void AtRegistration() {
 }
 
 void BeforeFirstScene() {
+    tvk::TVKCore::Initialize();
+    tvk::TVKInitialization::LoadSettings();
     FoundationBeforeFirstScene();
 }
 
 void AfterFirstScene() {
+    tvk::TVKInitialization::OnRuntimeInitialized();
     FoundationAfterFirstScene();
 }
 
