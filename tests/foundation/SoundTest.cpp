@@ -1,0 +1,132 @@
+#include "desktop/Journal.h"
+#include "desktop/RecordingVibrator.h"
+#include "desktop/Settings.h"
+#include "foundation/FoundationSetup.h"
+#include "foundation/GameHooks.h"
+#include "foundation/audio/MusicSystem.h"
+#include "foundation/audio/SoundSystem.h"
+#include "foundation/audio/Vibration.h"
+#include "foundation/network/InternetChecker.h"
+#include "support/EngineTest.h"
+#include "support/RecordingAudio.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr float DanceSeconds = 5.0f;
+
+class SoundTest : public EngineTest {
+protected:
+    SoundTest() {
+        AddFoundationServices(NewObject());
+        InternetChecker::Instance()->autoStart = false;
+        music = MusicSystem::Instance();
+    }
+
+    // Plays the song "a"; the only other whole song is "b".
+    void StartTwoSongs() {
+        const auto song = [](const std::string& name) {
+            return ZORTool::Systems::SongTrackPair{RecordingAudio::Clip(name, 1.0f),
+                                                   RecordingAudio::Clip(name + "!", DanceSeconds)};
+        };
+        music->songs = {song("a")};
+        music->PlayDefaultThemeMusic();
+        music->songs.push_back({RecordingAudio::Clip("half", 1.0f), nullptr});
+        music->songs.push_back(song("b"));
+    }
+
+    RecordingAudio& device = RecordingAudio::Install();
+    MusicSystem* music = nullptr;
+};
+
+TEST_F(SoundTest, EveryKindHasItsClipAndTheSettingSilencesThem) {
+    std::vector<std::string> names;
+    for (const TypeSound type : engine::EnumValues<TypeSound>) {
+        SoundSystem::Play(type);
+        names.push_back(engine::EnumName(type));
+    }
+    GameHooks::isSoundOn = [] { return false; };
+    SoundSystem::PlayUI();
+    std::erase(names, "None");
+    EXPECT_EQ(device.started, names);
+}
+
+TEST_F(SoundTest, AHypeFadesIntoAnotherSongsDanceAndBack) {
+    StartTwoSongs();
+    engine::Time::SetScale(0.0f);
+    GameHooks::onHypeAnimPlay.Raise();
+    StepSeconds(0.2);
+    EXPECT_LT(music->musicAudioSource->Volume(), 0.5f);
+    EXPECT_THAT(device.started, ElementsAre("a"));
+    StepSeconds(1);
+    EXPECT_EQ(music->musicAudioSource->Volume(), 1.0f);
+    GameHooks::onHypeAnimStop.Raise();
+    StepSeconds(10);
+    EXPECT_THAT(device.started, ElementsAre("a", "b!", "a"));
+    EXPECT_TRUE(music->musicAudioSource->IsPlaying());
+}
+
+TEST_F(SoundTest, ADanceThatNothingStopsPlaysToItsEnd) {
+    StartTwoSongs();
+    GameHooks::onHypeAnimPlay.Raise();
+    GameHooks::onHypeAnimStop.Raise();
+    StepSeconds(DanceSeconds);
+    EXPECT_THAT(device.started, ElementsAre("a", "b!"));
+    StepSeconds(1);
+    GameHooks::onHypeAnimStop.Raise();
+    StepSeconds(1);
+    EXPECT_THAT(device.started, ElementsAre("a", "b!", "a"));
+}
+
+TEST_F(SoundTest, MusicThatIsOffStartsNothingAndComesBackWithoutRestarting) {
+    StartTwoSongs();
+    GameHooks::isMusicOn = [] { return false; };
+    music->SetMusicMute(true);
+    GameHooks::onHypeAnimPlay.Raise();
+    StepSeconds(1);
+    EXPECT_EQ(device.volumes.begin()->second, 0.0f);
+    GameHooks::isMusicOn = [] { return true; };
+    music->SetMusicMute(false);
+    EXPECT_EQ(device.volumes.begin()->second, 1.0f);
+    EXPECT_THAT(device.started, ElementsAre("a"));
+}
+
+struct Phone {
+    const char* setting;
+    const char* value;
+    // Milliseconds, amplitude and which vibrator.
+    const char* felt;
+};
+
+// A process finds its vibrator once, so each phone is a test of its own.
+class VibrationTest : public EngineTest, public testing::WithParamInterface<Phone> {};
+
+TEST_P(VibrationTest, APresetIsFeltAsWellAsThePhoneCanWhileTheSettingIsOn) {
+    platform::Service<platform::VibratorProvider>::Install<desktop::RecordingVibratorProvider>();
+    desktop::Settings::Set(GetParam().setting, GetParam().value);
+    Vibration::Haptic(PresetType::Heavy);
+    GameHooks::isVibrateOn = [] { return false; };
+    Vibration::Haptic(PresetType::Light);
+
+    std::string felt;
+    for (const desktop::JournalEntry& call : desktop::Journal::Calls("vibrator")) {
+        felt +=
+            call.Param("milliseconds") + "/" + call.Param("amplitude") + "/" + call.Param("source");
+    }
+    EXPECT_EQ(felt, GetParam().felt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, VibrationTest,
+                         testing::Values(Phone{"vibrator.apiLevel", "31", "55/255/manager"},
+                                         Phone{"vibrator.apiLevel", "26", "55/255/service"},
+                                         Phone{"vibrator.apiLevel", "25", "55//service"},
+                                         Phone{"vibrator.manager", "false", "55/255/service"},
+                                         Phone{"vibrator.amplitudeControl", "false",
+                                               "55/-1/manager"},
+                                         Phone{"vibrator.effect", R"("fail")", "55//manager"},
+                                         Phone{"vibrator.present", "false", ""}));
+
+} // namespace
