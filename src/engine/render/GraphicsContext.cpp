@@ -2,6 +2,7 @@
 
 #include "engine/render/GraphicsDevice.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -26,8 +27,9 @@ bool FellBackToNoDisplay() {
 
 } // namespace
 
-GraphicsContext::GraphicsContext(Kind kind, const char* title, int width, int height) {
-    StartVideo(kind);
+GraphicsContext::GraphicsContext(Kind kind, const char* title, int width, int height)
+    : _kind(kind) {
+    StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -49,7 +51,13 @@ GraphicsContext::GraphicsContext(Kind kind, const char* title, int width, int he
 
 GraphicsContext::~GraphicsContext() {
     _current = nullptr;
-    Close();
+    // An offscreen context ends with the process. Closing it would unload the driver, whose
+    // one-time allocations a leak check then takes for ours.
+    if (_kind == Kind::Window) {
+        Close();
+    } else {
+        glFinish();
+    }
 }
 
 GraphicsContext& GraphicsContext::Require() {
@@ -60,17 +68,17 @@ GraphicsContext& GraphicsContext::Require() {
     return *_current;
 }
 
-void GraphicsContext::StartVideo(Kind kind) {
+void GraphicsContext::StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Through GLX a missing driver ends the process; through EGL it is an error to report.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (kind == Kind::Offscreen) {
+    if (_kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail(kind == Kind::Window ? NoDisplay : NoGraphics);
+        Fail(_kind == Kind::Window ? NoDisplay : NoGraphics);
     }
     if (FellBackToNoDisplay()) {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");

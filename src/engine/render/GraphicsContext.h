@@ -36,10 +36,11 @@ public:
     GraphicsDevice& Device() const { return *_device; }
 
 private:
-    void StartVideo(Kind kind);
+    void StartVideo();
     void Close();
     [[noreturn]] void Fail(const char* problem);
 
+    Kind _kind;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::unique_ptr<GraphicsDevice> _device;
