@@ -18,10 +18,6 @@ struct StoryChapterJson;
 struct StoryChapterRuntime;
 struct StoryChoiceRuntime;
 
-namespace ZORTool {
-struct UserData;
-}
-
 // Decides when a chapter is shown. The game reports its moments; chapters that have come due wait
 // in a saved queue, and play strictly in their order as soon as nothing on screen holds them back.
 // It also runs the last steps of start-up: the idol's name, the intro and the main screen.
@@ -130,8 +126,6 @@ private:
 
     // Chapters that are due and not finished, earliest first.
     std::vector<std::string> _pendingIds;
-    // The save from which the queue was loaded; only ever compared.
-    const ZORTool::UserData* _progressOwner = nullptr;
     Chapter _activeChapter;
     engine::TaskHandle _localeReload;
     engine::TaskHandle _queuedPresent;
