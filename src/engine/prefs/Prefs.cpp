@@ -15,7 +15,7 @@ namespace {
 using Path = std::filesystem::path;
 
 constexpr const char* FileName = "prefs.db";
-constexpr const char* LogSuffix = "-wal";
+constexpr const char* LogSuffix = PrefsDatabase::LogSuffix;
 
 struct Store {
     Prefs::Table values;

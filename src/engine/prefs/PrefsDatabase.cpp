@@ -1,7 +1,9 @@
 #include "engine/prefs/PrefsDatabase.h"
 
 #include "engine/net/Url.h"
+#include "engine/system/FileDescriptor.h"
 
+#include <cerrno>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -90,7 +92,7 @@ PrefsDatabase::PrefsDatabase(std::filesystem::path file, Access access) : _file(
         return;
     }
 
-    // Only Sync may fold the log into the file: it is slow, and must not touch a damaged file.
+    // The log is folded only when we say so: that is slow, and must not touch a damaged file.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_wal_autocheckpoint(connection, 0);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
@@ -127,6 +129,15 @@ void PrefsDatabase::Write(const Changes& changes) {
 }
 
 void PrefsDatabase::Sync() {
+    // SQLite has no call for this alone. It keeps no locks on the log that closing could drop.
+    const FileDescriptor log(_file.string() + LogSuffix, O_RDONLY);
+    if (log.IsOpen() && ::fdatasync(log.Number()) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        throw DatabaseError(fmt::format("{}: {}", _file.string(), reason), false);
+    }
+}
+
+void PrefsDatabase::FoldLog() {
     Execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 

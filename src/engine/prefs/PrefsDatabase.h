@@ -28,6 +28,9 @@ public:
     // A key without a value is deleted.
     using Changes = std::map<std::string, std::optional<Prefs::Value>, std::less<>>;
 
+    // The write-ahead log lies beside the file, under its name and this.
+    static constexpr const char* LogSuffix = "-wal";
+
     enum class Access {
         ReadWrite,
         // Needs no room and no write permission, but does not see the write-ahead log.
@@ -41,6 +44,8 @@ public:
     // One transaction. It survives a crash of the process, and after Sync a loss of power.
     void Write(const Changes& changes);
     void Sync();
+    // Moves the log into the file. The next Write then waits for the disk once.
+    void FoldLog();
     // When this is the last connection to close, it leaves a single file behind.
     void RemoveLogOnClose();
 

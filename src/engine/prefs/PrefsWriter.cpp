@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds CommitInterval{700};
+constexpr int SyncsPerFold = 100;
 
 } // namespace
 
@@ -78,6 +79,9 @@ void PrefsWriter::Sync() {
             _syncDatabase.emplace(_file, PrefsDatabase::Access::ReadWrite);
         }
         _syncDatabase->Sync();
+        if (++_syncCount % SyncsPerFold == 0) {
+            _syncDatabase->FoldLog();
+        }
     } catch (const DatabaseError& error) {
         NoteFailure(error);
     }

@@ -31,6 +31,7 @@ private:
     // Syncing waits for the disk, so it has a connection that no flush needs. It closes last.
     std::optional<PrefsDatabase> _syncDatabase;
     std::atomic<bool> _needsSync = true;
+    int _syncCount = 0;
 
     // Held for a whole commit, so that batches reach the file in order.
     std::mutex _commitMutex;

@@ -11,8 +11,8 @@ namespace tvk {
 class TVKSettings final {
 public:
     static constexpr const char* TVK_SETTING_RESOURCE = "TVKSettings";
-    // Where its source is kept.
-    static constexpr const char* PATH = "assets/resources/TVKSettings.json";
+    // Its place in a project that takes the SDK as a plug-in.
+    static constexpr const char* PATH = "Assets/Plugins/TVK-SDK/Resources/TVKSettings.asset";
 
     // Nothing when the asset is missing or broken.
     static std::optional<TVKSettings> LoadSettings();

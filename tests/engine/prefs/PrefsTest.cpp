@@ -1,0 +1,160 @@
+#include "engine/prefs/Prefs.h"
+
+#include "engine/system/Files.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+using engine::Files;
+using engine::Prefs;
+using namespace std::chrono_literals;
+
+namespace {
+
+class PrefsTest : public EngineTest {
+protected:
+    Files::Path Database() const { return DataFolder() / "prefs.db"; }
+
+    // Plays in a process of its own, which is then killed; afterwards the store is ours again.
+    void PlayAndCrash(const std::function<void()>& play) {
+        Prefs::Close();
+        const pid_t child = fork();
+        if (child == 0) {
+            Prefs::Open(DataFolder());
+            play();
+            raise(SIGKILL);
+        }
+        waitpid(child, nullptr, 0);
+        Prefs::Open(DataFolder());
+    }
+};
+
+// While it lives, no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit none{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+private:
+    rlimit _usual{};
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
+    const Prefs::Table values = {
+        {"int", -7},      {"float", 0.05f}, {"whole float", 2.0f},
+        {"digits", "12"}, {"empty", ""},    {"'; DROP TABLE prefs", std::string("a\0é", 4)},
+    };
+    Prefs::SetInt("int", -7);
+    Prefs::SetFloat("float", 0.05f);
+    Prefs::SetFloat("whole float", 2.0f);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString("empty", "");
+    Prefs::SetString("'; DROP TABLE prefs", std::string("a\0é", 4));
+    Prefs::SetInt("deleted", 1);
+    Prefs::Flush();
+    Prefs::Delete("deleted");
+
+    Restart();
+    EXPECT_EQ(Prefs::All(), values);
+    EXPECT_EQ(Prefs::GetInt("digits", 3), 3);
+}
+
+TEST_F(PrefsTest, ACrashKeepsWhatWasFlushed) {
+    PlayAndCrash([] {
+        Prefs::SetInt("flushed", 1);
+        Prefs::Flush();
+    });
+    EXPECT_TRUE(Prefs::Has("flushed"));
+}
+
+TEST_F(PrefsTest, ACrashKeepsWholeFramesOlderThanASecondAndNoHalfOfOne) {
+    PlayAndCrash([] {
+        Prefs::SetInt("coins", 100);
+        Prefs::SetInt("items", 0);
+        Prefs::EndFrame();
+        Prefs::SetInt("coins", 0);
+        std::this_thread::sleep_for(2s);
+        Prefs::SetInt("items", 1);
+    });
+    EXPECT_EQ(Prefs::GetInt("coins", -1), 100);
+    EXPECT_EQ(Prefs::GetInt("items", -1), 0);
+}
+
+TEST_F(PrefsTest, ASecondCopyOnTheFolderIsRefused) {
+    Prefs::Close();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        Prefs::Open(DataFolder());
+        close(ready[1]);
+        pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 0);
+
+    EXPECT_THROW(Prefs::Open(DataFolder()), engine::DataFolderInUse);
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_NO_THROW(Prefs::Open(DataFolder()));
+}
+
+TEST_F(PrefsTest, EachDamagedDatabaseIsSetAsideUntouched) {
+    Prefs::SetString("save", std::string(20000, 'x'));
+    Prefs::Close();
+    const std::string truncated = Files::Read(Database()).substr(0, 9000);
+
+    int number = 0;
+    for (const std::string& damaged : {truncated, std::string(5000, '?')}) {
+        Prefs::Close();
+        Files::Write(Database(), damaged);
+        Prefs::Open(DataFolder());
+        EXPECT_EQ(TakeErrors("is damaged"), 1);
+        EXPECT_EQ(Files::Read(DataFolder() / fmt::format("prefs.db.damaged-{}", ++number)),
+                  damaged);
+
+        Prefs::SetInt("fresh", number);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("fresh"), number);
+    }
+}
+
+TEST_F(PrefsTest, AFullDiskIsReportedOnceAndLosesNothingWhenItHasRoomAgain) {
+    {
+        const FullDisk fullDisk;
+        Prefs::SetInt("first", 1);
+        Prefs::SetInt("second", 1);
+        EXPECT_FALSE(Prefs::Flush());
+        Prefs::SetInt("second", 2);
+        EXPECT_FALSE(Prefs::Flush());
+    }
+    EXPECT_EQ(TakeErrors("prefs.db"), 1);
+    Restart();
+    EXPECT_EQ(Prefs::All(), (Prefs::Table{{"first", 1}, {"second", 2}}));
+}
+
+TEST_F(PrefsTest, StartingOnAFullDiskStillLoadsTheSave) {
+    Prefs::SetInt("coins", 5);
+    Prefs::Close();
+    {
+        const FullDisk fullDisk;
+        Prefs::Open(DataFolder());
+    }
+    EXPECT_GE(TakeErrors("cannot be saved"), 1);
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+
+    Prefs::SetInt("coins", 6);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 6);
+}
+
+} // namespace
