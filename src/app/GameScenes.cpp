@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationSetup.h"
+#include "ui/screens/cheats/CheatManager.h"
 
 using engine::Object;
 
@@ -9,6 +10,7 @@ namespace {
 
 void BuildSplashScene(Object& root) {
     AddFoundationServices(root);
+    AddDebugTools(root);
 }
 
 void BuildInterfaceScene(Object& root) {

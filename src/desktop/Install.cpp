@@ -5,6 +5,7 @@
 #include "desktop/DesktopInAppReview.h"
 #include "desktop/DesktopMessaging.h"
 #include "desktop/DesktopNotificationCenter.h"
+#include "desktop/RecordingVibrator.h"
 #include "desktop/Settings.h"
 #include "desktop/backend/LocalBackend.h"
 #include "desktop/store/DesktopStore.h"
@@ -39,6 +40,7 @@ void InstallStandIns() {
     Service<platform::Messaging>::Install<DesktopMessaging>();
     Service<platform::NotificationCenter>::Install<DesktopNotificationCenter>();
     Service<platform::Store>::Install<DesktopStore>();
+    Service<platform::VibratorProvider>::Install<RecordingVibratorProvider>();
 }
 
 } // namespace

@@ -1,10 +1,9 @@
+#include "engine/ui/Canvas.h"
 #include "foundation/scene/KeepObjects.h"
 #include "foundation/tools/FPSDisplay.h"
 #include "ui/kit/Kit.h"
 #include "ui/screens/cheats/CheatManager.h"
 #include "ui/screens/cheats/CheatZone.h"
-
-#include "engine/ui/Canvas.h"
 
 namespace {
 

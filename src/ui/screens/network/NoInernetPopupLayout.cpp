@@ -1,12 +1,22 @@
 #include "ui/screens/network/NoInernetPopup.h"
 
+#include "engine/ui/Canvas.h"
+#include "foundation/FoundationSetup.h"
 #include "foundation/localization/LocalizationKeys.h"
 #include "ui/kit/Kit.h"
 
 namespace Quillon::UI {
 
+namespace {
+
+// Above the screens that open after it, as the main screen does when the game starts offline.
+constexpr int SortingOrder = PopupSortingOrder + 400;
+
+} // namespace
+
 void BuildNoInternetPopup(engine::Object& root) {
     using namespace kit;
+    root.Add<engine::Canvas>(SortingOrder).SetOverridesSorting(true);
     auto& popup = root.Add<NoInernetPopup>();
     const auto card = Dialog(popup, {.title = LocalizationKeys::UI::NetworkNoConnectionTitle,
                                      .tone = Tone::Ad,
