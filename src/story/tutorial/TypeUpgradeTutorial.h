@@ -1,0 +1,20 @@
+#pragma once
+
+// The steps at which the tutorial overlay points.
+enum class TypeUpgradeTutorial {
+    None,
+    FirstClickUpgrade,
+    FirstBuyItem,
+    FirstBuyUpgrade,
+    FirstBuyCloset,
+    FirstClickCloset,
+    FirstClickSkill,
+    FirstBuySkill,
+    FirstClickQuest,
+    QuestIntroItem,
+    QuestIntroClose,
+    FirstClickQuestClaim,
+    FirstQuestCollect,
+    FirstPreviewCloset,
+    FirstEquipCloset,
+};
