@@ -6,6 +6,7 @@
 #include "foundation/FoundationSetup.h"
 #include "sdk/client/TVKCore.h"
 #include "sdk/client/TVKInitialization.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void BeforeFirstScene() {
     tvk::TVKCore::Initialize();
     tvk::TVKInitialization::LoadSettings();
     FoundationBeforeFirstScene();
+    NotificationManager::Bootstrap();
 }
 
 void AfterFirstScene() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationSetup.h"
+#include "services/Services.h"
 #include "ui/screens/cheats/CheatManager.h"
 
 using engine::Object;
@@ -17,7 +18,9 @@ void BuildInterfaceScene(Object& root) {
     AddPopupManager(root);
 }
 
-void BuildGameplayScene(Object& /*root*/) {}
+void BuildGameplayScene(Object& root) {
+    AddRatingServices(root);
+}
 
 } // namespace
 

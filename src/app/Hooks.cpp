@@ -1,11 +1,33 @@
 #include "app/Hooks.h"
 
+#include "data/DataHooks.h"
 #include "data/save/StaticVariables.h"
 #include "foundation/GameHooks.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/tracking/SessionTrackingService.h"
+#include "services/tracking/TrackingManager.h"
 
 using ZORTool::StaticVariables;
 
+namespace {
+
+void SetTrackingHooks() {
+    GameHooks::shouldTrackPopup = &SessionTrackingService::ShouldTrackPopup;
+    GameHooks::logShowPopup = [](const std::string& name) { TrackingManager::LogShowPopup(name); };
+    GameHooks::logClosePopup = [](const std::string& name) {
+        TrackingManager::LogClosePopup(name);
+    };
+    DataHooks::startRemoteNotifications = &NotificationManager::OnFirebaseReady;
+    DataHooks::markTrackingFirebaseReady = &TrackingManager::MarkFirebaseReady;
+    DataHooks::logContentPackDownload = [](const std::string& pack, const std::string& status) {
+        TrackingManager::LogContentPackDownload(pack, status);
+    };
+}
+
+} // namespace
+
 void SetHooks() {
+    SetTrackingHooks();
     GameHooks::isSoundOn = &StaticVariables::IsSoundOn;
     GameHooks::isMusicOn = &StaticVariables::IsMusicOn;
     GameHooks::isVibrateOn = &StaticVariables::IsVibrateOn;
