@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationSetup.h"
 #include "services/Services.h"
+#include "story/scheduler/StoryManager.h"
 #include "ui/screens/cheats/CheatManager.h"
 
 using engine::Object;
@@ -20,6 +21,7 @@ void BuildInterfaceScene(Object& root) {
 
 void BuildGameplayScene(Object& root) {
     AddRatingServices(root);
+    root.AddChild("StoryManager").Add<StoryManager>();
 }
 
 } // namespace

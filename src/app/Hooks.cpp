@@ -6,6 +6,9 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/tracking/SessionTrackingService.h"
 #include "services/tracking/TrackingManager.h"
+#include "story/data/StoryLocaleProvider.h"
+#include "story/data/StoryLogicLoader.h"
+#include "story/data/SubStoryLogicLoader.h"
 
 using ZORTool::StaticVariables;
 
@@ -24,10 +27,19 @@ void SetTrackingHooks() {
     };
 }
 
+void SetStoryHooks() {
+    DataHooks::storyLogic = {&StoryLogicLoader::CoLoadFromPackage, &StoryLogicLoader::IsReady};
+    DataHooks::subStoryLogic = {&SubStoryLogicLoader::CoLoadFromPackage,
+                                &SubStoryLogicLoader::IsReady};
+    DataHooks::storyLocale = {&StoryLocaleProvider::CoLoadFromPackage,
+                              &StoryLocaleProvider::IsReady};
+}
+
 } // namespace
 
 void SetHooks() {
     SetTrackingHooks();
+    SetStoryHooks();
     GameHooks::isSoundOn = &StaticVariables::IsSoundOn;
     GameHooks::isMusicOn = &StaticVariables::IsMusicOn;
     GameHooks::isVibrateOn = &StaticVariables::IsVibrateOn;

@@ -1,6 +1,7 @@
 #include "app/Popups.h"
 
 #include "foundation/ui/BasePopupSO.h"
+#include "story/scheduler/StoryLayouts.h"
 #include "ui/screens/network/NoInernetPopup.h"
 
 void RegisterPopups() {
@@ -12,6 +13,8 @@ void RegisterPopups() {
         {PopupId::NoInternetPopup, BuildNoInternetPopup},
 
         // Stories, quests and the tutorial.
+        {PopupId::StoryLitePopup, BuildStoryLitePopup},
+        {PopupId::StoryPopup, BuildStoryPopup},
 
         // Ads and prompts.
     });
