@@ -63,16 +63,16 @@ public:
         }
     }
 
-    void Settle() {
+    void Settle(double passedSeconds) {
         if (_exchange && _exchange->IsDone()) {
             _answer = _exchange->TakeResponse();
             _answerDelay = SimulatedDelay(*_answer);
             _exchange.reset();
         }
-        const double elapsed = Time::Foreground() - _sentAt;
-        if (_answer && _answerDelay <= std::min(elapsed, _timeout)) {
+        _elapsed += passedSeconds;
+        if (_answer && _answerDelay <= std::min(_elapsed, _timeout)) {
             _response = *std::exchange(_answer, std::nullopt);
-        } else if (elapsed >= _timeout) {
+        } else if (_elapsed >= _timeout) {
             Fail("Request timeout");
         }
     }
@@ -89,8 +89,8 @@ public:
     }
 
 private:
-    const double _sentAt = Time::Foreground();
     const double _timeout;
+    double _elapsed = 0.0;
     std::optional<HttpRequest> _unsent;
     std::optional<CurlExchange> _exchange;
     std::optional<HttpResponse> _answer;
@@ -125,13 +125,15 @@ Transfers Unfinished() {
     return transfers;
 }
 
-void Advance(double waitSeconds) {
+void Advance(double passedSeconds, double waitSeconds) {
     std::erase_if(listeners, [](const Listener& each) { return each.hadOwner && !each.onDone; });
     const Transfers transfers = Unfinished();
     std::ranges::for_each(transfers, &detail::Transfer::Launch);
     PumpUntil([&] { return std::ranges::none_of(transfers, &detail::Transfer::IsOnWire); },
               waitSeconds);
-    std::ranges::for_each(transfers, &detail::Transfer::Settle);
+    for (const auto& transfer : transfers) {
+        transfer->Settle(passedSeconds);
+    }
 }
 
 void TellListeners() {
@@ -177,13 +179,14 @@ TaskOf<HttpResponse> Http::Fetch(HttpRequest request) {
 
 void Http::Drain(double limitSeconds) {
     if (!underWay.empty()) {
-        Advance(limitSeconds);
+        Advance(0.0, limitSeconds);
     }
 }
 
 void Http::Step() {
     if (!underWay.empty() || !listeners.empty()) {
-        Advance(0.0);
+        // The delta leaves out hitches and pauses, in which the wire stood still as well.
+        Advance(Time::RealDelta(), 0.0);
         TellListeners();
     }
 }

@@ -41,7 +41,7 @@ struct HttpRequest {
     // "GET", "HEAD", "POST" or "DELETE".
     std::string method;
     std::string url;
-    // For the whole exchange, in foreground time. Zero means no limit.
+    // For the whole exchange, in real time without pauses and hitches. Zero means no limit.
     float timeoutSeconds;
     HttpHeaders headers;
     std::string body;

@@ -148,6 +148,16 @@ TEST_F(HttpTest, OnTheRealClockAStalledServerHoldsUpNeitherFramesNorQuitting) {
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
 }
 
+TEST_F(HttpTest, OnTheRealClockALongFrameDoesNotTimeARequestOut) {
+    Time::Start(false);
+    Settings::Set("backend.probe", R"("stall")");
+    const HttpTransfer transfer = Http::Send(Probe(2));
+    App().Step(5.0);
+    EXPECT_FALSE(transfer.IsDone());
+    StepSeconds(2);
+    EXPECT_EQ(transfer.Response().error, "Request timeout");
+}
+
 TEST_F(HttpTest, AnAnswerReachesOnlyAnOwnerThatIsStillThere) {
     Settings::Set("backend.probe", "1");
     for (const bool awaited : {false, true}) {
