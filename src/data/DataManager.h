@@ -6,7 +6,6 @@
 #include "data/tables/GameTables.h"
 #include "data/tables/InitialDataPipeline.h"
 #include "engine/tasks/Task.h"
-#include "foundation/localization/GameLanguage.h"
 #include "foundation/singletons/Singleton.h"
 
 #include <optional>
@@ -65,7 +64,6 @@ private:
 
     void RegisterInstance() override;
     void ReleaseInstance() override;
-    void OnLanguageChanged(GameLanguage language);
 
     // The start-up load.
     void StopDataFetch();

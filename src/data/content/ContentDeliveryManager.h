@@ -6,6 +6,7 @@
 #include "data/content/IContentAssetLoader.h"
 #include "data/content/IContentDelivery.h"
 #include "engine/net/Network.h"
+#include "foundation/events/EventName.h"
 #include "foundation/singletons/Singleton.h"
 
 #include <any>
@@ -104,6 +105,7 @@ private:
     static void SetPackState(PackRuntime& pack, ContentPackState state, float progress);
     static void LogProgress(PackRuntime& pack, ContentPackState state, float progress);
     static void CompleteWaiters(PackRuntime& pack, bool succeeded);
+    static void RaisePackEvent(EventName name, const std::any& payload);
 
     // Prefetching.
     void Prefetch(std::string_view key);

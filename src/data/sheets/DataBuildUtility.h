@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tables/ChatCommentLanguage.h"
+#include "data/tables/TableRecords.h"
 #include "engine/net/HttpMessage.h"
 #include "engine/tasks/Task.h"
 #include "engine/values/Decimal.h"
@@ -17,9 +19,11 @@ using SheetRows = std::vector<SheetRow>;
 using ShouldCancel = std::function<bool()>;
 
 // Reads spreadsheets that were exported as CSV, forgiving what people type into cells.
-// SheetTables builds the game's tables on it.
 class DataBuildUtility final {
 public:
+    template <class Result>
+    using Parsing = engine::TaskOf<std::optional<Result>>;
+
     // The address of a sheet's CSV export, or why the link has none.
     struct CsvUrl {
         std::string url;
@@ -34,7 +38,7 @@ public:
     // Cells are not trimmed, and a header is a row like any other.
     static SheetRows ParseCsv(std::string_view csv);
     // The same, within a budget for each frame. None when it was cancelled.
-    static engine::TaskOf<std::optional<SheetRows>> ParseCsvAsync(std::string csv,
+    static Parsing<SheetRows> ParseCsvAsync(std::string csv,
                                                                   ShouldCancel shouldCancel);
     // Each counts one, and is true when the frame's budget is used up.
     static bool ShouldYieldAfterCharacter(int& counter);
@@ -57,4 +61,20 @@ public:
     static std::optional<int> TryParsePercentage(std::string_view cell);
     // The plain digits of a whole number that is not negative.
     static std::optional<std::string> TryNormalizeBigIntegerString(std::string_view cell);
+
+    // Whole tables. A row that makes no sense is skipped with a warning.
+    static ClothesData ParseClothesData(std::string_view csv);
+    static RoomData ParseRoomData(std::string_view csv);
+    static SkillData ParseSkillData(std::string_view csv);
+    static RankFollowerData ParseRankFollowerData(std::string_view csv);
+    static ChatNamesData ParseChatNamesData(std::string_view csv);
+    static ChatCommentsData ParseChatCommentsData(std::string_view csv, ChatCommentLanguage language);
+
+    // The same, within a budget for each frame. None when it was cancelled.
+    static Parsing<ClothesData> ParseClothesDataAsync(std::string csv, ShouldCancel shouldCancel);
+    static Parsing<RoomData> ParseRoomDataAsync(std::string csv, ShouldCancel shouldCancel);
+    static Parsing<SkillData> ParseSkillDataAsync(std::string csv, ShouldCancel shouldCancel);
+    static Parsing<RankFollowerData> ParseRankFollowerDataAsync(std::string csv, ShouldCancel shouldCancel);
+    static Parsing<ChatNamesData> ParseChatNamesDataAsync(std::string csv, ShouldCancel shouldCancel);
+    static Parsing<ChatCommentsData> ParseChatCommentsDataAsync(std::string csv, ChatCommentLanguage language, ShouldCancel shouldCancel);
 };

@@ -8,6 +8,8 @@ namespace engine {
 struct DeviceFacts {
     // Two lower-case letters, such as "ja".
     std::string language;
+    // The language with its region, if one is set, such as "en-US".
+    std::string culture;
     int memoryMegabytes = 0;
     std::string name;
     std::string model;
