@@ -1,5 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "data/DataServices.h"
+#include "desktop/Settings.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationSetup.h"
 #include "services/Services.h"
@@ -10,7 +13,22 @@ using engine::Object;
 
 namespace {
 
+DataSettings ReadDataSettings() {
+    DataSettings settings;
+    settings.enableOnlineSheetData = desktop::Settings::Flag("sheets.online", false);
+    const std::string backend = desktop::Settings::Text("delivery.backend");
+    if (backend == "local") {
+        settings.deliveryBackend = ContentDeliveryBackend::Local;
+    } else if (backend == "store") {
+        settings.deliveryBackend = ContentDeliveryBackend::Pad;
+    } else if (!backend.empty()) {
+        engine::Log::Error(R"([Settings] "delivery.backend" must be "local" or "store")");
+    }
+    return settings;
+}
+
 void BuildSplashScene(Object& root) {
+    BuildDataServices(root, ReadDataSettings());
     AddFoundationServices(root);
     AddDebugTools(root);
 }

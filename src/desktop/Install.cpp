@@ -7,6 +7,8 @@
 #include "desktop/DesktopNotificationCenter.h"
 #include "desktop/RecordingVibrator.h"
 #include "desktop/Settings.h"
+#include "desktop/SimulatedAssetPacks.h"
+#include "desktop/SimulatedFirebase.h"
 #include "desktop/backend/LocalBackend.h"
 #include "desktop/store/DesktopStore.h"
 #include "engine/log/Log.h"
@@ -41,6 +43,11 @@ void InstallStandIns() {
     Service<platform::NotificationCenter>::Install<DesktopNotificationCenter>();
     Service<platform::Store>::Install<DesktopStore>();
     Service<platform::VibratorProvider>::Install<RecordingVibratorProvider>();
+    Service<platform::AssetPacks>::Install<SimulatedAssetPacks>();
+    Service<platform::Firebase>::Install<SimulatedFirebase>();
+    Service<platform::Crashlytics>::Install<RecordingCrashlytics>();
+    Service<platform::FirebaseAnalytics>::Install<RecordingFirebaseAnalytics>();
+    Service<platform::FirebaseRemoteConfig>::Install<SettingsRemoteConfig>();
 }
 
 } // namespace

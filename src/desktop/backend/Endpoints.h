@@ -4,6 +4,7 @@
 namespace desktop {
 
 void AddConnectivityEndpoints();
+void AddSheetEndpoints();
 void AddSessionEndpoints();
 void AddAnalyticsEndpoints();
 void AddAppEndpoints();
@@ -11,6 +12,7 @@ void AddUserEndpoints();
 
 inline void AddAllEndpoints() {
     AddConnectivityEndpoints();
+    AddSheetEndpoints();
     AddSessionEndpoints();
     AddAnalyticsEndpoints();
     AddAppEndpoints();

@@ -1,6 +1,7 @@
 #include "engine/system/Device.h"
 
 #include "engine/system/Crypto.h"
+#include "engine/values/Text.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -26,13 +27,13 @@ std::string SystemLine(const char* file, std::string_view prefix = {}) {
     return {};
 }
 
-std::string ReadLanguage() {
+std::string ReadCulture() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value && *value) {
             const std::string_view locale = value;
-            const std::string_view language = locale.substr(0, locale.find_first_of("_.@:"));
-            return language == "C" || language == "POSIX" ? "en" : std::string(language);
+            const std::string_view culture = locale.substr(0, locale.find_first_of(".@:"));
+            return culture == "C" || culture == "POSIX" ? "en" : Replace(culture, "_", "-");
         }
     }
     return "en";
@@ -53,9 +54,11 @@ std::string MakeUniqueId(const utsname& system) {
 DeviceFacts ReadFacts() {
     utsname system{};
     uname(&system);
+    const std::string culture = ReadCulture();
     const std::string product = SystemLine("/sys/class/dmi/id/product_name");
     return {
-        .language = ReadLanguage(),
+        .language = culture.substr(0, culture.find('-')),
+        .culture = culture,
         .memoryMegabytes = SDL_GetSystemRAM(),
         .name = system.nodename,
         .model = product.empty() ? "PC" : product,
