@@ -27,11 +27,13 @@ std::vector<HouseType> GetCompletedHouseTypes(HouseType currentHouse) {
 
 void DataManager::RegisterInstance() {
     Singleton::RegisterInstance();
-    GameLocalization::LanguageChanged().Add({this, &DataManager::ReloadChatCommentsForCurrentLanguage});
+    GameLocalization::LanguageChanged().Add(
+        {this, &DataManager::ReloadChatCommentsForCurrentLanguage});
 }
 
 void DataManager::ReleaseInstance() {
-    GameLocalization::LanguageChanged().Remove({this, &DataManager::ReloadChatCommentsForCurrentLanguage});
+    GameLocalization::LanguageChanged().Remove(
+        {this, &DataManager::ReloadChatCommentsForCurrentLanguage});
     if (IsRegistered()) {
         _chatCommentsRoutine.Stop();
         _isChatCommentsReloading = false;
@@ -49,7 +51,8 @@ void DataManager::ReloadChatCommentsForCurrentLanguage() {
 }
 
 Task DataManager::ReloadChatComments() {
-    std::optional<ChatCommentsData> table = co_await TableSources::LoadPackagedChatCommentsData(nullptr);
+    std::optional<ChatCommentsData> table =
+        co_await TableSources::LoadPackagedChatCommentsData(nullptr);
     if (table) {
         SetChatCommentsData(std::move(*table), "language-reload");
     }
@@ -74,7 +77,8 @@ Task DataManager::FetchSkillDataInternal(bool useOnlineData) {
     if (table) {
         SetSkillData(std::move(*table), source);
     } else {
-        Log::Error("Skill data could be loaded neither from the online sheet nor from the packaged file.");
+        Log::Error(
+            "Skill data could be loaded neither from the online sheet nor from the packaged file.");
     }
 }
 
@@ -145,20 +149,25 @@ TaskOf<bool> DataManager::EnsureEconomyFormulaMigration() {
     RoomCompletionEconomy total;
     for (const HouseType house : completedHouses) {
         const RoomData table = co_await ObtainCompletedRoom(house);
-        const std::optional<RoomCompletionEconomy> economy = TryCalculateRoomCompletionEconomy(table);
+        const std::optional<RoomCompletionEconomy> economy =
+            TryCalculateRoomCompletionEconomy(table);
         if (!economy) {
-            Log::Error("Cannot migrate economy formula because completed room data is invalid: {}", EnumName(house));
+            Log::Error("Cannot migrate economy formula because completed room data is invalid: {}",
+                       EnumName(house));
             co_return false;
         }
-        total.productIncome = engine::Decimal::SaturatingAdd(total.productIncome, economy->productIncome);
+        total.productIncome =
+            engine::Decimal::SaturatingAdd(total.productIncome, economy->productIncome);
         total.passRate += economy->passRate;
         total.tapRate += economy->tapRate;
     }
 
-    StaticVariables::CompleteEconomyFormulaMigration(total.productIncome, total.passRate, total.tapRate);
+    StaticVariables::CompleteEconomyFormulaMigration(total.productIncome, total.passRate,
+                                                     total.tapRate);
     Log::Info("Economy formula migration completed. CurrentHouse={}, "
               "TotalCompletedRoomProductIncome={}, SumPassRoom={}, SumTapRoom={}",
-              EnumName(currentHouse), total.productIncome.ToString(), total.passRate, total.tapRate);
+              EnumName(currentHouse), total.productIncome.ToString(), total.passRate,
+              total.tapRate);
     co_return true;
 }
 
@@ -167,7 +176,8 @@ TaskOf<RoomData> DataManager::ObtainCompletedRoom(HouseType house) {
         co_return *loaded;
     }
     if (_selectedInitialDataSource == InitialDataSource::Packaged) {
-        const std::optional<RoomData> table = co_await TableSources::LoadPackagedRoomData(house, nullptr);
+        const std::optional<RoomData> table =
+            co_await TableSources::LoadPackagedRoomData(house, nullptr);
         co_return table.value_or(RoomData());
     }
     const FetchedRoom room = co_await FetchSingleRoomDataInternal(house);

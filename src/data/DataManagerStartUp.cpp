@@ -12,8 +12,10 @@ using engine::Task;
 namespace {
 
 bool HasCompleteInitialDataBundle(const InitialDataBundle& bundle) {
-    return EntryCount(bundle.Clothes) > 0 && EntryCount(bundle.CurrentRoom) > 0 && (!bundle.RequiresNextRoom || EntryCount(bundle.NextRoom) > 0) &&
-           EntryCount(bundle.RankFollower) > 0 && EntryCount(bundle.ChatNames) > 0 && EntryCount(bundle.ChatComments) > 0;
+    return EntryCount(bundle.Clothes) > 0 && EntryCount(bundle.CurrentRoom) > 0 &&
+           (!bundle.RequiresNextRoom || EntryCount(bundle.NextRoom) > 0) &&
+           EntryCount(bundle.RankFollower) > 0 && EntryCount(bundle.ChatNames) > 0 &&
+           EntryCount(bundle.ChatComments) > 0;
 }
 
 bool CanStillDeliver(const SharedPipeline& pipeline) {
@@ -57,7 +59,8 @@ void DataManager::FetchData(bool useOnlineData) {
     if (useOnlineData && !isOnline) {
         Log::Info("Online sheet fetching is disabled. Using the packaged files.");
     }
-    StartInitialDataPipeline(isOnline ? InitialDataSource::Online : InitialDataSource::Packaged, _initialDataLoadVersion);
+    StartInitialDataPipeline(isOnline ? InitialDataSource::Online : InitialDataSource::Packaged,
+                             _initialDataLoadVersion);
     StartSkillDataLoad(isOnline);
 }
 
@@ -117,11 +120,13 @@ void DataManager::StartInitialDataPipeline(InitialDataSource source, int loadVer
     slot = pipeline;
 
     StartInitialDataJobs(pipeline);
-    Log::Info(isOnline ? "Initial data online pipeline started." : "Initial data packaged pipeline started.");
+    Log::Info(isOnline ? "Initial data online pipeline started."
+                       : "Initial data packaged pipeline started.");
 }
 
 template <class Table>
-Task DataManager::GatherTable(SharedPipeline pipeline, TableSources::Load<Table> source, Table& slot, std::string dataName) {
+Task DataManager::GatherTable(SharedPipeline pipeline, TableSources::Load<Table> source,
+                              Table& slot, std::string dataName) {
     std::optional<Table> table = co_await source;
     if (table && IsInitialDataPipelineActive(pipeline)) {
         slot = std::move(*table);
@@ -133,10 +138,13 @@ Task DataManager::GatherTable(SharedPipeline pipeline, TableSources::Load<Table>
 void DataManager::StartInitialDataJobs(const SharedPipeline& pipeline) {
     using Sources = TableSources;
     const bool isOnline = pipeline->Source == InitialDataSource::Online;
-    const auto clothes = isOnline ? Sources::FetchClothesDataOnline : Sources::LoadPackagedClothesData;
+    const auto clothes =
+        isOnline ? Sources::FetchClothesDataOnline : Sources::LoadPackagedClothesData;
     const auto room = isOnline ? Sources::FetchRoomDataOnline : Sources::LoadPackagedRoomData;
-    const auto ranks = isOnline ? Sources::FetchRankFollowerDataOnline : Sources::LoadPackagedRankFollowerData;
-    const auto names = isOnline ? Sources::FetchChatNamesDataOnline : Sources::LoadPackagedChatNamesData;
+    const auto ranks =
+        isOnline ? Sources::FetchRankFollowerDataOnline : Sources::LoadPackagedRankFollowerData;
+    const auto names =
+        isOnline ? Sources::FetchChatNamesDataOnline : Sources::LoadPackagedChatNamesData;
 
     std::vector<Task> jobs;
     const auto gather = [&](auto source, auto& slot, std::string dataName) {
@@ -175,7 +183,8 @@ Task DataManager::RunInitialDataJob(SharedPipeline pipeline, Task job) {
 }
 
 Task DataManager::LoadStoryData(SharedPipeline pipeline) {
-    const std::array loaders{DataHooks::storyLogic.load, DataHooks::subStoryLogic.load, DataHooks::storyLocale.load, DataHooks::questConfig.load};
+    const std::array loaders{DataHooks::storyLogic.load, DataHooks::subStoryLogic.load,
+                             DataHooks::storyLocale.load, DataHooks::questConfig.load};
     for (const auto load : loaders) {
         if (load) {
             co_await load();
@@ -189,10 +198,12 @@ Task DataManager::LoadStoryData(SharedPipeline pipeline) {
 }
 
 bool DataManager::IsInitialDataPipelineActive(const SharedPipeline& pipeline) const {
-    return !pipeline->Cancelled && pipeline->LoadVersion == _initialDataLoadVersion && !IsInitialDataLoadOver();
+    return !pipeline->Cancelled && pipeline->LoadVersion == _initialDataLoadVersion &&
+           !IsInitialDataLoadOver();
 }
 
-void DataManager::MarkInitialDataJobFailed(const SharedPipeline& pipeline, std::string_view dataName) {
+void DataManager::MarkInitialDataJobFailed(const SharedPipeline& pipeline,
+                                           std::string_view dataName) {
     if (!IsInitialDataPipelineActive(pipeline)) {
         return;
     }
@@ -204,7 +215,8 @@ void DataManager::MarkInitialDataJobFailed(const SharedPipeline& pipeline, std::
 }
 
 void DataManager::TryResolveInitialDataPipeline(const SharedPipeline& pipeline) {
-    if (pipeline->PendingJobs > 0 || std::exchange(pipeline->Completed, true) || !IsInitialDataPipelineActive(pipeline)) {
+    if (pipeline->PendingJobs > 0 || std::exchange(pipeline->Completed, true) ||
+        !IsInitialDataPipelineActive(pipeline)) {
         return;
     }
     if (!pipeline->Failed && HasCompleteInitialDataBundle(pipeline->Bundle)) {
@@ -215,7 +227,8 @@ void DataManager::TryResolveInitialDataPipeline(const SharedPipeline& pipeline) 
     if (pipeline->Source == InitialDataSource::Online) {
         UsePackagedOnlyForInitialData();
     } else if (!CanStillDeliver(_onlineInitialDataPipeline)) {
-        FailInitialDataLoad("The packaged fallback did not provide a complete initial data bundle.");
+        FailInitialDataLoad(
+            "The packaged fallback did not provide a complete initial data bundle.");
     }
 }
 
@@ -226,13 +239,15 @@ void DataManager::TryFailInitialDataWhenNoPipelineCanComplete() {
     // One that has failed but still runs reports for itself when its last job ends.
     const SharedPipeline& packaged = _packagedInitialDataPipeline;
     if (!packaged || packaged->Cancelled || (packaged->Completed && packaged->Failed)) {
-        FailInitialDataLoad("Neither the online sheets nor the packaged files can provide the initial data bundle.");
+        FailInitialDataLoad("Neither the online sheets nor the packaged files can provide the "
+                            "initial data bundle.");
     }
 }
 
 void DataManager::CommitInitialDataBundle(const SharedPipeline& pipeline) {
     const bool isOnline = pipeline->Source == InitialDataSource::Online;
-    const std::string_view label = isOnline ? TableSources::OnlineLabel : TableSources::PackagedLabel;
+    const std::string_view label =
+        isOnline ? TableSources::OnlineLabel : TableSources::PackagedLabel;
     InitialDataBundle& bundle = pipeline->Bundle;
 
     SetClothesData(std::move(bundle.Clothes), label);
@@ -248,7 +263,8 @@ void DataManager::CommitInitialDataBundle(const SharedPipeline& pipeline) {
 
     const std::string sourceName = EnumName(pipeline->Source);
     if (!IsInitialDataReady()) {
-        FailInitialDataLoad(fmt::format("The {} bundle could not be committed as ready data.", sourceName));
+        FailInitialDataLoad(
+            fmt::format("The {} bundle could not be committed as ready data.", sourceName));
         return;
     }
     _selectedInitialDataSource = pipeline->Source;

@@ -17,8 +17,10 @@ void BuildDataServices(Object& root, const DataSettings& settings) {
     services.AddChild("FirebaseManager").Add<FirebaseManager>(remoteConfig);
     services.AddChild("DataManager").Add<DataManager>(settings.enableOnlineSheetData);
 
-    const auto catalog = engine::Assets::LoadResource<ContentPackCatalogSO>(ContentPackCatalogSO::ResourcePath);
-    services.AddChild("ContentDeliveryManager").Add<ContentDeliveryManager>(catalog, settings.deliveryBackend);
+    const auto catalog =
+        engine::Assets::LoadResource<ContentPackCatalogSO>(ContentPackCatalogSO::ResourcePath);
+    services.AddChild("ContentDeliveryManager")
+        .Add<ContentDeliveryManager>(catalog, settings.deliveryBackend);
     services.AddChild("ResourceManager").Add<ResourceManager>();
 
     services.KeepAcrossScenes();

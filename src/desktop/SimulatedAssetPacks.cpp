@@ -32,8 +32,10 @@ Files::Path FolderOf(const std::string& packName) {
 // Copies a pack's files into a folder beside its own, which takes that one's place when whole.
 class PackCopy {
 public:
-    explicit PackCopy(const std::string& packName) : _folder(FolderOf(packName)), _partial(FolderOf(packName + ".partial")) {
-        const engine::Json manifest = engine::Json::Parse(engine::Assets::Read(ManifestAddress).bytes);
+    explicit PackCopy(const std::string& packName)
+        : _folder(FolderOf(packName)), _partial(FolderOf(packName + ".partial")) {
+        const engine::Json manifest =
+            engine::Json::Parse(engine::Assets::Read(ManifestAddress).bytes);
         if (!Files::IsPlainName(packName) || !manifest.Contains(packName)) {
             throw engine::AssetError("There is no pack of that name.");
         }
@@ -45,9 +47,11 @@ public:
 
     void CopyUpTo(float progress) {
         for (auto& [source, copied] : _files) {
-            const auto wanted = static_cast<std::size_t>(static_cast<double>(source.bytes.size()) * progress);
+            const auto wanted =
+                static_cast<std::size_t>(static_cast<double>(source.bytes.size()) * progress);
             if (wanted > copied) {
-                Files::Append(_partial / source.address, std::string_view(source.bytes).substr(copied, wanted - copied));
+                Files::Append(_partial / source.address,
+                              std::string_view(source.bytes).substr(copied, wanted - copied));
                 copied = wanted;
             }
         }
@@ -86,7 +90,8 @@ std::filesystem::path SimulatedAssetPacks::PackPath(const std::string& packName)
     return isThere ? FolderOf(packName) : Files::Path();
 }
 
-TaskOf<std::vector<AssetPackState>> SimulatedAssetPacks::GetStates(std::vector<std::string> packNames) {
+TaskOf<std::vector<AssetPackState>>
+SimulatedAssetPacks::GetStates(std::vector<std::string> packNames) {
     std::vector<AssetPackState> states;
     const bool hasAnswered = co_await AwaitOutcome("delivery.states");
     if (!hasAnswered || !Network::IsReachable()) {
@@ -96,13 +101,15 @@ TaskOf<std::vector<AssetPackState>> SimulatedAssetPacks::GetStates(std::vector<s
         if (_deliveries.contains(name)) {
             states.push_back(_deliveries.at(name)->state);
         } else {
-            states.push_back({name, PackPath(name).empty() ? AssetPackStatus::NotInstalled : AssetPackStatus::Completed});
+            states.push_back({name, PackPath(name).empty() ? AssetPackStatus::NotInstalled
+                                                           : AssetPackStatus::Completed});
         }
     }
     co_return states;
 }
 
-std::shared_ptr<const platform::AssetPackDownload> SimulatedAssetPacks::Download(const std::string& packName) {
+std::shared_ptr<const platform::AssetPackDownload>
+SimulatedAssetPacks::Download(const std::string& packName) {
     Journal::AddCall("delivery", "download", {{"pack", packName}});
     std::shared_ptr<Delivery>& delivery = _deliveries[packName];
     if (delivery) {
@@ -128,7 +135,8 @@ engine::Task SimulatedAssetPacks::Deliver(std::shared_ptr<Delivery> delivery) {
     } catch (const std::runtime_error& error) {
         engine::Log::Warning("[Delivery] Pack '{}' cannot be copied: {}", state.name, error.what());
         const bool isMissing = dynamic_cast<const engine::AssetError*>(&error) != nullptr;
-        state.error = isMissing ? AssetPackError::PackUnavailable : AssetPackError::InsufficientStorage;
+        state.error =
+            isMissing ? AssetPackError::PackUnavailable : AssetPackError::InsufficientStorage;
     }
 
     const bool hasFailed = state.error != AssetPackError::NoError;
@@ -148,13 +156,17 @@ TaskOf<AssetPackError> SimulatedAssetPacks::Transfer(Delivery& delivery) {
 
     while (progress < 1) {
         co_await engine::NextFrame();
-        if (!Network::IsReachable() || (progress == limit && outcome.result == Outcome::Result::Fail)) {
+        if (!Network::IsReachable() ||
+            (progress == limit && outcome.result == Outcome::Result::Fail)) {
             co_return AssetPackError::NetworkError;
         }
-        const bool waitsForWifi = Network::Current() == engine::Reachability::Mobile && !_mayUseMobileData;
-        delivery.state.status = waitsForWifi ? AssetPackStatus::WaitingForWifi : AssetPackStatus::Downloading;
+        const bool waitsForWifi =
+            Network::Current() == engine::Reachability::Mobile && !_mayUseMobileData;
+        delivery.state.status =
+            waitsForWifi ? AssetPackStatus::WaitingForWifi : AssetPackStatus::Downloading;
         if (!waitsForWifi) {
-            progress = seconds > 0 ? std::min(progress + engine::Time::RealDelta() / seconds, limit) : limit;
+            progress = seconds > 0 ? std::min(progress + engine::Time::RealDelta() / seconds, limit)
+                                   : limit;
             copy.CopyUpTo(progress);
         }
     }

@@ -20,8 +20,10 @@ namespace desktop {
 class SimulatedAssetPacks final : public platform::AssetPacks, public engine::Referable {
 public:
     std::filesystem::path PackPath(const std::string& packName) const override;
-    engine::TaskOf<std::vector<platform::AssetPackState>> GetStates(std::vector<std::string> packNames) override;
-    std::shared_ptr<const platform::AssetPackDownload> Download(const std::string& packName) override;
+    engine::TaskOf<std::vector<platform::AssetPackState>>
+    GetStates(std::vector<std::string> packNames) override;
+    std::shared_ptr<const platform::AssetPackDownload>
+    Download(const std::string& packName) override;
     engine::TaskOf<std::optional<bool>> RequestToUseMobileData() override;
 
 private:

@@ -44,13 +44,15 @@ Enum EnumSetting(std::string_view key, Enum usual) {
 }
 
 std::string TextOf(const auto& variant) {
-    return std::visit([](const auto& value) { return engine::FormatArgument(value).ToString(); }, variant);
+    return std::visit([](const auto& value) { return engine::FormatArgument(value).ToString(); },
+                      variant);
 }
 
 std::map<std::string, std::string> ReadRemoteSettings() {
     std::map<std::string, std::string> texts;
     for (const std::string& key : Settings::Names("remote")) {
-        const engine::Json value = engine::Json::Parse(Settings::Json("remote." + key).value_or("null"));
+        const engine::Json value =
+            engine::Json::Parse(Settings::Json("remote." + key).value_or("null"));
         if (!value.IsNull()) {
             texts[key] = value.IsString() ? value.AsString() : value.ToString();
         }
@@ -60,14 +62,16 @@ std::map<std::string, std::string> ReadRemoteSettings() {
 
 } // namespace
 
-void SimulatedFirebase::CheckAndFixDependencies(engine::Callback<const FirebaseResult&, platform::DependencyStatus> onDone) {
+void SimulatedFirebase::CheckAndFixDependencies(
+    engine::Callback<const FirebaseResult&, platform::DependencyStatus> onDone) {
     AlwaysAnswer("firebase.dependencies", [onDone](const FirebaseResult& result) {
         onDone(result, EnumSetting("firebase.status", platform::DependencyStatus::Available));
     });
 }
 
 void RecordingCrashlytics::SetReportUncaughtExceptionsAsFatal(bool isFatal) {
-    Journal::AddCall("crashlytics", "reportUncaughtExceptionsAsFatal", {{"value", isFatal ? "true" : "false"}});
+    Journal::AddCall("crashlytics", "reportUncaughtExceptionsAsFatal",
+                     {{"value", isFatal ? "true" : "false"}});
 }
 
 void RecordingFirebaseAnalytics::LogEvent(const std::string& name, const Parameters& parameters) {
@@ -78,21 +82,24 @@ void RecordingFirebaseAnalytics::LogEvent(const std::string& name, const Paramet
     Journal::AddEvent("firebase", name, std::move(params));
 }
 
-void SettingsRemoteConfig::SetDefaults(const Defaults& defaults, platform::FirebaseCallback onDone) {
+void SettingsRemoteConfig::SetDefaults(const Defaults& defaults,
+                                       platform::FirebaseCallback onDone) {
     for (const auto& [key, value] : defaults) {
         _defaults[key] = TextOf(value);
     }
     AlwaysAnswer("firebase.defaults", onDone);
 }
 
-void SettingsRemoteConfig::Fetch(engine::TimeSpan /*cacheExpiration*/, platform::FirebaseCallback onDone) {
+void SettingsRemoteConfig::Fetch(engine::TimeSpan /*cacheExpiration*/,
+                                 platform::FirebaseCallback onDone) {
     AlwaysAnswer("firebase.fetch", [this, onDone](FirebaseResult result) {
         if (!engine::Network::IsReachable()) {
             result = {Ending::Faulted, "The network is unreachable."};
         }
         _lastFetch = {platform::LastFetchStatus::Failure, engine::WallClock::Now()};
         if (result.Succeeded()) {
-            _lastFetch.status = EnumSetting("firebase.fetchStatus", platform::LastFetchStatus::Success);
+            _lastFetch.status =
+                EnumSetting("firebase.fetchStatus", platform::LastFetchStatus::Success);
             _fetched = ReadRemoteSettings();
         }
         onDone(result);
@@ -118,7 +125,8 @@ bool SettingsRemoteConfig::GetBool(const std::string& key) const {
     static const engine::Regex No("^(0|false|f|no|n|off|)$", engine::Case::Ignore);
     const std::string text = GetText(key);
     if (!Yes.IsMatch(text) && !No.IsMatch(text)) {
-        throw engine::FormatError(engine::Format("The remote value {0} is neither a yes nor a no: '{1}'", key, text));
+        throw engine::FormatError(
+            engine::Format("The remote value {0} is neither a yes nor a no: '{1}'", key, text));
     }
     return Yes.IsMatch(text);
 }

@@ -12,7 +12,9 @@ namespace desktop {
 // "firebase.status" names the DependencyStatus that a check finds.
 class SimulatedFirebase final : public platform::Firebase {
 public:
-    void CheckAndFixDependencies(engine::Callback<const platform::FirebaseResult&, platform::DependencyStatus> onDone) override;
+    void CheckAndFixDependencies(
+        engine::Callback<const platform::FirebaseResult&, platform::DependencyStatus> onDone)
+        override;
     std::string DefaultApp() override { return "default"; }
 };
 

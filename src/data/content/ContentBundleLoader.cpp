@@ -7,8 +7,11 @@ using engine::Task;
 
 namespace {
 
-engine::AssetLoad<void> BeginReading(std::shared_ptr<engine::Bundle> bundle, const ContentLoadRequest& request) {
-    return engine::AssetLoad<void>([bundle, read = request.AssetType.read, key = request.AssetKey] { return read(*bundle, key); });
+engine::AssetLoad<void> BeginReading(std::shared_ptr<engine::Bundle> bundle,
+                                     const ContentLoadRequest& request) {
+    return engine::AssetLoad<void>([bundle, read = request.AssetType.read, key = request.AssetKey] {
+        return read(*bundle, key);
+    });
 }
 
 } // namespace
@@ -19,7 +22,8 @@ Task ContentBundleLoader::Load(ContentLoadRequest& request) {
         const std::string& dependency = request.DependencyNames[index];
         co_await LoadBundle(dependency, request.DependencyPaths.at(index), true);
         if (!IsBundleLoaded(dependency)) {
-            Log::Error("[ContentBundleLoader] Dependency '{}' of bundle '{}' failed to load.", dependency, request.BundleName);
+            Log::Error("[ContentBundleLoader] Dependency '{}' of bundle '{}' failed to load.",
+                       dependency, request.BundleName);
             co_return;
         }
     }
@@ -35,7 +39,9 @@ Task ContentBundleLoader::Load(ContentLoadRequest& request) {
 
     request.Result = asset.Result();
     if (!request.Result) {
-        Log::Error("[ContentBundleLoader] Asset '{}' ({}) not found in bundle '{}'. {}", request.AssetKey, engine::TypeName(*request.AssetType.type), request.BundleName, asset.Error());
+        Log::Error("[ContentBundleLoader] Asset '{}' ({}) not found in bundle '{}'. {}",
+                   request.AssetKey, engine::TypeName(*request.AssetType.type), request.BundleName,
+                   asset.Error());
         Release(request.BundleName);
     }
 }
@@ -57,7 +63,8 @@ bool ContentBundleLoader::IsBundleLoaded(const std::string& bundleName) const {
     return found != _records.end() && found->second.Bundle;
 }
 
-Task ContentBundleLoader::LoadBundle(std::string bundleName, std::filesystem::path bundlePath, bool isPersistent) {
+Task ContentBundleLoader::LoadBundle(std::string bundleName, std::filesystem::path bundlePath,
+                                     bool isPersistent) {
     while (BundleRecord* record = Find(bundleName)) {
         record->IsPersistent |= isPersistent;
         if (!record->IsLoading) {
@@ -66,7 +73,8 @@ Task ContentBundleLoader::LoadBundle(std::string bundleName, std::filesystem::pa
         co_await engine::NextFrame();
     }
     if (bundlePath.empty()) {
-        Log::Error("[ContentBundleLoader] No path for bundle '{}'. Is its pack installed?", bundleName);
+        Log::Error("[ContentBundleLoader] No path for bundle '{}'. Is its pack installed?",
+                   bundleName);
         co_return;
     }
 
@@ -75,7 +83,8 @@ Task ContentBundleLoader::LoadBundle(std::string bundleName, std::filesystem::pa
     co_await load.Wait();
 
     if (!load.Succeeded()) {
-        Log::Error("[ContentBundleLoader] Failed to load bundle '{}' from '{}'. {}", bundleName, bundlePath.string(), load.Error());
+        Log::Error("[ContentBundleLoader] Failed to load bundle '{}' from '{}'. {}", bundleName,
+                   bundlePath.string(), load.Error());
         _records.erase(bundleName);
     } else if (BundleRecord* record = Find(bundleName)) {
         record->Bundle = load.Result();

@@ -23,7 +23,8 @@ private:
     };
 
     // Requests for one bundle share one load of its file.
-    engine::Task LoadBundle(std::string bundleName, std::filesystem::path bundlePath, bool isPersistent);
+    engine::Task LoadBundle(std::string bundleName, std::filesystem::path bundlePath,
+                            bool isPersistent);
     BundleRecord* Find(const std::string& bundleName);
 
     std::map<std::string, BundleRecord> _records;

@@ -13,7 +13,8 @@ using engine::EnumName;
 using engine::Log;
 using engine::Task;
 
-ContentDeliveryManager::ContentDeliveryManager(std::shared_ptr<const ContentPackCatalogSO> catalog, std::optional<ContentDeliveryBackend> backend)
+ContentDeliveryManager::ContentDeliveryManager(std::shared_ptr<const ContentPackCatalogSO> catalog,
+                                               std::optional<ContentDeliveryBackend> backend)
     : _catalog(std::move(catalog)), _requestedBackend(backend) {}
 
 void ContentDeliveryManager::RegisterInstance() {
@@ -66,14 +67,18 @@ void ContentDeliveryManager::RegisterPacks() {
         }
     }
     if (skipped > 0) {
-        ZORDebug::LogFormat("{0}SKIP {1} remote pack(s) without bundles; remote={2}", LogTag, skipped, _remotePackNames.size());
+        ZORDebug::LogFormat("{0}SKIP {1} remote pack(s) without bundles; remote={2}", LogTag,
+                            skipped, _remotePackNames.size());
     }
 }
 
 void ContentDeliveryManager::SelectBackend() {
-    _buildInfo = engine::Assets::LoadResource<ContentDeliveryBuildInfo>(ContentDeliveryBuildInfo::ResourcePath);
-    const std::string folder = _buildInfo ? _buildInfo->BundleFolder() : ContentDeliveryBuildInfo::DefaultBundleFolder;
-    const ContentDeliveryBackend built = _buildInfo ? _buildInfo->Backend() : ContentDeliveryBackend::Local;
+    _buildInfo = engine::Assets::LoadResource<ContentDeliveryBuildInfo>(
+        ContentDeliveryBuildInfo::ResourcePath);
+    const std::string folder =
+        _buildInfo ? _buildInfo->BundleFolder() : ContentDeliveryBuildInfo::DefaultBundleFolder;
+    const ContentDeliveryBackend built =
+        _buildInfo ? _buildInfo->Backend() : ContentDeliveryBackend::Local;
 
     auto* store = platform::Service<platform::AssetPacks>::Get();
     if (store && _requestedBackend.value_or(built) == ContentDeliveryBackend::Pad) {
@@ -83,7 +88,8 @@ void ContentDeliveryManager::SelectBackend() {
         _delivery = std::make_unique<LocalContentDelivery>(folder);
     }
     _loader = std::make_unique<ContentBundleLoader>();
-    Log::Info("[ContentDeliveryManager] Backend={}, bundleFolder={}, buildInfo={}.", EnumName(_backend), folder, _buildInfo ? _buildInfo->BuiltAtUtc() : "missing");
+    Log::Info("[ContentDeliveryManager] Backend={}, bundleFolder={}, buildInfo={}.",
+              EnumName(_backend), folder, _buildInfo ? _buildInfo->BuiltAtUtc() : "missing");
 }
 
 Task ContentDeliveryManager::RefreshStates() {
@@ -109,10 +115,12 @@ Task ContentDeliveryManager::RefreshStates() {
 
 void ContentDeliveryManager::RaisePackEvent(EventName name, const std::any& payload) {
     // A listener that throws must not take the queue down with it.
-    engine::Guarded(typeid(ContentDeliveryManager), [&] { EventDispatcher::Instance().Dispatch(name, payload); });
+    engine::Guarded(typeid(ContentDeliveryManager),
+                    [&] { EventDispatcher::Instance().Dispatch(name, payload); });
 }
 
-const ContentDeliveryManager::PackRuntime* ContentDeliveryManager::FindPack(std::string_view key) const {
+const ContentDeliveryManager::PackRuntime*
+ContentDeliveryManager::FindPack(std::string_view key) const {
     const auto location = _isSetUp ? _catalog->TryGetAsset(key) : std::nullopt;
     const auto found = location ? _packs.find(location->bundle->PackName) : _packs.end();
     return found != _packs.end() ? &found->second : nullptr;
@@ -149,14 +157,17 @@ std::string ContentDeliveryManager::GetPackName(std::string_view key) const {
     return pack ? pack->Name : "";
 }
 
-bool ContentDeliveryManager::IsKeyAffectedBy(std::string_view key, const std::any& eventPayload) const {
+bool ContentDeliveryManager::IsKeyAffectedBy(std::string_view key,
+                                             const std::any& eventPayload) const {
     const auto* packName = std::any_cast<std::string>(&eventPayload);
     return packName ? *packName == GetPackName(key) : !eventPayload.has_value();
 }
 
-void ContentDeliveryManager::StartLoad(std::string_view key, ContentAssetType type, AssetReceiver receive) {
+void ContentDeliveryManager::StartLoad(std::string_view key, ContentAssetType type,
+                                       AssetReceiver receive) {
     if (!_isSetUp || !HasKey(key)) {
-        Log::Error("[ContentDeliveryManager] Cannot load '{}': unknown key or manager not set up.", key);
+        Log::Error("[ContentDeliveryManager] Cannot load '{}': unknown key or manager not set up.",
+                   key);
         receive(nullptr);
         return;
     }
@@ -178,7 +189,8 @@ Task ContentDeliveryManager::Load(std::string key, ContentAssetType type, AssetR
     receive(request.Result);
 }
 
-ContentLoadRequest ContentDeliveryManager::MakeRequest(const std::string& key, ContentAssetType type) {
+ContentLoadRequest ContentDeliveryManager::MakeRequest(const std::string& key,
+                                                       ContentAssetType type) {
     const auto [asset, bundle] = _catalog->TryGetAsset(key).value();
     ContentLoadRequest request;
     request.BundleName = bundle->BundleName;

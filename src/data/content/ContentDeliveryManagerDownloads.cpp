@@ -23,7 +23,8 @@ bool IsFinal(ContentPackState state) {
 
 } // namespace
 
-void ContentDeliveryManager::EnsureAvailable(std::string_view key, engine::Callback<bool> onDone, bool urgent) {
+void ContentDeliveryManager::EnsureAvailable(std::string_view key, engine::Callback<bool> onDone,
+                                             bool urgent) {
     PackRuntime* pack = FindPack(key);
     if (!pack) {
         Log::Error("[ContentDeliveryManager] Unknown content key '{}'.", key);
@@ -61,7 +62,8 @@ void ContentDeliveryManager::Enqueue(PackRuntime& pack, bool urgent) {
 }
 
 void ContentDeliveryManager::TryStartQueue() {
-    if (_isStartingQueue || _queueRoutine.IsRunning() || !_isInitialized || _downloadQueue.empty() || !IsLive()) {
+    if (_isStartingQueue || _queueRoutine.IsRunning() || !_isInitialized ||
+        _downloadQueue.empty() || !IsLive()) {
         return;
     }
     // The task calls listeners before there is a handle to it, and they may ask for more packs.
@@ -84,7 +86,9 @@ Task ContentDeliveryManager::RunQueue() {
 }
 
 Task ContentDeliveryManager::Download(PackRuntime& pack) {
-    const ContentPackUpdate update(this, [this, &pack](ContentPackState state, float progress) { OnDownloadUpdate(pack, state, progress); });
+    const ContentPackUpdate update(this, [this, &pack](ContentPackState state, float progress) {
+        OnDownloadUpdate(pack, state, progress);
+    });
     BeginDownload(pack);
     try {
         co_await _delivery->Download(pack.Name, update);
@@ -99,12 +103,16 @@ void ContentDeliveryManager::BeginDownload(PackRuntime& pack) {
     pack.LastLoggedStep = 0;
     pack.LastLoggedState = ContentPackState::Downloading;
     pack.DownloadStartTime = Time::Real();
-    ZORDebug::LogFormat("{0}START {1} ({2}) backend={3} urgent={4} net={5} queue={6}", LogTag, pack.Name, pack.Mode, _backend, pack.IsUrgent, engine::Network::Current(), _downloadQueue.size());
+    ZORDebug::LogFormat("{0}START {1} ({2}) backend={3} urgent={4} net={5} queue={6}", LogTag,
+                        pack.Name, pack.Mode, _backend, pack.IsUrgent, engine::Network::Current(),
+                        _downloadQueue.size());
     SetPackState(pack, ContentPackState::Downloading, 0);
 }
 
-void ContentDeliveryManager::OnDownloadUpdate(PackRuntime& pack, ContentPackState state, float progress) {
-    if (state == ContentPackState::WaitingForWifi && pack.IsUrgent && !std::exchange(pack.MobileDataRequested, true)) {
+void ContentDeliveryManager::OnDownloadUpdate(PackRuntime& pack, ContentPackState state,
+                                              float progress) {
+    if (state == ContentPackState::WaitingForWifi && pack.IsUrgent &&
+        !std::exchange(pack.MobileDataRequested, true)) {
         RequestMobileDataPermission({});
     }
     SetPackState(pack, state, progress);
@@ -121,23 +129,30 @@ void ContentDeliveryManager::EndDownload(PackRuntime& pack) {
     if (succeeded) {
         ZORDebug::LogFormat("{0}DONE {1} 100% in {2:0.0}s", LogTag, pack.Name, seconds);
     } else {
-        ZORDebug::LogWarningFormat("{0}FAILED {1} at {2}% after {3:0.0}s", LogTag, pack.Name, pack.LastLoggedStep * ProgressLogPercentPerStep, seconds);
-        Log::Warning("[ContentDeliveryManager] Pack '{}' ({}) is not available after download attempt.", pack.Name, EnumName(pack.Mode));
+        ZORDebug::LogWarningFormat("{0}FAILED {1} at {2}% after {3:0.0}s", LogTag, pack.Name,
+                                   pack.LastLoggedStep * ProgressLogPercentPerStep, seconds);
+        Log::Warning(
+            "[ContentDeliveryManager] Pack '{}' ({}) is not available after download attempt.",
+            pack.Name, EnumName(pack.Mode));
     }
     pack.IsUrgent = false;
     CompleteWaiters(pack, succeeded);
 }
 
-void ContentDeliveryManager::SetPackState(PackRuntime& pack, ContentPackState state, float progress) {
+void ContentDeliveryManager::SetPackState(PackRuntime& pack, ContentPackState state,
+                                          float progress) {
     const bool hasChanged = std::exchange(pack.State, state) != state;
     pack.Progress = engine::Clamp01(progress);
     if (hasChanged || pack.Progress - pack.LastProgressEvent >= ProgressEventStep) {
         pack.LastProgressEvent = pack.Progress;
-        RaisePackEvent(hasChanged ? EventName::OnContentPackStateChanged : EventName::OnContentPackProgress, pack.Name);
+        RaisePackEvent(hasChanged ? EventName::OnContentPackStateChanged
+                                  : EventName::OnContentPackProgress,
+                       pack.Name);
     }
 }
 
-void ContentDeliveryManager::LogProgress(PackRuntime& pack, ContentPackState state, float progress) {
+void ContentDeliveryManager::LogProgress(PackRuntime& pack, ContentPackState state,
+                                         float progress) {
     const int step = engine::FloorToInt(engine::Clamp01(progress) * ProgressLogSteps);
     const int gained = step - pack.LastLoggedStep;
     if (IsFinal(state) || (state == pack.LastLoggedState && gained <= 0)) {
@@ -145,8 +160,11 @@ void ContentDeliveryManager::LogProgress(PackRuntime& pack, ContentPackState sta
     }
     pack.LastLoggedStep = std::max(pack.LastLoggedStep, step);
     pack.LastLoggedState = state;
-    const std::string leap = gained > 1 ? fmt::format(" (+{}%)", gained * ProgressLogPercentPerStep) : "";
-    ZORDebug::LogFormat("{0}{1} {2}% {3} {4:0.0}s{5}", LogTag, pack.Name, step * ProgressLogPercentPerStep, state, Time::Real() - pack.DownloadStartTime, leap);
+    const std::string leap =
+        gained > 1 ? fmt::format(" (+{}%)", gained * ProgressLogPercentPerStep) : "";
+    ZORDebug::LogFormat("{0}{1} {2}% {3} {4:0.0}s{5}", LogTag, pack.Name,
+                        step * ProgressLogPercentPerStep, state,
+                        Time::Real() - pack.DownloadStartTime, leap);
 }
 
 void ContentDeliveryManager::CompleteWaiters(PackRuntime& pack, bool succeeded) {

@@ -15,7 +15,8 @@ void ContentDeliveryManager::PrefetchNext() {
         return;
     }
     PrefetchOutfits();
-    if (const auto nextHouse = GameTables::TryGetNextRoomType(StaticVariables::HouseTypeCurrent())) {
+    if (const auto nextHouse =
+            GameTables::TryGetNextRoomType(StaticVariables::HouseTypeCurrent())) {
         Prefetch(ContentKeys::RoomPrefab(*nextHouse));
     }
     PrefetchFreeUnlocks();
@@ -62,7 +63,9 @@ void ContentDeliveryManager::PrefetchFreeUnlocks() {
 }
 
 bool ContentDeliveryManager::AreAllPacksReady() const {
-    return std::ranges::all_of(_remotePackNames, [this](const std::string& name) { return _packs.at(name).State == ContentPackState::Ready; });
+    return std::ranges::all_of(_remotePackNames, [this](const std::string& name) {
+        return _packs.at(name).State == ContentPackState::Ready;
+    });
 }
 
 engine::Task ContentDeliveryManager::WatchNetwork() {
@@ -76,7 +79,9 @@ void ContentDeliveryManager::CheckNetwork() {
     const Reachability now = Network::Current();
     const Reachability before = std::exchange(_lastReachability, now);
     if (now != before && (now == Reachability::Wifi || before == Reachability::None)) {
-        engine::Log::Info("[ContentDeliveryManager] Network changed to {}; prefetching remaining packs.", engine::EnumName(now));
+        engine::Log::Info(
+            "[ContentDeliveryManager] Network changed to {}; prefetching remaining packs.",
+            engine::EnumName(now));
         PrefetchNext();
     }
 }

@@ -31,7 +31,8 @@ void ContentPackCatalogSO::EnsureLookup() const {
     }
 }
 
-std::optional<ContentPackCatalogSO::AssetLocation> ContentPackCatalogSO::TryGetAsset(std::string_view key) const {
+std::optional<ContentPackCatalogSO::AssetLocation>
+ContentPackCatalogSO::TryGetAsset(std::string_view key) const {
     EnsureLookup();
     const auto found = _lookup->assets.find(key);
     if (found == _lookup->assets.end()) {
@@ -41,13 +42,15 @@ std::optional<ContentPackCatalogSO::AssetLocation> ContentPackCatalogSO::TryGetA
     return AssetLocation{&_bundles[bundle].Assets[asset], &_bundles[bundle]};
 }
 
-const ContentPackCatalogSO::PackEntry* ContentPackCatalogSO::TryGetPack(std::string_view packName) const {
+const ContentPackCatalogSO::PackEntry*
+ContentPackCatalogSO::TryGetPack(std::string_view packName) const {
     EnsureLookup();
     const auto found = _lookup->packs.find(packName);
     return found != _lookup->packs.end() ? &_packs[found->second] : nullptr;
 }
 
-const ContentPackCatalogSO::BundleEntry* ContentPackCatalogSO::TryGetBundle(std::string_view bundleName) const {
+const ContentPackCatalogSO::BundleEntry*
+ContentPackCatalogSO::TryGetBundle(std::string_view bundleName) const {
     EnsureLookup();
     const auto found = _lookup->bundles.find(bundleName);
     return found != _lookup->bundles.end() ? &_bundles[found->second] : nullptr;
@@ -72,7 +75,8 @@ bool ContentPackCatalogSO::Validate(std::vector<std::string>& errors) const {
     const std::size_t earlierErrors = errors.size();
     const PackEntry* base = TryGetPack(BasePackName);
     if (!base || base->Mode != ContentDeliveryMode::Base) {
-        errors.push_back(fmt::format("Catalog must contain pack '{}' with mode Base.", BasePackName));
+        errors.push_back(
+            fmt::format("Catalog must contain pack '{}' with mode Base.", BasePackName));
     }
     if (engine::IsBlank(_sharedBundleName)) {
         errors.emplace_back("Shared bundle name is empty.");
@@ -96,10 +100,13 @@ void ContentPackCatalogSO::ValidatePacks(std::vector<std::string>& errors) const
             errors.push_back(fmt::format("Duplicate pack name '{}'.", name));
         }
         if (!pattern.IsMatch(name)) {
-            errors.push_back(fmt::format("Pack '{}' must start with a letter and contain only letters, digits or '_'.", name));
+            errors.push_back(fmt::format(
+                "Pack '{}' must start with a letter and contain only letters, digits or '_'.",
+                name));
         }
         if (name != BasePackName && _packs[position].Mode == ContentDeliveryMode::Base) {
-            errors.push_back(fmt::format("Only pack '{}' may use mode Base (found '{}').", BasePackName, name));
+            errors.push_back(
+                fmt::format("Only pack '{}' may use mode Base (found '{}').", BasePackName, name));
         }
     }
 }
@@ -107,8 +114,10 @@ void ContentPackCatalogSO::ValidatePacks(std::vector<std::string>& errors) const
 void ContentPackCatalogSO::ValidatePackSuffixes(std::vector<std::string>& errors) const {
     for (const PackEntry& shorter : _packs) {
         for (const PackEntry& longer : _packs) {
-            if (!shorter.PackName.empty() && shorter.PackName != longer.PackName && longer.PackName.ends_with(shorter.PackName)) {
-                errors.push_back(fmt::format("Pack name '{}' is a suffix of '{}'.", shorter.PackName, longer.PackName));
+            if (!shorter.PackName.empty() && shorter.PackName != longer.PackName &&
+                longer.PackName.ends_with(shorter.PackName)) {
+                errors.push_back(fmt::format("Pack name '{}' is a suffix of '{}'.",
+                                             shorter.PackName, longer.PackName));
             }
         }
     }
@@ -127,14 +136,16 @@ void ContentPackCatalogSO::ValidateBundles(std::vector<std::string>& errors) con
             errors.push_back(fmt::format("Duplicate or reserved bundle name '{}'.", name));
         }
         if (!TryGetPack(packName)) {
-            errors.push_back(fmt::format("Bundle '{}' references unknown pack '{}'.", name, packName));
+            errors.push_back(
+                fmt::format("Bundle '{}' references unknown pack '{}'.", name, packName));
         }
         if (assets.empty()) {
             errors.push_back(fmt::format("Bundle '{}' has no assets.", name));
         }
         for (std::size_t asset = 0; asset < assets.size(); ++asset) {
             if (assets[asset].Key.empty() || assets[asset].AssetGuid.empty()) {
-                errors.push_back(fmt::format("Bundle '{}' asset #{} is missing key or GUID.", name, asset));
+                errors.push_back(
+                    fmt::format("Bundle '{}' asset #{} is missing key or GUID.", name, asset));
             } else if (!keys.insert(assets[asset].Key).second) {
                 errors.push_back(fmt::format("Duplicate content key '{}'.", assets[asset].Key));
             }

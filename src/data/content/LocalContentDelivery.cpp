@@ -2,7 +2,8 @@
 
 #include "engine/assets/Assets.h"
 
-engine::TaskOf<IContentDelivery::PackStates> LocalContentDelivery::RefreshStates(std::vector<std::string> packNames) {
+engine::TaskOf<IContentDelivery::PackStates>
+LocalContentDelivery::RefreshStates(std::vector<std::string> packNames) {
     PackStates states;
     for (const std::string& name : packNames) {
         states[name] = ContentPackState::Ready;
@@ -15,7 +16,9 @@ engine::Task LocalContentDelivery::Download(std::string /*packName*/, ContentPac
     co_return;
 }
 
-std::filesystem::path LocalContentDelivery::GetBundlePath(const std::string& /*packName*/, ContentDeliveryMode /*mode*/, const std::string& bundleName) {
+std::filesystem::path LocalContentDelivery::GetBundlePath(const std::string& /*packName*/,
+                                                          ContentDeliveryMode /*mode*/,
+                                                          const std::string& bundleName) {
     return PackagedBundlePath(_bundleFolder, bundleName);
 }
 
@@ -24,7 +27,8 @@ engine::Task LocalContentDelivery::RequestMobileData(engine::Callback<bool> onRe
     co_return;
 }
 
-std::filesystem::path PackagedBundlePath(const std::string& bundleFolder, const std::string& bundleName) {
+std::filesystem::path PackagedBundlePath(const std::string& bundleFolder,
+                                         const std::string& bundleName) {
     const std::string address = bundleFolder + "/" + bundleName;
     return engine::Assets::Locate(address).value_or(address);
 }

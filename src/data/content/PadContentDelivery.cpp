@@ -51,7 +51,8 @@ private:
 
 } // namespace
 
-TaskOf<IContentDelivery::PackStates> PadContentDelivery::RefreshStates(std::vector<std::string> packNames) {
+TaskOf<IContentDelivery::PackStates>
+PadContentDelivery::RefreshStates(std::vector<std::string> packNames) {
     PackStates results;
     std::vector<std::string> missing;
     for (const std::string& name : packNames) {
@@ -67,12 +68,14 @@ TaskOf<IContentDelivery::PackStates> PadContentDelivery::RefreshStates(std::vect
 
     const std::vector<AssetPackState> states = co_await _store.GetStates(missing);
     if (states.empty()) {
-        Log::Warning("[PadContentDelivery] The state request returned no states (offline?); the missing packs stay not installed.");
+        Log::Warning("[PadContentDelivery] The state request returned no states (offline?); the "
+                     "missing packs stay not installed.");
     }
     for (const AssetPackState& state : states) {
         results[state.name] = StateOfMissingPack(state.status);
         if (HasFailed(state.status)) {
-            Log::Warning("[PadContentDelivery] Pack '{}' reported error {}.", state.name, EnumName(state.error));
+            Log::Warning("[PadContentDelivery] Pack '{}' reported error {}.", state.name,
+                         EnumName(state.error));
         }
     }
     co_return results;
@@ -94,7 +97,8 @@ Task PadContentDelivery::Download(std::string packName, ContentPackUpdate update
     }
 }
 
-TaskOf<std::optional<std::string>> PadContentDelivery::Follow(std::string packName, ContentPackUpdate update) {
+TaskOf<std::optional<std::string>> PadContentDelivery::Follow(std::string packName,
+                                                              ContentPackUpdate update) {
     const std::vector<std::string> thisPack{packName};
     const std::shared_ptr<const platform::AssetPackDownload> download = _store.Download(packName);
     bool isWaitingForWifi = false;
@@ -103,7 +107,8 @@ TaskOf<std::optional<std::string>> PadContentDelivery::Follow(std::string packNa
 
     while (!download->isDone) {
         stall.Observe(download->progress);
-        update(isWaitingForWifi ? ContentPackState::WaitingForWifi : ContentPackState::Downloading, download->progress);
+        update(isWaitingForWifi ? ContentPackState::WaitingForWifi : ContentPackState::Downloading,
+               download->progress);
         if (Time::Real() < nextCheck) {
             co_await engine::NextFrame();
             continue;
@@ -135,7 +140,9 @@ TaskOf<std::optional<std::string>> PadContentDelivery::Follow(std::string packNa
     co_return std::nullopt;
 }
 
-std::filesystem::path PadContentDelivery::GetBundlePath(const std::string& packName, ContentDeliveryMode mode, const std::string& bundleName) {
+std::filesystem::path PadContentDelivery::GetBundlePath(const std::string& packName,
+                                                        ContentDeliveryMode mode,
+                                                        const std::string& bundleName) {
     if (mode == ContentDeliveryMode::Base) {
         return PackagedBundlePath(_bundleFolder, bundleName);
     }
@@ -148,7 +155,8 @@ std::filesystem::path PadContentDelivery::GetBundlePath(const std::string& packN
             return folder / _bundleFolder / bundleName;
         }
     }
-    Log::Warning("[PadContentDelivery] Bundle '{}' not found in pack '{}' at '{}'.", bundleName, packName, root.string());
+    Log::Warning("[PadContentDelivery] Bundle '{}' not found in pack '{}' at '{}'.", bundleName,
+                 packName, root.string());
     return root / _bundleFolder / bundleName;
 }
 

@@ -25,7 +25,8 @@ float SumRoomRates(int RoomLevelData::*rate) {
     float sum = 0;
     for (const UserDataRoom& item : StaticVariables::GetAllItemRoomLevel()) {
         const int level = IncomeQueries::GetEffectiveRoomLevel(item.Type);
-        const RoomLevelData& data = GameTables::GetCurrentRoomLevelData(static_cast<int>(item.Type), level);
+        const RoomLevelData& data =
+            GameTables::GetCurrentRoomLevelData(static_cast<int>(item.Type), level);
         sum += static_cast<float>(data.*rate);
     }
     return sum;
@@ -34,7 +35,8 @@ float SumRoomRates(int RoomLevelData::*rate) {
 float SumSkillRates(int SkillLevelData::*rate) {
     float sum = 0;
     for (const SkillItemData& skill : GameTables::GetAllSkillData()) {
-        const int level = IncomeQueries::GetEffectiveSkillDataLevel(static_cast<TypeSkill>(skill.Index));
+        const int level =
+            IncomeQueries::GetEffectiveSkillDataLevel(static_cast<TypeSkill>(skill.Index));
         if (level >= 0) {
             sum += static_cast<float>(GameTables::GetSkillLevelData(skill.Index, level).*rate);
         }
@@ -49,7 +51,8 @@ float MultiplierOf(float basisPoints) {
 } // namespace
 
 Decimal IncomeQueries::GetTotalProductIncome() {
-    return Decimal::SaturatingAdd(StaticVariables::TotalCompletedRoomProductIncome(), GetCurrentRoomProductIncome());
+    return Decimal::SaturatingAdd(StaticVariables::TotalCompletedRoomProductIncome(),
+                                  GetCurrentRoomProductIncome());
 }
 
 Decimal IncomeQueries::GetCurrentRoomProductIncome() {
@@ -71,11 +74,13 @@ float IncomeQueries::GetItemProductIncome(int currentLevel) {
 }
 
 float IncomeQueries::TotalPassRate() {
-    return MultiplierOf(SumRoomRates(&RoomLevelData::PassRate) + StaticVariables::SumPassRoom() + TotalSkillPassRate());
+    return MultiplierOf(SumRoomRates(&RoomLevelData::PassRate) + StaticVariables::SumPassRoom() +
+                        TotalSkillPassRate());
 }
 
 float IncomeQueries::TotalTapRate() {
-    return MultiplierOf(SumRoomRates(&RoomLevelData::TapRate) + StaticVariables::SumTapRoom() + TotalSkillTapRate());
+    return MultiplierOf(SumRoomRates(&RoomLevelData::TapRate) + StaticVariables::SumTapRoom() +
+                        TotalSkillTapRate());
 }
 
 float IncomeQueries::TotalSkillPassRate() {
@@ -87,7 +92,8 @@ float IncomeQueries::TotalSkillTapRate() {
 }
 
 int IncomeQueries::GetClosetStatRate(int level) {
-    const ClothesLevelData* data = GameTables::GetClosetLevelData(std::min(level, GameTables::GetClosetMaxLevel()));
+    const ClothesLevelData* data =
+        GameTables::GetClosetLevelData(std::min(level, GameTables::GetClosetMaxLevel()));
     return data ? data->StatRate : BasisPoints;
 }
 
@@ -103,12 +109,14 @@ int IncomeQueries::GetEffectiveSkillDataLevel(TypeSkill type) {
     return std::max(isUpgrading ? bought - 1 : bought, 0) - 1;
 }
 
-std::optional<RoomCompletionEconomy> IncomeQueries::TryGetRoomCompletionEconomy(HouseType houseType) {
+std::optional<RoomCompletionEconomy>
+IncomeQueries::TryGetRoomCompletionEconomy(HouseType houseType) {
     const RoomData* table = GameTables::TryGetLoadedRoomData(houseType);
     return table ? TryCalculateRoomCompletionEconomy(*table) : std::nullopt;
 }
 
-std::optional<RoomCompletionEconomy> IncomeQueries::TryCalculateRoomCompletionEconomy(const RoomData& table) {
+std::optional<RoomCompletionEconomy>
+IncomeQueries::TryCalculateRoomCompletionEconomy(const RoomData& table) {
     if (table.Items.empty()) {
         return std::nullopt;
     }

@@ -65,7 +65,8 @@ BigInteger ShopQueries::GetRemainingUnupgradedRoomFollowers() {
 
 bool ShopQueries::CanBuyNextRoom() {
     const RoomItemData* gate = GameTables::TryGetNextRoomItemData(GateItemIndex);
-    return GameTables::IsNextRoomDataReady() && gate && StaticVariables::IndexCurrentRankFollower() >= gate->IndexDependency &&
+    return GameTables::IsNextRoomDataReady() && gate &&
+           StaticVariables::IndexCurrentRankFollower() >= gate->IndexDependency &&
            GetTotalPriceToMaxCurrentRoom() <= StaticVariables::Coin();
 }
 
@@ -74,7 +75,8 @@ bool ShopQueries::CanBuySkill(int index) {
 }
 
 bool ShopQueries::MeetsSkillLevelHouseCondition(const SkillLevelData* levelData) {
-    return !levelData || levelData->Condition <= 0 || static_cast<int>(StaticVariables::HouseTypeCurrent()) >= levelData->Condition;
+    return !levelData || levelData->Condition <= 0 ||
+           static_cast<int>(StaticVariables::HouseTypeCurrent()) >= levelData->Condition;
 }
 
 const RoomLevelData* ShopQueries::FindLevelOnSale(const RoomItemData& item) {
@@ -101,13 +103,15 @@ int ShopQueries::GetSkillFrameTier(TypeSkill type, int forLevel) {
     const std::vector<SkillLevelData>& levels = LevelsOf(type);
     const int owned = std::min(forLevel, static_cast<int>(levels.size()));
     int timedLevels = 0;
-    for (int index = CountSkillRoomBoundaries(levels, forLevel).lastBoundary; index < owned; ++index) {
+    for (int index = CountSkillRoomBoundaries(levels, forLevel).lastBoundary; index < owned;
+         ++index) {
         timedLevels += levels[index].UpgradeTime > 0 ? 1 : 0;
     }
     return std::min(timedLevels, SkillFrameTierMax);
 }
 
-SkillRoomBoundaries ShopQueries::CountSkillRoomBoundaries(const std::vector<SkillLevelData>& levels, int ownedLevel) {
+SkillRoomBoundaries ShopQueries::CountSkillRoomBoundaries(const std::vector<SkillLevelData>& levels,
+                                                          int ownedLevel) {
     const int levelCount = static_cast<int>(levels.size());
     SkillRoomBoundaries boundaries;
     for (int position = 1; position <= std::min(ownedLevel, levelCount); ++position) {

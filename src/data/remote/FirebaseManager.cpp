@@ -32,7 +32,8 @@ void FirebaseManager::LogEvent(const std::string& eventName) {
     SendEvent(eventName, {});
 }
 
-void FirebaseManager::LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue) {
+void FirebaseManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                               const std::string& paramValue) {
     SendEvent(eventName, {{paramName, paramValue}});
 }
 
@@ -83,6 +84,7 @@ bool FirebaseManager::TryStartServices(const FirebaseResult& result, DependencyS
     _isInitialized = true;
     DataHooks::startRemoteNotifications();
     DataHooks::markTrackingFirebaseReady();
-    Log::Info("Firebase Init Done. Crashlytics collection enabled: {}", crashlytics && crashlytics->IsCollectionEnabled() ? "True" : "False");
+    Log::Info("Firebase Init Done. Crashlytics collection enabled: {}",
+              crashlytics && crashlytics->IsCollectionEnabled() ? "True" : "False");
     return true;
 }

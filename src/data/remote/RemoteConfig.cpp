@@ -17,7 +17,9 @@ namespace {
 // A remote key and the field that it sets. A whole number is raised to `least`.
 struct RemoteKey {
     const char* key;
-    std::variant<bool TuningValues::*, int TuningValues::*, float TuningValues::*, std::string TuningValues::*> field;
+    std::variant<bool TuningValues::*, int TuningValues::*, float TuningValues::*,
+                 std::string TuningValues::*>
+        field;
     int least = INT_MIN;
 };
 
@@ -123,7 +125,8 @@ void Read(const RemoteKey& remote, std::string& value) {
 FirebaseRemoteConfig::Defaults ListDefaults(const TuningValues& values) {
     FirebaseRemoteConfig::Defaults defaults;
     for (const RemoteKey& remote : RemoteKeys) {
-        std::visit([&](auto field) { defaults.emplace_back(remote.key, values.*field); }, remote.field);
+        std::visit([&](auto field) { defaults.emplace_back(remote.key, values.*field); },
+                   remote.field);
     }
     return defaults;
 }
@@ -141,9 +144,13 @@ void RemoteConfig::SetData() {
         return;
     }
     try {
-        Remote().SetDefaults(ListDefaults(*this), ContinueWith(&RemoteConfig::OnDefaultsSet, "Remote Config defaults callback failed. Using local session defaults."));
+        Remote().SetDefaults(
+            ListDefaults(*this),
+            ContinueWith(&RemoteConfig::OnDefaultsSet,
+                         "Remote Config defaults callback failed. Using local session defaults."));
     } catch (const std::exception& error) {
-        GiveUp(error.what(), "Remote Config SetDefaults failed to start. Using local session defaults.");
+        GiveUp(error.what(),
+               "Remote Config SetDefaults failed to start. Using local session defaults.");
     }
 }
 
@@ -166,14 +173,20 @@ platform::FirebaseCallback RemoteConfig::ContinueWith(Step step, std::string_vie
 
 void RemoteConfig::OnDefaultsSet(const FirebaseResult& result) {
     if (!result.Succeeded()) {
-        GiveUp(result.error, "Remote Config defaults could not be registered. Using local session defaults.");
+        GiveUp(result.error,
+               "Remote Config defaults could not be registered. Using local session defaults.");
         return;
     }
     Log::Info("Fetching data...");
     try {
-        Remote().Fetch(engine::TimeSpan::Zero(), ContinueWith(&RemoteConfig::FetchComplete, "Remote Config fetch callback failed. Using local defaults for this session."));
+        Remote().Fetch(
+            engine::TimeSpan::Zero(),
+            ContinueWith(
+                &RemoteConfig::FetchComplete,
+                "Remote Config fetch callback failed. Using local defaults for this session."));
     } catch (const std::exception& error) {
-        GiveUp(error.what(), "Remote Config fetch failed to start. Using local defaults for this session.");
+        GiveUp(error.what(),
+               "Remote Config fetch failed to start. Using local defaults for this session.");
     }
 }
 
@@ -188,21 +201,26 @@ void RemoteConfig::FetchComplete(const FirebaseResult& result) {
         UseLocalDefaultsForSession();
         return;
     }
-    Remote().Activate(ContinueWith(&RemoteConfig::OnActivated, "Remote Config activate callback failed. Using local defaults for this session."));
+    Remote().Activate(ContinueWith(
+        &RemoteConfig::OnActivated,
+        "Remote Config activate callback failed. Using local defaults for this session."));
 }
 
 void RemoteConfig::OnActivated(const FirebaseResult& result) {
     if (!result.Succeeded()) {
-        GiveUp(result.error, "Remote Config activate failed. Using local defaults for this session.");
+        GiveUp(result.error,
+               "Remote Config activate failed. Using local defaults for this session.");
         return;
     }
     try {
         ReadRemoteValues(*this);
     } catch (const engine::FormatError& error) {
-        GiveUp(error.what(), "Remote Config contains an invalid value. Keeping available local/runtime values.");
+        GiveUp(error.what(),
+               "Remote Config contains an invalid value. Keeping available local/runtime values.");
         return;
     }
-    Log::Info("Remote data loaded and ready for use. Last fetch time {}.", Remote().LastFetch().time.ToString());
+    Log::Info("Remote data loaded and ready for use. Last fetch time {}.",
+              Remote().LastFetch().time.ToString());
     _isSessionConfigReady = true;
 }
 

@@ -24,19 +24,24 @@ public:
     }
 
     template <class T>
-    static engine::Task LoadAssetsByLabel(std::string label, engine::Callback<const List<T>&> completed, OnFailed failed) {
+    static engine::Task LoadAssetsByLabel(std::string label,
+                                          engine::Callback<const List<T>&> completed,
+                                          OnFailed failed) {
         const auto load = engine::Assets::LoadLabelAsync<T>(label);
         co_await load.Wait();
         if (load.Succeeded()) {
             completed(*load.Result());
         } else {
-            Fail(failed, fmt::format("Failed to load the assets of label {}: {}", label, load.Error()));
+            Fail(failed,
+                 fmt::format("Failed to load the assets of label {}: {}", label, load.Error()));
         }
     }
 
     // The first one of that name, in any case.
     template <class T>
-    static engine::Task LoadAssetByLabel(std::string label, std::string assetName, engine::Callback<std::shared_ptr<T>> completed, OnFailed failed) {
+    static engine::Task LoadAssetByLabel(std::string label, std::string assetName,
+                                         engine::Callback<std::shared_ptr<T>> completed,
+                                         OnFailed failed) {
         const auto pick = engine::Callback<const List<T>&>::Unowned([&](const List<T>& assets) {
             for (const engine::NamedAsset<T>& candidate : assets) {
                 if (engine::EqualsIgnoreCase(candidate.name, assetName)) {
@@ -44,14 +49,16 @@ public:
                     return;
                 }
             }
-            Fail(failed, fmt::format("Addressable asset not found. Label: {}, Asset: {}", label, assetName));
+            Fail(failed, fmt::format("Addressable asset not found. Label: {}, Asset: {}", label,
+                                     assetName));
         });
         co_await LoadAssetsByLabel<T>(label, pick, failed);
     }
 
 private:
     template <class T>
-    static engine::Task DownloadAssets(std::string label, engine::Callback<const List<T>&> completed) {
+    static engine::Task DownloadAssets(std::string label,
+                                       engine::Callback<const List<T>&> completed) {
         try {
             const auto load = engine::Assets::LoadLabelAsync<T>(label);
             co_await load.Wait();

@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-// The icon of the entry at `index`, clamped to the list, or of the nearest earlier one that has one.
+// The icon of the entry at `index`, clamped to the list, or of the nearest earlier one that has
+// one.
 template <class Entry, class IconOf = std::identity>
 engine::Sprite NearestIcon(const std::vector<Entry>& entries, int index, IconOf iconOf = {}) {
     const int last = static_cast<int>(entries.size()) - 1;

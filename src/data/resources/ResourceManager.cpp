@@ -24,7 +24,8 @@ void Release(const std::string& key, const std::shared_ptr<void>& asset) {
 } // namespace
 
 template <class Asset>
-bool ResourceManager::Slot<Asset>::Settle(const std::string& key, const std::shared_ptr<Asset>& asset) {
+bool ResourceManager::Slot<Asset>::Settle(const std::string& key,
+                                          const std::shared_ptr<Asset>& asset) {
     inFlightKey.clear();
     const OnLoaded<Asset> callback = std::exchange(pendingCallback, {});
     const bool isAccepted = !callback || callback(asset);
@@ -67,7 +68,9 @@ void ResourceManager::LoadRoomData(HouseType houseType, OnLoaded<RoomDataSO> onL
 
     ContentDeliveryManager* content = ContentDeliveryManager::Instance();
     if (!content || !content->HasKey(key)) {
-        Log::Error("[ResourceManager] Cannot load RoomDataSO for {}: {}", EnumName(houseType), content ? "key '" + key + "' not in catalog." : "ContentDeliveryManager missing.");
+        Log::Error("[ResourceManager] Cannot load RoomDataSO for {}: {}", EnumName(houseType),
+                   content ? "key '" + key + "' not in catalog."
+                           : "ContentDeliveryManager missing.");
         _room.pendingCallback = {};
         _room.ReleaseCurrent();
         _isRoomDataReady = true;
@@ -81,17 +84,21 @@ void ResourceManager::LoadRoomData(HouseType houseType, OnLoaded<RoomDataSO> onL
     }
     _isRoomDataReady = false;
     const int version = ++_room.loadVersion;
-    const auto receive = [=, this](std::shared_ptr<RoomDataSO> data) { OnRoomDataLoaded(key, houseType, version, data); };
+    const auto receive = [=, this](std::shared_ptr<RoomDataSO> data) {
+        OnRoomDataLoaded(key, houseType, version, data);
+    };
     content->LoadAsset<RoomDataSO>(key, {this, receive});
 }
 
-void ResourceManager::OnRoomDataLoaded(const std::string& key, HouseType house, int version, const std::shared_ptr<RoomDataSO>& data) {
+void ResourceManager::OnRoomDataLoaded(const std::string& key, HouseType house, int version,
+                                       const std::shared_ptr<RoomDataSO>& data) {
     if (version != _room.loadVersion) {
         Release(key, data);
         return;
     }
     if (!data) {
-        Log::Error("[ResourceManager] Failed to load RoomDataSO: {} (key '{}').", EnumName(house), key);
+        Log::Error("[ResourceManager] Failed to load RoomDataSO: {} (key '{}').", EnumName(house),
+                   key);
         _room.ReleaseCurrent();
     }
     _isRoomDataReady = true;
@@ -107,7 +114,8 @@ engine::Sprite ResourceManager::GetRoomItemIcon(TypeItemRoom type, int level) co
 void ResourceManager::LoadClothesData(TypeCloset closetType, OnLoaded<SpriteData> onLoaded) {
     ContentDeliveryManager* content = ContentDeliveryManager::Instance();
     if (!content) {
-        Log::Error("[ResourceManager] Cannot load clothes {}: ContentDeliveryManager missing.", EnumName(closetType));
+        Log::Error("[ResourceManager] Cannot load clothes {}: ContentDeliveryManager missing.",
+                   EnumName(closetType));
         onLoaded(nullptr);
         return;
     }
@@ -122,7 +130,9 @@ void ResourceManager::LoadClothesData(TypeCloset closetType, OnLoaded<SpriteData
         return;
     }
     const int version = ++_clothes.loadVersion;
-    const auto receive = [=, this](std::shared_ptr<SpriteData> data) { OnClothesDataLoaded(key, closetType, version, data); };
+    const auto receive = [=, this](std::shared_ptr<SpriteData> data) {
+        OnClothesDataLoaded(key, closetType, version, data);
+    };
     content->LoadAsset<SpriteData>(key, {this, receive});
 }
 
@@ -143,13 +153,15 @@ std::string ResourceManager::ChooseClothesKey(TypeCloset outfit) {
     return content.IsReady(preview) ? preview : ContentKeys::ClosetDefault;
 }
 
-void ResourceManager::OnClothesDataLoaded(const std::string& key, TypeCloset outfit, int version, const std::shared_ptr<SpriteData>& data) {
+void ResourceManager::OnClothesDataLoaded(const std::string& key, TypeCloset outfit, int version,
+                                          const std::shared_ptr<SpriteData>& data) {
     if (version != _clothes.loadVersion) {
         Release(key, data);
         return;
     }
     if (!data) {
-        Log::Error("[ResourceManager] Failed to load clothes SpriteData: {} (key '{}').", EnumName(outfit), key);
+        Log::Error("[ResourceManager] Failed to load clothes SpriteData: {} (key '{}').",
+                   EnumName(outfit), key);
     }
     _clothes.Settle(key, data);
 }
@@ -158,16 +170,20 @@ void ResourceManager::RequestClosetPack(const std::string& key, TypeCloset outfi
     if (std::exchange(_awaitingClosetDownloadKey, key) == key) {
         return;
     }
-    const auto onDone = [=, this](bool isAvailable) { OnClosetPackAnswered(key, outfit, isAvailable); };
+    const auto onDone = [=, this](bool isAvailable) {
+        OnClosetPackAnswered(key, outfit, isAvailable);
+    };
     ContentDeliveryManager::Instance()->EnsureAvailable(key, {this, onDone}, true);
 }
 
-void ResourceManager::OnClosetPackAnswered(const std::string& key, TypeCloset outfit, bool isAvailable) {
+void ResourceManager::OnClosetPackAnswered(const std::string& key, TypeCloset outfit,
+                                           bool isAvailable) {
     if (_awaitingClosetDownloadKey == key) {
         _awaitingClosetDownloadKey.clear();
     }
     if (!isAvailable) {
-        Log::Warning("[ResourceManager] Closet pack for {} unavailable, keeping default idol.", EnumName(outfit));
+        Log::Warning("[ResourceManager] Closet pack for {} unavailable, keeping default idol.",
+                     EnumName(outfit));
     } else if (DataHooks::displayedClosetType() == outfit) {
         DataHooks::updateSpriteData();
     }

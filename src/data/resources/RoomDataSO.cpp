@@ -8,5 +8,6 @@ engine::Sprite RoomDataSO::GetIconRoomItem(TypeItemRoom type, int level) const {
     if (item == RoomItemInfos.end()) {
         return {};
     }
-    return NearestIcon(item->LevelInfos, RoomStages::GetVisualIndex(type, level), &ItemLevelInfo::Icon);
+    return NearestIcon(item->LevelInfos, RoomStages::GetVisualIndex(type, level),
+                       &ItemLevelInfo::Icon);
 }

@@ -14,7 +14,8 @@ typename List::value_type* FindRecord(List& list, Field field, const Key& key) {
 
 // The first record with the same `field` as `fresh`, which is appended when there is none.
 template <class List, class Field>
-typename List::value_type& FindOrAddRecord(List& list, Field field, typename List::value_type fresh) {
+typename List::value_type& FindOrAddRecord(List& list, Field field,
+                                           typename List::value_type fresh) {
     auto* found = FindRecord(list, field, fresh.*field);
     return found ? *found : list.emplace_back(std::move(fresh));
 }

@@ -152,7 +152,8 @@ void StaticVariables::SetAutoClickRemainingSeconds(float value) {
     ChangeApprox(UserData().autoClickRemainingSeconds, std::max(0.0f, value));
 }
 
-void StaticVariables::SetBoosterRemainingSeconds(float adsBoostRemaining, float autoClickRemaining, bool saveImmediately) {
+void StaticVariables::SetBoosterRemainingSeconds(float adsBoostRemaining, float autoClickRemaining,
+                                                 bool saveImmediately) {
     UserData().adsBoostRemainingSeconds = std::max(0.0f, adsBoostRemaining);
     UserData().autoClickRemainingSeconds = std::max(0.0f, autoClickRemaining);
     SaveData(saveImmediately);

@@ -83,12 +83,14 @@ void StaticVariables::MarkClosetOutfitPreviewed(TypeCloset type) {
 }
 
 int StaticVariables::GetClosetAdsCount(TypeCloset type) {
-    const UserDataClosetAds* ads = FindRecord(UserData().closetAdsProgress, &UserDataClosetAds::Id, IdOf(type));
+    const UserDataClosetAds* ads =
+        FindRecord(UserData().closetAdsProgress, &UserDataClosetAds::Id, IdOf(type));
     return ads ? ads->Count : 0;
 }
 
 int StaticVariables::AddClosetAdsCount(TypeCloset type) {
-    UserDataClosetAds& ads = FindOrAddRecord(UserData().closetAdsProgress, &UserDataClosetAds::Id, {.Id = IdOf(type)});
+    UserDataClosetAds& ads =
+        FindOrAddRecord(UserData().closetAdsProgress, &UserDataClosetAds::Id, {.Id = IdOf(type)});
     Store(ads.Count, ads.Count + 1);
     return ads.Count;
 }

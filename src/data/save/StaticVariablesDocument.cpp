@@ -55,7 +55,8 @@ std::optional<UserData> StaticVariables::GetData() {
     try {
         return ZORPrefs::GetObjectValue<ZORTool::UserData>(StringsSafeAccess::PREF_USER_DATA);
     } catch (const engine::JsonError& error) {
-        Log::Error("[StaticVariables] The saved game cannot be read, so a new one begins: {}", error.what());
+        Log::Error("[StaticVariables] The saved game cannot be read, so a new one begins: {}",
+                   error.what());
         KeepUnreadableText();
         return std::nullopt;
     }
@@ -88,7 +89,8 @@ void StaticVariables::RestoreRemoveAdsOwnedFromBackupIfNeeded() {
     if (IsRemoveAds() || !ZORPrefs::GetBool(PrefRemoveAdsOwned)) {
         return;
     }
-    Log::Warning("[RemoveAds] UserData.isRemoveAds=false nhung Pref backup=true — restore ownership.");
+    Log::Warning(
+        "[RemoveAds] UserData.isRemoveAds=false nhung Pref backup=true — restore ownership.");
     UserData().isRemoveAds = true;
     UserData().hasShownRemoveAdsPopup = false;
     SaveData(true);

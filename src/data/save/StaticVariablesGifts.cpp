@@ -43,7 +43,8 @@ std::optional<float> StaticVariables::TryGetGiftConsumableRemainingSeconds(GiftT
     return std::max(0.0f, gift.consumableEffectRemainingSeconds);
 }
 
-void StaticVariables::SetGiftConsumableRemainingSeconds(GiftType type, float remainingSeconds, bool saveImmediately) {
+void StaticVariables::SetGiftConsumableRemainingSeconds(GiftType type, float remainingSeconds,
+                                                        bool saveImmediately) {
     UserDataGift& gift = GetGiftData(type);
     gift.hasConsumableEffectRemaining = true;
     gift.consumableEffectRemainingSeconds = std::max(0.0f, remainingSeconds);

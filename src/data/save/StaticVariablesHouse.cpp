@@ -21,7 +21,8 @@ UserDataRoom* FindItem(TypeItemRoom type) {
 }
 
 UserDataRoom& FindOrAddItem(TypeItemRoom type) {
-    return FindOrAddRecord(StaticVariables::GetAllItemRoomLevel(), &UserDataRoom::Type, {.Type = type, .Level = NotBought});
+    return FindOrAddRecord(StaticVariables::GetAllItemRoomLevel(), &UserDataRoom::Type,
+                           {.Type = type, .Level = NotBought});
 }
 
 } // namespace
@@ -36,23 +37,32 @@ void StaticVariables::NewRoom() {
         return;
     }
     const bool isFirstHouse = UserData().currentHouse == HouseType::House1;
-    GetAllItemRoomLevel().push_back({.Type = DefaultRoomItemType, .Level = isFirstHouse ? FirstHouseGateLevel : 0, .timeUpgrade = DateTime::Min().ToBinaryText()});
+    GetAllItemRoomLevel().push_back({.Type = DefaultRoomItemType,
+                                     .Level = isFirstHouse ? FirstHouseGateLevel : 0,
+                                     .timeUpgrade = DateTime::Min().ToBinaryText()});
 
-    if (const auto followers = GameTables::GetCurrentRoomLevelData(GateItemIndex, 0).TryGetFollower()) {
+    if (const auto followers =
+            GameTables::GetCurrentRoomLevelData(GateItemIndex, 0).TryGetFollower()) {
         AddFollower(*followers);
     } else {
-        engine::Log::Warning("[StaticVariables] The gate item of {} has no readable Follower; it counts as 0.", engine::EnumName(HouseTypeCurrent()));
+        engine::Log::Warning(
+            "[StaticVariables] The gate item of {} has no readable Follower; it counts as 0.",
+            engine::EnumName(HouseTypeCurrent()));
     }
     SaveData();
     EventDispatcher::Instance().Dispatch(EventName::OnUpdateItemRoom, DefaultRoomItemType);
 }
 
-bool StaticVariables::CompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType, Decimal completedProductIncome, float completedPassRate, float completedTapRate) {
+bool StaticVariables::CompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType,
+                                             Decimal completedProductIncome,
+                                             float completedPassRate, float completedTapRate) {
     ZORTool::UserData& data = UserData();
-    if (nextHouseType == HouseType::None || completedHouseType != data.currentHouse || completedProductIncome < 0 || completedPassRate < 0 || completedTapRate < 0) {
+    if (nextHouseType == HouseType::None || completedHouseType != data.currentHouse ||
+        completedProductIncome < 0 || completedPassRate < 0 || completedTapRate < 0) {
         return false;
     }
-    data.totalCompletedRoomProductIncome = SerializeDecimal(Decimal::SaturatingAdd(TotalCompletedRoomProductIncome(), completedProductIncome));
+    data.totalCompletedRoomProductIncome = SerializeDecimal(
+        Decimal::SaturatingAdd(TotalCompletedRoomProductIncome(), completedProductIncome));
     data.sumPassRoom += completedPassRate;
     data.sumTapRoom += completedTapRate;
     data.currentHouse = nextHouseType;
@@ -68,12 +78,16 @@ Decimal StaticVariables::TotalCompletedRoomProductIncome() {
 }
 
 void StaticVariables::SetTotalCompletedRoomProductIncome(Decimal value) {
-    Change(UserData().totalCompletedRoomProductIncome, SerializeDecimal(std::max(value, Decimal())));
+    Change(UserData().totalCompletedRoomProductIncome,
+           SerializeDecimal(std::max(value, Decimal())));
 }
 
-void StaticVariables::CompleteEconomyFormulaMigration(Decimal totalCompletedProductIncome, float totalCompletedPassRate, float totalCompletedTapRate) {
+void StaticVariables::CompleteEconomyFormulaMigration(Decimal totalCompletedProductIncome,
+                                                      float totalCompletedPassRate,
+                                                      float totalCompletedTapRate) {
     ZORTool::UserData& data = UserData();
-    data.totalCompletedRoomProductIncome = SerializeDecimal(std::max(totalCompletedProductIncome, Decimal()));
+    data.totalCompletedRoomProductIncome =
+        SerializeDecimal(std::max(totalCompletedProductIncome, Decimal()));
     data.sumPassRoom = std::max(0.0f, totalCompletedPassRate);
     data.sumTapRoom = std::max(0.0f, totalCompletedTapRate);
     data.economyFormulaVersion = CurrentEconomyFormulaVersion;

@@ -17,10 +17,14 @@ struct GiftIntro {
 };
 
 constexpr GiftIntro GiftIntros[] = {
-    {GiftType::ReducePrice, &UserData::reducePriceIntroActivateCount, &TuningValues::ReducePriceIntroPopupCount},
-    {GiftType::X4TapIncome, &UserData::x4TapIntroActivateCount, &TuningValues::X4TapIntroPopupCount},
-    {GiftType::X4PassiveIncome, &UserData::x4PassiveIntroActivateCount, &TuningValues::X4PassiveIntroPopupCount},
-    {GiftType::X10Income, &UserData::x10IncomeIntroActivateCount, &TuningValues::X10IncomeIntroPopupCount},
+    {GiftType::ReducePrice, &UserData::reducePriceIntroActivateCount,
+     &TuningValues::ReducePriceIntroPopupCount},
+    {GiftType::X4TapIncome, &UserData::x4TapIntroActivateCount,
+     &TuningValues::X4TapIntroPopupCount},
+    {GiftType::X4PassiveIncome, &UserData::x4PassiveIntroActivateCount,
+     &TuningValues::X4PassiveIntroPopupCount},
+    {GiftType::X10Income, &UserData::x10IncomeIntroActivateCount,
+     &TuningValues::X10IncomeIntroPopupCount},
 };
 
 const GiftIntro* FindIntro(GiftType type) {

@@ -37,7 +37,9 @@ void MigrateBoosterHistory(UserData& data) {
 }
 
 bool ShowsActivity(const UserDataGift& gift) {
-    const auto isSet = [](const std::string& instant) { return !instant.empty() && instant != "0"; };
+    const auto isSet = [](const std::string& instant) {
+        return !instant.empty() && instant != "0";
+    };
     return gift.rewardedVideoProgress > 0 ||
            (gift.hasConsumableEffectRemaining && gift.consumableEffectRemainingSeconds > 0) ||
            isSet(gift.cooldownEndTime) || isSet(gift.effectEndTime);
@@ -47,9 +49,9 @@ void InitializeFirstFreeGiftFlags(UserData& data) {
     if (std::exchange(data.firstFreeGiftFlagsInitialized, true)) {
         return;
     }
-    data.firstFreeX10IncomeClaimed |= data.giftPlayDayCount > 1 || data.x10IncomeIntroActivateCount > 0 ||
-                                      data.rateShownAfterTutSmallGiftFree ||
-                                      std::ranges::any_of(data.giftData, ShowsActivity);
+    data.firstFreeX10IncomeClaimed |=
+        data.giftPlayDayCount > 1 || data.x10IncomeIntroActivateCount > 0 ||
+        data.rateShownAfterTutSmallGiftFree || std::ranges::any_of(data.giftData, ShowsActivity);
 }
 
 } // namespace
@@ -77,7 +79,8 @@ bool StaticVariables::NormalizeUserData() {
 void StaticVariables::ClearUnreadableValues() {
     bool hasCleared = false;
     const auto clear = [&](std::string_view name, std::string& field, std::string_view neutral) {
-        Log::Error("[StaticVariables] The saved {} '{}' cannot be read, and is reset.", name, field);
+        Log::Error("[StaticVariables] The saved {} '{}' cannot be read, and is reset.", name,
+                   field);
         field = neutral;
         hasCleared = true;
     };
@@ -117,7 +120,8 @@ bool StaticVariables::MigrateLegacyClosetData() {
     for (const LegacyUserDataCloset& outfit : data.closetData) {
         if (outfit.Type != TypeCloset::None && outfit.Level >= 0) {
             const auto earlierOutfits = static_cast<std::int64_t>(outfit.Type);
-            level = std::max(level, earlierOutfits * LegacyClosetLevelsPerOutfit + outfit.Level + 1);
+            level =
+                std::max(level, earlierOutfits * LegacyClosetLevelsPerOutfit + outfit.Level + 1);
         }
     }
     data.closetLevel = static_cast<int>(std::min<std::int64_t>(level, INT32_MAX));
@@ -126,7 +130,8 @@ bool StaticVariables::MigrateLegacyClosetData() {
 
     // A new save comes through here too, at its second launch, and must keep its running upgrade.
     if (!data.closetData.empty()) {
-        Log::Info("[Closet] Migrated {} legacy outfit entries → closetLevel {}.", data.closetData.size(), data.closetLevel);
+        Log::Info("[Closet] Migrated {} legacy outfit entries → closetLevel {}.",
+                  data.closetData.size(), data.closetLevel);
         data.closetTimeUpgrade.clear();
         data.closetData.clear();
     }
@@ -141,7 +146,8 @@ void StaticVariables::MigrateQuestTutorial() {
     }
 
     // A new player who has not claimed a quest yet is still owed that hint.
-    if (data.allowOnboardingChain && data.firstOnboardingTutShown && data.isQuestClaimTut && !HasClaimedAnyNormalQuest()) {
+    if (data.allowOnboardingChain && data.firstOnboardingTutShown && data.isQuestClaimTut &&
+        !HasClaimedAnyNormalQuest()) {
         data.isQuestClaimTut = false;
         data.isQuestClaimTutPending = true;
     }

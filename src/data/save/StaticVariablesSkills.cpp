@@ -17,7 +17,8 @@ const UserDataSkill* FindSkill(TypeSkill type) {
 }
 
 UserDataSkill& FindOrAddSkill(TypeSkill type) {
-    return FindOrAddRecord(StaticVariables::GetAllSkillLevel(), &UserDataSkill::Type, StaticVariables::CreateDefaultSkillData(type));
+    return FindOrAddRecord(StaticVariables::GetAllSkillLevel(), &UserDataSkill::Type,
+                           StaticVariables::CreateDefaultSkillData(type));
 }
 
 void ResetIconBaseline(UserDataSkill& skill) {
@@ -104,7 +105,8 @@ void StaticVariables::AddSkillPendingFollower(TypeSkill type, const BigInteger& 
 BigInteger StaticVariables::GetSkillPendingFollower(const UserDataSkill& item) {
     const std::optional<BigInteger> amount = BigInteger::TryParse(item.pendingFollower);
     if (!amount && !item.pendingFollower.empty()) {
-        engine::Log::Warning("[StaticVariables] pendingFollower không hợp lệ cho skill {}: '{}'", engine::EnumName(item.Type), item.pendingFollower);
+        engine::Log::Warning("[StaticVariables] pendingFollower không hợp lệ cho skill {}: '{}'",
+                             engine::EnumName(item.Type), item.pendingFollower);
     }
     return amount.value_or(0);
 }

@@ -104,7 +104,9 @@ DataBuildUtility::CsvUrl DataBuildUtility::TryGetCsvUrl(std::string_view sheetLi
     if (!document) {
         return {.url = {}, .error = fmt::format("Invalid Google Sheet link: {}", sheetLink)};
     }
-    std::string url = fmt::format("{}/spreadsheets/d/{}/export?format=csv", platform::AddressOf(DataBuildSheetLinks::HostRole), (*document)[1]);
+    std::string url =
+        fmt::format("{}/spreadsheets/d/{}/export?format=csv",
+                    platform::AddressOf(DataBuildSheetLinks::HostRole), (*document)[1]);
     if (const auto sheet = SheetId.Match(sheetLink)) {
         url += "&gid=" + (*sheet)[1];
     }
@@ -123,7 +125,8 @@ SheetRows DataBuildUtility::ParseCsv(std::string_view csv) {
     return reader.Finish();
 }
 
-DataBuildUtility::Parsing<SheetRows> DataBuildUtility::ParseCsvAsync(std::string csv, ShouldCancel shouldCancel) {
+DataBuildUtility::Parsing<SheetRows> DataBuildUtility::ParseCsvAsync(std::string csv,
+                                                                     ShouldCancel shouldCancel) {
     const auto isCancelled = [&] { return shouldCancel && shouldCancel(); };
     CsvReader reader(csv);
     int charactersThisFrame = 0;

@@ -38,8 +38,7 @@ public:
     // Cells are not trimmed, and a header is a row like any other.
     static SheetRows ParseCsv(std::string_view csv);
     // The same, within a budget for each frame. None when it was cancelled.
-    static Parsing<SheetRows> ParseCsvAsync(std::string csv,
-                                                                  ShouldCancel shouldCancel);
+    static Parsing<SheetRows> ParseCsvAsync(std::string csv, ShouldCancel shouldCancel);
     // Each counts one, and is true when the frame's budget is used up.
     static bool ShouldYieldAfterCharacter(int& counter);
     static bool ShouldYieldAfterRow(int& counter);
@@ -68,13 +67,18 @@ public:
     static SkillData ParseSkillData(std::string_view csv);
     static RankFollowerData ParseRankFollowerData(std::string_view csv);
     static ChatNamesData ParseChatNamesData(std::string_view csv);
-    static ChatCommentsData ParseChatCommentsData(std::string_view csv, ChatCommentLanguage language);
+    static ChatCommentsData ParseChatCommentsData(std::string_view csv,
+                                                  ChatCommentLanguage language);
 
     // The same, within a budget for each frame. None when it was cancelled.
     static Parsing<ClothesData> ParseClothesDataAsync(std::string csv, ShouldCancel shouldCancel);
     static Parsing<RoomData> ParseRoomDataAsync(std::string csv, ShouldCancel shouldCancel);
     static Parsing<SkillData> ParseSkillDataAsync(std::string csv, ShouldCancel shouldCancel);
-    static Parsing<RankFollowerData> ParseRankFollowerDataAsync(std::string csv, ShouldCancel shouldCancel);
-    static Parsing<ChatNamesData> ParseChatNamesDataAsync(std::string csv, ShouldCancel shouldCancel);
-    static Parsing<ChatCommentsData> ParseChatCommentsDataAsync(std::string csv, ChatCommentLanguage language, ShouldCancel shouldCancel);
+    static Parsing<RankFollowerData> ParseRankFollowerDataAsync(std::string csv,
+                                                                ShouldCancel shouldCancel);
+    static Parsing<ChatNamesData> ParseChatNamesDataAsync(std::string csv,
+                                                          ShouldCancel shouldCancel);
+    static Parsing<ChatCommentsData> ParseChatCommentsDataAsync(std::string csv,
+                                                                ChatCommentLanguage language,
+                                                                ShouldCancel shouldCancel);
 };

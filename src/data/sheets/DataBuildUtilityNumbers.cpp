@@ -51,7 +51,8 @@ std::optional<std::int64_t> TryParseWholeDecimal(std::string_view number) {
 }
 
 std::optional<int> ToInt(std::optional<std::int64_t> value) {
-    return value && std::in_range<int>(*value) ? std::optional(static_cast<int>(*value)) : std::nullopt;
+    return value && std::in_range<int>(*value) ? std::optional(static_cast<int>(*value))
+                                               : std::nullopt;
 }
 
 } // namespace
@@ -93,7 +94,8 @@ std::optional<int> DataBuildUtility::TryParsePercentage(std::string_view cell) {
     if (!value || *value < 0) {
         return std::nullopt;
     }
-    const Decimal points = Decimal::SaturatingMultiply(*value, isPercent ? BasisPointsPerPercent : BasisPoints);
+    const Decimal points =
+        Decimal::SaturatingMultiply(*value, isPercent ? BasisPointsPerPercent : BasisPoints);
     return ToInt(points.Round(0, engine::Midpoint::AwayFromZero).ToBigInteger().TryToInt64());
 }
 

@@ -20,9 +20,11 @@ typename Sheet::Table ParseAtOnce(std::string_view csv, Options... options) {
 }
 
 template <class Sheet, class... Options>
-Parsing<typename Sheet::Table> ParseOverFrames(std::string csv, ShouldCancel shouldCancel, Options... options) {
+Parsing<typename Sheet::Table> ParseOverFrames(std::string csv, ShouldCancel shouldCancel,
+                                               Options... options) {
     const auto isCancelled = [&] { return shouldCancel && shouldCancel(); };
-    const std::optional<SheetRows> rows = co_await DataBuildUtility::ParseCsvAsync(std::move(csv), shouldCancel);
+    const std::optional<SheetRows> rows =
+        co_await DataBuildUtility::ParseCsvAsync(std::move(csv), shouldCancel);
     if (!rows || isCancelled()) {
         co_return std::nullopt;
     }
@@ -46,7 +48,8 @@ ClothesData DataBuildUtility::ParseClothesData(std::string_view csv) {
     return ParseAtOnce<ClothesSheet>(csv);
 }
 
-Parsing<ClothesData> DataBuildUtility::ParseClothesDataAsync(std::string csv, ShouldCancel shouldCancel) {
+Parsing<ClothesData> DataBuildUtility::ParseClothesDataAsync(std::string csv,
+                                                             ShouldCancel shouldCancel) {
     return ParseOverFrames<ClothesSheet>(std::move(csv), std::move(shouldCancel));
 }
 
@@ -62,7 +65,8 @@ SkillData DataBuildUtility::ParseSkillData(std::string_view csv) {
     return ParseAtOnce<SkillSheet>(csv);
 }
 
-Parsing<SkillData> DataBuildUtility::ParseSkillDataAsync(std::string csv, ShouldCancel shouldCancel) {
+Parsing<SkillData> DataBuildUtility::ParseSkillDataAsync(std::string csv,
+                                                         ShouldCancel shouldCancel) {
     return ParseOverFrames<SkillSheet>(std::move(csv), std::move(shouldCancel));
 }
 
@@ -70,7 +74,8 @@ RankFollowerData DataBuildUtility::ParseRankFollowerData(std::string_view csv) {
     return ParseAtOnce<RankFollowerSheet>(csv);
 }
 
-Parsing<RankFollowerData> DataBuildUtility::ParseRankFollowerDataAsync(std::string csv, ShouldCancel shouldCancel) {
+Parsing<RankFollowerData> DataBuildUtility::ParseRankFollowerDataAsync(std::string csv,
+                                                                       ShouldCancel shouldCancel) {
     return ParseOverFrames<RankFollowerSheet>(std::move(csv), std::move(shouldCancel));
 }
 
@@ -78,14 +83,18 @@ ChatNamesData DataBuildUtility::ParseChatNamesData(std::string_view csv) {
     return ParseAtOnce<ChatNamesSheet>(csv);
 }
 
-Parsing<ChatNamesData> DataBuildUtility::ParseChatNamesDataAsync(std::string csv, ShouldCancel shouldCancel) {
+Parsing<ChatNamesData> DataBuildUtility::ParseChatNamesDataAsync(std::string csv,
+                                                                 ShouldCancel shouldCancel) {
     return ParseOverFrames<ChatNamesSheet>(std::move(csv), std::move(shouldCancel));
 }
 
-ChatCommentsData DataBuildUtility::ParseChatCommentsData(std::string_view csv, ChatCommentLanguage language) {
+ChatCommentsData DataBuildUtility::ParseChatCommentsData(std::string_view csv,
+                                                         ChatCommentLanguage language) {
     return ParseAtOnce<ChatCommentsSheet>(csv, language);
 }
 
-Parsing<ChatCommentsData> DataBuildUtility::ParseChatCommentsDataAsync(std::string csv, ChatCommentLanguage language, ShouldCancel shouldCancel) {
+Parsing<ChatCommentsData> DataBuildUtility::ParseChatCommentsDataAsync(std::string csv,
+                                                                       ChatCommentLanguage language,
+                                                                       ShouldCancel shouldCancel) {
     return ParseOverFrames<ChatCommentsSheet>(std::move(csv), std::move(shouldCancel), language);
 }

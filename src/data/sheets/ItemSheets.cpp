@@ -7,7 +7,8 @@
 
 namespace {
 
-ItemColumnIndexes FindColumns(const SheetRows& rows, SheetLine::Names itemNames, SheetLine::Names dependencyNames) {
+ItemColumnIndexes FindColumns(const SheetRows& rows, SheetLine::Names itemNames,
+                              SheetLine::Names dependencyNames) {
     for (const SheetRow& row : rows) {
         const SheetLine line(row);
         bool hasAll = true;
@@ -34,7 +35,8 @@ ItemColumnIndexes FindColumns(const SheetRows& rows, SheetLine::Names itemNames,
 
 // What a room level and a skill level share. A blank Follower keeps the record's default, if any.
 template <class LevelData>
-std::optional<LevelData> ReadLevel(const SheetLine& line, const ItemColumnIndexes& columns, std::string_view kind) {
+std::optional<LevelData> ReadLevel(const SheetLine& line, const ItemColumnIndexes& columns,
+                                   std::string_view kind) {
     const auto skip = [&](std::string_view cells) {
         line.Warn(fmt::format("Skipped {} row because {} is invalid.", kind, cells));
         return std::nullopt;
@@ -45,7 +47,8 @@ std::optional<LevelData> ReadLevel(const SheetLine& line, const ItemColumnIndexe
         return skip("Level");
     }
     const auto price = line.Amount(columns.Price);
-    const auto follower = line.IsBlank(columns.Follower) ? LevelData().Follower : line.Amount(columns.Follower);
+    const auto follower =
+        line.IsBlank(columns.Follower) ? LevelData().Follower : line.Amount(columns.Follower);
     const auto tapRate = line.Rate(columns.TapRate);
     const auto passRate = line.Rate(columns.PassRate);
     if (!price || !follower || follower->empty() || !tapRate || !passRate) {
@@ -55,13 +58,20 @@ std::optional<LevelData> ReadLevel(const SheetLine& line, const ItemColumnIndexe
     if (!time) {
         return skip("Time");
     }
-    return LevelData{.Level = *level - 1, .Price = *price, .Follower = *follower, .TapRate = *tapRate, .PassRate = *passRate, .UpgradeTime = *time};
+    return LevelData{.Level = *level - 1,
+                     .Price = *price,
+                     .Follower = *follower,
+                     .TapRate = *tapRate,
+                     .PassRate = *passRate,
+                     .UpgradeTime = *time};
 }
 
 template <class Item, class LevelData>
-void AddLevel(Item& item, LevelData level, const SheetLine& line, std::string_view kind, std::string_view itemKind) {
+void AddLevel(Item& item, LevelData level, const SheetLine& line, std::string_view kind,
+              std::string_view itemKind) {
     if (std::ranges::count(item.Levels, level.Level, &LevelData::Level) > 0) {
-        line.Warn(fmt::format("Skipped {} row because level {} is duplicated for {} No. {}.", kind, level.Level + 1, itemKind, item.Index));
+        line.Warn(fmt::format("Skipped {} row because level {} is duplicated for {} No. {}.", kind,
+                              level.Level + 1, itemKind, item.Index));
     } else {
         item.Levels.push_back(std::move(level));
     }
@@ -79,7 +89,8 @@ void DropItemsWithoutLevels(auto& items) {
 
 } // namespace
 
-RoomSheet::RoomSheet(const SheetRows& rows) : _columns(FindColumns(rows, {"item"}, {"item dependency"})) {}
+RoomSheet::RoomSheet(const SheetRows& rows)
+    : _columns(FindColumns(rows, {"item"}, {"item dependency"})) {}
 
 void RoomSheet::ProcessRow(const SheetLine& line) {
     if (line.IsEmpty() || IsHeaderRow(line)) {
@@ -103,7 +114,9 @@ RoomData RoomSheet::Finalize() {
     bool isValid = true;
     for (const RoomItemData& item : _data.Items) {
         if (!HasValidDependency(item, _data)) {
-            engine::Log::Warning("Room data is invalid because item No. {} depends on invalid item index {}.", item.Index, item.IndexDependency);
+            engine::Log::Warning(
+                "Room data is invalid because item No. {} depends on invalid item index {}.",
+                item.Index, item.IndexDependency);
             isValid = false;
         }
     }
@@ -113,8 +126,10 @@ RoomData RoomSheet::Finalize() {
 bool RoomSheet::IsHeaderRow(const SheetLine& line) const {
     return line.IsHeader(_columns.No, {"no"}) && line.IsHeader(_columns.Item, {"item"}) &&
            line.IsHeader(_columns.Level, {"level"}) && line.IsHeader(_columns.Price, {"price"}) &&
-           line.IsHeader(_columns.Follower, {"follower"}) && line.IsHeader(_columns.TapRate, {"tap rate"}) &&
-           line.IsHeader(_columns.PassRate, {"pass rate"}) && line.IsHeader(_columns.Time, {"time"}) &&
+           line.IsHeader(_columns.Follower, {"follower"}) &&
+           line.IsHeader(_columns.TapRate, {"tap rate"}) &&
+           line.IsHeader(_columns.PassRate, {"pass rate"}) &&
+           line.IsHeader(_columns.Time, {"time"}) &&
            line.IsHeader(_columns.ItemDependency, {"item dependency"});
 }
 
@@ -130,13 +145,15 @@ RoomItemData* RoomSheet::StartItem(const SheetLine& line) {
     } else if (FindItem(_data.Items, *index)) {
         line.Warn(fmt::format("Skipped room row because item No. {} is duplicated.", *index));
     } else {
-        _data.Items.push_back({.Index = *index, .Name = line.Text(_columns.Item), .IndexDependency = *dependency});
+        _data.Items.push_back(
+            {.Index = *index, .Name = line.Text(_columns.Item), .IndexDependency = *dependency});
         return &_data.Items.back();
     }
     return nullptr;
 }
 
-SkillSheet::SkillSheet(const SheetRows& rows) : _columns(FindColumns(rows, {"name", "item"}, {"condition", "item dependency"})) {}
+SkillSheet::SkillSheet(const SheetRows& rows)
+    : _columns(FindColumns(rows, {"name", "item"}, {"condition", "item dependency"})) {}
 
 void SkillSheet::ProcessRow(const SheetLine& line) {
     if (line.IsEmpty() || IsHeaderRow(line)) {

@@ -26,7 +26,8 @@ int FindColumn(const SheetLine& line, std::string_view header) {
 
 int FindLocalizedChatCommentColumn(const SheetLine& headers, int indexColumn) {
     for (int column = indexColumn + 1; column < headers.Size(); ++column) {
-        if (!headers.IsBlank(column) && !headers.Reads(column, CommentHeader) && !headers.Reads(column, EmojiHeader) && !headers.Reads(column, IndexHeader)) {
+        if (!headers.IsBlank(column) && !headers.Reads(column, CommentHeader) &&
+            !headers.Reads(column, EmojiHeader) && !headers.Reads(column, IndexHeader)) {
             return column;
         }
     }
@@ -94,7 +95,11 @@ void ClothesSheet::ProcessRow(const SheetLine& line) {
         line.Warn(fmt::format("Skipped closet row because level {} is duplicated.", *level));
         return;
     }
-    _data.Levels.push_back({.Level = *level, .Price = *price, .StatRate = *stat, .RankDependency = _lastRankDependency, .UpgradeTime = time.value_or(0)});
+    _data.Levels.push_back({.Level = *level,
+                            .Price = *price,
+                            .StatRate = *stat,
+                            .RankDependency = _lastRankDependency,
+                            .UpgradeTime = time.value_or(0)});
 }
 
 ClothesData ClothesSheet::Finalize() {
@@ -102,7 +107,9 @@ ClothesData ClothesSheet::Finalize() {
     int expected = 0;
     for (const ClothesLevelData& level : _data.Levels) {
         if (level.Level != ++expected) {
-            engine::Log::Warning("[Closet] Level data is not contiguous: expected level {} but found {}.", expected, level.Level);
+            engine::Log::Warning(
+                "[Closet] Level data is not contiguous: expected level {} but found {}.", expected,
+                level.Level);
             break;
         }
     }
@@ -110,7 +117,8 @@ ClothesData ClothesSheet::Finalize() {
 }
 
 bool ClothesSheet::IsHeaderRow(const SheetLine& line) const {
-    return line.IsHeader(_columns.Level, {"level"}) && line.IsHeader(_columns.Price, {"price"}) && line.IsHeader(_columns.Stat, {"stat"});
+    return line.IsHeader(_columns.Level, {"level"}) && line.IsHeader(_columns.Price, {"price"}) &&
+           line.IsHeader(_columns.Stat, {"stat"});
 }
 
 void RankFollowerSheet::ProcessRow(const SheetLine& line) {
@@ -122,15 +130,21 @@ void RankFollowerSheet::ProcessRow(const SheetLine& line) {
     const auto boost = line.Int(RankBoostRate);
     const auto reward = line.Amount(Reward);
     if (!index || line.IsBlank(Rank) || !follower || !boost || !reward) {
-        line.Warn("Skipped rank follower row because index/rank/follower/rank boost rate/reward is invalid.");
+        line.Warn("Skipped rank follower row because index/rank/follower/rank boost rate/reward is "
+                  "invalid.");
         return;
     }
-    _data.Items.push_back({.Index = *index, .Rank = line.Text(Rank), .Follower = *follower, .RankBoostRate = *boost, .Reward = *reward});
+    _data.Items.push_back({.Index = *index,
+                           .Rank = line.Text(Rank),
+                           .Follower = *follower,
+                           .RankBoostRate = *boost,
+                           .Reward = *reward});
 }
 
 bool RankFollowerSheet::IsHeaderRow(const SheetLine& line) {
-    return (line.Reads(No, "No.") || line.Reads(No, "No")) && line.Reads(Rank, "Rank") && line.Reads(Follower, "Follower") &&
-           line.Reads(RankBoostRate, "Rank Boost Rate") && line.Reads(Reward, "Reward");
+    return (line.Reads(No, "No.") || line.Reads(No, "No")) && line.Reads(Rank, "Rank") &&
+           line.Reads(Follower, "Follower") && line.Reads(RankBoostRate, "Rank Boost Rate") &&
+           line.Reads(Reward, "Reward");
 }
 
 void ChatNamesSheet::ProcessRow(const SheetLine& line) {
@@ -143,7 +157,9 @@ ChatCommentsSheet::ChatCommentsSheet(const SheetRows& rows, ChatCommentLanguage 
     : _usesSourceText(ChatCommentLanguageUtility::UsesSourceCommentText(language)) {
     for (const SheetRow& row : rows) {
         const SheetLine line(row);
-        const ColumnIndexes found{.CommentText = FindColumn(line, CommentHeader), .Emoji = FindColumn(line, EmojiHeader), .Index = FindColumn(line, IndexHeader)};
+        const ColumnIndexes found{.CommentText = FindColumn(line, CommentHeader),
+                                  .Emoji = FindColumn(line, EmojiHeader),
+                                  .Index = FindColumn(line, IndexHeader)};
         if (AreAllFound({found.CommentText, found.Emoji, found.Index})) {
             _columns = found;
             _columns.LocalizedText = FindLocalizedChatCommentColumn(line, found.Index);
@@ -154,7 +170,8 @@ ChatCommentsSheet::ChatCommentsSheet(const SheetRows& rows, ChatCommentLanguage 
 
 void ChatCommentsSheet::ProcessRow(const SheetLine& line) {
     const bool isTranslated = !_usesSourceText && !line.IsBlank(_columns.LocalizedText);
-    const std::string text = line.Text(isTranslated ? _columns.LocalizedText : _columns.CommentText);
+    const std::string text =
+        line.Text(isTranslated ? _columns.LocalizedText : _columns.CommentText);
     if (IsHeaderRow(line) || (text.empty() && line.IsBlank(_columns.Emoji))) {
         return;
     }
@@ -168,5 +185,6 @@ void ChatCommentsSheet::ProcessRow(const SheetLine& line) {
 }
 
 bool ChatCommentsSheet::IsHeaderRow(const SheetLine& line) const {
-    return line.Reads(_columns.CommentText, CommentHeader) && line.Reads(_columns.Emoji, EmojiHeader) && line.Reads(_columns.Index, IndexHeader);
+    return line.Reads(_columns.CommentText, CommentHeader) &&
+           line.Reads(_columns.Emoji, EmojiHeader) && line.Reads(_columns.Index, IndexHeader);
 }

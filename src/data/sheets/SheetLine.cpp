@@ -43,7 +43,8 @@ std::optional<int> SheetLine::Rate(int column) const {
 }
 
 std::optional<float> SheetLine::Seconds(int column) const {
-    const std::optional<float> value = IsBlank(column) ? 0.0f : DataBuildUtility::TryParseFloat(Text(column));
+    const std::optional<float> value =
+        IsBlank(column) ? 0.0f : DataBuildUtility::TryParseFloat(Text(column));
     return value && *value >= 0 ? value : std::nullopt;
 }
 

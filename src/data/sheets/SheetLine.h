@@ -29,7 +29,8 @@ public:
     bool Reads(int column, std::string_view text) const;
 
     // None for a cell that cannot be read or is below `least`; `whenBlank` for a blank one.
-    std::optional<int> Int(int column, int least = INT32_MIN, std::optional<int> whenBlank = std::nullopt) const;
+    std::optional<int> Int(int column, int least = INT32_MIN,
+                           std::optional<int> whenBlank = std::nullopt) const;
     std::optional<std::string> Amount(int column) const;
     std::optional<int> Rate(int column) const;
     // A blank cell is no time at all.

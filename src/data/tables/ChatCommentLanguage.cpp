@@ -5,7 +5,8 @@
 namespace {
 
 // In the order of the enumeration.
-constexpr std::string_view FileCodes[] = {"en", "en_us", "fr", "de", "ja", "ko", "pt", "es", "ru", "zh", "th", "pl", "vi"};
+constexpr std::string_view FileCodes[] = {"en", "en_us", "fr", "de", "ja", "ko", "pt",
+                                          "es", "ru",    "zh", "th", "pl", "vi"};
 
 } // namespace
 

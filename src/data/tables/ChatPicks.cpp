@@ -66,7 +66,9 @@ const ChatSpawnRuleData& ChatPicks::GetChatSpawnRule(ChatSpawnState state) {
 
 bool ChatPicks::ShouldReplaceChatWithDonate(ChatSpawnState state) {
     const ChatSpawnRuleData& rule = GetChatSpawnRule(state);
-    const bool isDonation = rule.DonateReplaceChance > 0 && consecutiveDonations < rule.MaxConsecutiveDonate && Random::Value() <= rule.DonateReplaceChance;
+    const bool isDonation = rule.DonateReplaceChance > 0 &&
+                            consecutiveDonations < rule.MaxConsecutiveDonate &&
+                            Random::Value() <= rule.DonateReplaceChance;
     consecutiveDonations = isDonation ? consecutiveDonations + 1 : 0;
     return isDonation;
 }

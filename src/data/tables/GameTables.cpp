@@ -124,7 +124,8 @@ void GameTables::SetCurrentRoomData(RoomData table, HouseType house, std::string
     _currentRoomHouse = house;
     _ready.currentRoom = count > 0;
     if (_ready.currentRoom) {
-        Log::Info("Current room data loaded for {} from {}. Items: {}", EnumName(house), source, count);
+        Log::Info("Current room data loaded for {} from {}. Items: {}", EnumName(house), source,
+                  count);
     }
 }
 
@@ -136,7 +137,8 @@ void GameTables::SetNextRoomData(RoomData table, HouseType house, std::string_vi
     _nextRoomHouse = house;
     _ready.nextRoom = count > 0;
     if (_ready.nextRoom) {
-        Log::Info("Next room data loaded for {} from {}. Items: {}", EnumName(house), source, count);
+        Log::Info("Next room data loaded for {} from {}. Items: {}", EnumName(house), source,
+                  count);
     }
 }
 
@@ -192,12 +194,14 @@ void GameTables::MarkAllTablesStale() {
 }
 
 bool GameTables::IsInitialDataReady() {
-    return _ready.clothes && _ready.currentRoom && _ready.ranks && _ready.chatNames && _ready.chatComments &&
+    return _ready.clothes && _ready.currentRoom && _ready.ranks && _ready.chatNames &&
+           _ready.chatComments &&
            (_ready.nextRoom || !TryGetNextRoomType(StaticVariables::HouseTypeCurrent()));
 }
 
 const ClothesLevelData* GameTables::GetClosetLevelData(int level) {
-    return level >= 1 && level <= GetClosetMaxLevel() ? &Tables().clothes->Levels[level - 1] : nullptr;
+    return level >= 1 && level <= GetClosetMaxLevel() ? &Tables().clothes->Levels[level - 1]
+                                                      : nullptr;
 }
 
 int GameTables::GetClosetMaxLevel() {
@@ -224,7 +228,8 @@ const RoomData* GameTables::TryGetLoadedRoomData(HouseType house) {
 std::optional<HouseType> GameTables::TryPromoteNextRoomToCurrent() {
     const HouseType house = _nextRoomHouse;
     if (!_ready.nextRoom || house == HouseType::None || !HasValidRoomData(*Tables().nextRoom)) {
-        Log::Warning("Cannot promote next room data. Ready: {}, HouseType: {}", _ready.nextRoom ? "True" : "False", EnumName(house));
+        Log::Warning("Cannot promote next room data. Ready: {}, HouseType: {}",
+                     _ready.nextRoom ? "True" : "False", EnumName(house));
         return std::nullopt;
     }
     SetCurrentRoomData(*Tables().nextRoom, house, "preloaded next room");
@@ -294,15 +299,18 @@ RankFollowerItemData GameTables::GetRankFollowerData(int index) {
     const int highest = Tables().ranksByIndex.rbegin()->first;
     const int clamped = std::clamp(index, lowest, highest);
     if (clamped != index) {
-        Log::Warning("[DataManager] RankFollower index={} out of range [{},{}] → clamp {}", index, lowest, highest, clamped);
+        Log::Warning("[DataManager] RankFollower index={} out of range [{},{}] → clamp {}", index,
+                     lowest, highest, clamped);
     }
     if (const RankFollowerItemData* rank = TryGetRankFollowerData(clamped)) {
         return *rank;
     }
-    const RankFollowerItemData nearest = std::ranges::min(GetAllRankFollowerData(), {}, [clamped](const RankFollowerItemData& rank) {
-        return std::abs(std::int64_t{rank.Index} - clamped);
-    });
-    Log::Warning("[DataManager] RankFollower clamp index={} missing, using nearest Index={}", clamped, nearest.Index);
+    const RankFollowerItemData nearest =
+        std::ranges::min(GetAllRankFollowerData(), {}, [clamped](const RankFollowerItemData& rank) {
+            return std::abs(std::int64_t{rank.Index} - clamped);
+        });
+    Log::Warning("[DataManager] RankFollower clamp index={} missing, using nearest Index={}",
+                 clamped, nearest.Index);
     return nearest;
 }
 

@@ -10,7 +10,8 @@ using engine::Json;
 namespace {
 
 template <class Table>
-std::optional<Table> Parse(std::string_view text, std::string_view name, void (*repair)(Table&, const Json&) = nullptr) {
+std::optional<Table> Parse(std::string_view text, std::string_view name,
+                           void (*repair)(Table&, const Json&) = nullptr) {
     if (engine::IsBlank(text)) {
         return std::nullopt;
     }
@@ -43,7 +44,8 @@ void RepairRoom(RoomData& table, const Json& document) {
 } // namespace
 
 std::optional<ClothesData> TryParseClothesJson(std::string_view text) {
-    return Parse<ClothesData>(text, "clothes JSON", [](ClothesData& table, const Json&) { NormalizeClothesData(table); });
+    return Parse<ClothesData>(text, "clothes JSON",
+                              [](ClothesData& table, const Json&) { NormalizeClothesData(table); });
 }
 
 std::optional<RoomData> TryParseRoomJson(std::string_view text) {
@@ -51,7 +53,8 @@ std::optional<RoomData> TryParseRoomJson(std::string_view text) {
 }
 
 std::optional<SkillData> TryParseSkillJson(std::string_view text) {
-    return Parse<SkillData>(text, "skill JSON", [](SkillData& table, const Json&) { NormalizeSkillData(table); });
+    return Parse<SkillData>(text, "skill JSON",
+                            [](SkillData& table, const Json&) { NormalizeSkillData(table); });
 }
 
 std::optional<RankFollowerData> TryParseFallbackRankFollowerData(std::string_view text) {

@@ -40,7 +40,8 @@ ShouldCancel GetInitialDataCancellation(const SharedPipeline& pipeline) {
 }
 
 TaskOf<HttpResponse> Download(std::string url, SharedPipeline pipeline) {
-    const engine::HttpTransfer request = engine::Http::Send({"GET", url, TableSources::OnlineFetchTimeoutSeconds});
+    const engine::HttpTransfer request =
+        engine::Http::Send({"GET", url, TableSources::OnlineFetchTimeoutSeconds});
     if (pipeline) {
         pipeline->ActiveRequests.push_back(request);
     }
@@ -62,7 +63,8 @@ Load<Table> ParseSheet(std::string csv, SheetParser<Table> parse, SharedPipeline
 }
 
 template <class Table>
-Load<Table> FetchOnline(std::string name, const char* link, SheetParser<Table> parse, SharedPipeline pipeline) {
+Load<Table> FetchOnline(std::string name, const char* link, SheetParser<Table> parse,
+                        SharedPipeline pipeline) {
     const DataBuildUtility::CsvUrl address = DataBuildUtility::TryGetCsvUrl(link);
     if (!address) {
         Log::Warning(address.error);
@@ -73,7 +75,8 @@ Load<Table> FetchOnline(std::string name, const char* link, SheetParser<Table> p
         co_return std::nullopt;
     }
     if (DataBuildUtility::HasRequestError(response)) {
-        Log::Warning("Failed to fetch {} data online. Fallback will be used. Error: {}", name, response.error);
+        Log::Warning("Failed to fetch {} data online. Fallback will be used. Error: {}", name,
+                     response.error);
         co_return std::nullopt;
     }
     if (engine::IsBlank(response.body)) {
@@ -85,7 +88,8 @@ Load<Table> FetchOnline(std::string name, const char* link, SheetParser<Table> p
 
 // A `name` makes a failure an error; without one the caller has something else to try.
 template <class Table>
-Load<Table> LoadPackaged(std::string name, std::string address, FileParser<Table> parse, SharedPipeline pipeline) {
+Load<Table> LoadPackaged(std::string name, std::string address, FileParser<Table> parse,
+                         SharedPipeline pipeline) {
     const bool isRequired = !name.empty();
     const std::string text = co_await TableSources::LoadPackagedText(address, pipeline, isRequired);
     // Reading and parsing in one frame would be felt on the splash screen.
@@ -108,7 +112,8 @@ std::optional<TableSources::RoomDataSource> TableSources::TryGetRoomDataSource(H
 }
 
 Load<ClothesData> TableSources::FetchClothesDataOnline(SharedPipeline pipeline) {
-    return FetchOnline("clothes", DataBuildSheetLinks::ClothesData, DataBuildUtility::ParseClothesDataAsync, pipeline);
+    return FetchOnline("clothes", DataBuildSheetLinks::ClothesData,
+                       DataBuildUtility::ParseClothesDataAsync, pipeline);
 }
 
 Load<RoomData> TableSources::FetchRoomDataOnline(HouseType house, SharedPipeline pipeline) {
@@ -118,19 +123,23 @@ Load<RoomData> TableSources::FetchRoomDataOnline(HouseType house, SharedPipeline
         co_return std::nullopt;
     }
     const std::string name = EnumName(house) + " room";
-    co_return co_await FetchOnline(name, source->sheetLink, DataBuildUtility::ParseRoomDataAsync, pipeline);
+    co_return co_await FetchOnline(name, source->sheetLink, DataBuildUtility::ParseRoomDataAsync,
+                                   pipeline);
 }
 
 Load<RankFollowerData> TableSources::FetchRankFollowerDataOnline(SharedPipeline pipeline) {
-    return FetchOnline("rank follower", DataBuildSheetLinks::RankFollowerData, DataBuildUtility::ParseRankFollowerDataAsync, pipeline);
+    return FetchOnline("rank follower", DataBuildSheetLinks::RankFollowerData,
+                       DataBuildUtility::ParseRankFollowerDataAsync, pipeline);
 }
 
 Load<ChatNamesData> TableSources::FetchChatNamesDataOnline(SharedPipeline pipeline) {
-    return FetchOnline("chat names", DataBuildSheetLinks::ChatNamesData, DataBuildUtility::ParseChatNamesDataAsync, pipeline);
+    return FetchOnline("chat names", DataBuildSheetLinks::ChatNamesData,
+                       DataBuildUtility::ParseChatNamesDataAsync, pipeline);
 }
 
 Load<SkillData> TableSources::FetchSkillDataOnline() {
-    const DataBuildUtility::CsvUrl address = DataBuildUtility::TryGetCsvUrl(DataBuildSheetLinks::SkillData);
+    const DataBuildUtility::CsvUrl address =
+        DataBuildUtility::TryGetCsvUrl(DataBuildSheetLinks::SkillData);
     if (!address) {
         Log::Warning("Skill online fetch skipped: {}", address.error);
         co_return std::nullopt;
@@ -158,20 +167,24 @@ Load<RoomData> TableSources::LoadPackagedRoomData(HouseType house, SharedPipelin
 }
 
 Load<RankFollowerData> TableSources::LoadPackagedRankFollowerData(SharedPipeline pipeline) {
-    return LoadPackaged("rank follower", DataBuildPaths::RankFollowerAssetPath, TryParseFallbackRankFollowerData, pipeline);
+    return LoadPackaged("rank follower", DataBuildPaths::RankFollowerAssetPath,
+                        TryParseFallbackRankFollowerData, pipeline);
 }
 
 Load<ChatNamesData> TableSources::LoadPackagedChatNamesData(SharedPipeline pipeline) {
-    return LoadPackaged("chat names", DataBuildPaths::ChatNamesAssetPath, TryParseFallbackChatNamesData, pipeline);
+    return LoadPackaged("chat names", DataBuildPaths::ChatNamesAssetPath,
+                        TryParseFallbackChatNamesData, pipeline);
 }
 
 Load<ChatCommentsData> TableSources::LoadPackagedChatCommentsData(SharedPipeline pipeline) {
-    const ChatCommentLanguage language = ChatCommentLanguageUtility::FromGameLanguage(GameLocalization::CurrentLanguage());
+    const ChatCommentLanguage language =
+        ChatCommentLanguageUtility::FromGameLanguage(GameLocalization::CurrentLanguage());
     const bool isEnglish = language == ChatCommentLanguage::English;
     const std::string name = isEnglish ? "chat comments" : "";
     const std::string address = DataBuildPaths::GetChatCommentsAssetPath(language);
 
-    std::optional<ChatCommentsData> table = co_await LoadPackaged(name, address, TryParseFallbackChatCommentsData, pipeline);
+    std::optional<ChatCommentsData> table =
+        co_await LoadPackaged(name, address, TryParseFallbackChatCommentsData, pipeline);
     if (table) {
         Log::Info("Chat comments for {} read from {}", EnumName(language), address);
     }
@@ -179,21 +192,27 @@ Load<ChatCommentsData> TableSources::LoadPackagedChatCommentsData(SharedPipeline
         co_return table;
     }
 
-    const std::string english = DataBuildPaths::GetChatCommentsAssetPath(ChatCommentLanguage::English);
-    Log::Warning("Chat comments for {} missing or invalid. Falling back to English. Path: {}", EnumName(language), english);
-    co_return co_await LoadPackaged("chat comments", english, TryParseFallbackChatCommentsData, pipeline);
+    const std::string english =
+        DataBuildPaths::GetChatCommentsAssetPath(ChatCommentLanguage::English);
+    Log::Warning("Chat comments for {} missing or invalid. Falling back to English. Path: {}",
+                 EnumName(language), english);
+    co_return co_await LoadPackaged("chat comments", english, TryParseFallbackChatCommentsData,
+                                    pipeline);
 }
 
 Load<SkillData> TableSources::LoadPackagedSkillData() {
-    const std::string text = co_await LoadPackagedText(DataBuildPaths::SkillsAssetPath, nullptr, true);
+    const std::string text =
+        co_await LoadPackagedText(DataBuildPaths::SkillsAssetPath, nullptr, true);
     std::optional<SkillData> table = TryParseSkillJson(text);
     if (!table) {
-        Log::Error("Packaged skill data is missing or invalid: {}", DataBuildPaths::SkillsAssetPath);
+        Log::Error("Packaged skill data is missing or invalid: {}",
+                   DataBuildPaths::SkillsAssetPath);
     }
     co_return table;
 }
 
-TaskOf<std::string> TableSources::LoadPackagedText(std::string address, SharedPipeline pipeline, bool logOnFailure) {
+TaskOf<std::string> TableSources::LoadPackagedText(std::string address, SharedPipeline pipeline,
+                                                   bool logOnFailure) {
     if (engine::IsBlank(address)) {
         Log::Error("The address of a packaged text is empty.");
         co_return "";

@@ -43,5 +43,6 @@ public:
     static Load<SkillData> LoadPackagedSkillData();
 
     // Empty on failure.
-    static engine::TaskOf<std::string> LoadPackagedText(std::string address, SharedPipeline pipeline, bool logOnFailure);
+    static engine::TaskOf<std::string> LoadPackagedText(std::string address,
+                                                        SharedPipeline pipeline, bool logOnFailure);
 };

@@ -17,7 +17,8 @@ BackendReply ExportSheet(const BackendRequest& request) {
     static const engine::Regex ExportPath("^/spreadsheets/d/([^/]+)/export$");
     const auto path = ExportPath.Match(request.path);
     const std::string tab = request.Query("gid");
-    const std::string name = fmt::format("{}-{}.csv", path ? (*path)[1] : "", tab.empty() ? "0" : tab);
+    const std::string name =
+        fmt::format("{}-{}.csv", path ? (*path)[1] : "", tab.empty() ? "0" : tab);
     const Files::Path file = Files::DataFolder() / "sheets" / name;
     if (!path || !Files::IsPlainName(name) || !Files::Exists(file)) {
         return BackendReply::Error(NotFound, "There is no such sheet.");
