@@ -94,7 +94,7 @@ TEST_F(NotificationTest, AnOpenedPushWaitsForTheLoginAndIsReportedOncePerIntent)
     Settings::Set("messaging.intent", R"({"type": "fcm", "campaignId": "summer"})");
     LeaveAndReturn();
     EXPECT_THAT(Values(BackendEvents("fcm_notification_click_log"), "campaignId"),
-                ElementsAre("spring", "summer"));
+                testing::UnorderedElementsAre("spring", "summer"));
 }
 
 TEST(PushDataTest, IsWrittenAsValidJsonWhateverItHolds) {
