@@ -88,10 +88,10 @@ void StoryLitePopup::ApplyStoryWorldVisibility(bool storyVisible) {
     if (auto* mainScreen = UIManager::FindPopup<GamePlayUI>(PopupId::GamePlayUI)) {
         mainScreen->SetCanvasGroup(!storyVisible);
     }
-    const GameController* controller = GameController::Instance();
-    if (!controller) {
+    if (!GameController::Exists()) {
         return;
     }
+    const GameController* controller = GameController::Instance();
     if (IdolController* idol = controller->IdolController.Get()) {
         idol->SetVisible(!storyVisible);
     }
@@ -211,8 +211,8 @@ void StoryLitePopup::PlayCurtainDrop() {
 }
 
 void StoryLitePopup::OnCurtainDropped() {
-    if (GameController* controller = GameController::Instance()) {
-        controller->ApplyDeferredRoomVisual();
+    if (GameController::Exists()) {
+        GameController::Instance()->ApplyDeferredRoomVisual();
     }
     _curtainDown = true;
     _curtainAnimating = false;
