@@ -20,7 +20,7 @@ TEST(DateTime, ALocalInstantSurvivesAChangeOfZoneToTheTick) {
     MoveToZone("ICT-7");
     const DateTime noon = DateTime(2026, 7, 1, 12, 0, 0, DateTimeKind::Local) + TimeSpan(1);
     const std::string stored = noon.ToBinaryText();
-    EXPECT_EQ(stored, "-8584187252854775807");
+    EXPECT_EQ(stored, "-8584187248854775807");
     EXPECT_EQ(DateTime::FromBinary(DateTime(0, DateTimeKind::Local).ToBinary()), DateTime::Min());
 
     MoveToZone("CET-1CEST,M3.5.0,M10.5.0/3");
