@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return tvk::TVKCore::Instance().IsLoggedIn(); }));
     }
 
-    // Lets the client send what it has queued.
+    // Lets the client send what it has queued, which need not arrive in order.
     std::vector<desktop::JournalEntry> BackendEvents(std::string_view name) {
         StepSeconds(30);
         return desktop::Journal::Events("backend", name);

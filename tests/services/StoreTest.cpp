@@ -88,7 +88,8 @@ TEST_F(StoreTest, SellsAPackThroughTheDialogAndReportsIt) {
     EXPECT_THAT(results, ElementsAre("UserCancelled", "purchase_in_flight", "success"));
     EXPECT_EQ(StaticVariables::Ticket(), 15);
     EXPECT_THAT(watcher.heard, ElementsAre(true, false, true, false));
-    EXPECT_THAT(Values(BackendEvents("iap_progress"), "status"), ElementsAre("-1", "4", "-1", "8"));
+    EXPECT_THAT(Values(BackendEvents("iap_progress"), "status"),
+                testing::UnorderedElementsAre("-1", "4", "-1", "8"));
     EXPECT_THAT(Values(Journal::Events("appsflyer", "af_purchase"), "af_revenue"),
                 ElementsAre("1.99"));
     EXPECT_EQ(Journal::Calls("backend", "purchase").size(), 1U);
@@ -201,6 +202,7 @@ TEST_F(StoreTest, TheBackendHearsOfASaleUntilItHasAcceptedIt) {
         TvkIapTracking::VerifyAndTrackRevenue(product, order, "Pack 1");
         StepSeconds(1);
     }
+    EXPECT_EQ(TakeErrors("Simulated failure"), 1);
     EXPECT_EQ(Journal::Calls("backend", "purchase").size(), 2U);
     EXPECT_EQ(engine::Prefs::GetInt("ko19_iap_tvk_tx_418632AA"), 1);
     EXPECT_THAT(Values(Journal::Events("appsflyer"), "af_revenue"),
