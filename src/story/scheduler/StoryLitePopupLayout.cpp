@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SkeletonPlayer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,9 @@ constexpr float PanelTop = PanelBottom + PanelHeight;
 constexpr float PortraitSink = 90.0f;
 constexpr float PortraitSpread = 255.0f;
 
+// The listener stands in violet shade, which suits the room better than grey.
+constexpr auto Dusk = engine::Color::Hex(0x9C8CBA);
+
 constexpr float ChoiceTop = 52.0f;
 constexpr float ChoiceHeight = 134.0f;
 constexpr float ChoicePitch = 146.0f;
@@ -31,14 +35,46 @@ engine::Image& AddPortrait(Parent frame, std::string name, float x) {
     return Picture(frame, std::move(name), "", place);
 }
 
+void AddStardust(Parent frame) {
+    Box(frame, "Stardust", Bottom(PanelTop).Size(1))
+        .Add<engine::ParticleEmitter>(engine::ParticleSettings{
+            .sprites = {engine::Sprite::Load("fx/sparkle"), engine::Sprite::Load("fx/dot")},
+            .colors = {color::Gold, color::Rose, color::White},
+            .rate = 3.0f,
+            .loop = true,
+            .realTime = true,
+            .area = {1080, 500},
+            .lifetime = {4, 7},
+            .direction = {85, 95},
+            .speed = {70, 150},
+            .sway = 24,
+            .size = {22, 56},
+            .alphaOverLife = {{0, 0}, {0.2f, 0.8f}, {0.7f, 0.8f}, {1, 0}},
+        });
+}
+
+// Faint doodles, as on notepaper.
+void AddWatermark(Parent panel) {
+    const engine::Color tint = color::Rose.WithAlpha(0.2f);
+    Shape(panel, "Heart", "fx/heart", tint, BottomLeft(52, 48).Size(104))
+        .GetTransform()
+        .SetRotation(14);
+    Shape(panel, "Star", "fx/star", tint, BottomLeft(160, 46).Size(62))
+        .GetTransform()
+        .SetRotation(-12);
+    Shape(panel, "Note", "fx/note", tint, BottomLeft(226, 66).Size(56));
+}
+
 // Turns the player's own room into a stage.
 void AddStage(StoryLitePopup& popup) {
     auto& frame = Box(popup, "Stage");
     Shape(frame, "Shade", "kit/fade", color::Dim.WithAlpha(0.9f), Bottom().Wide(1500));
     Shape(frame, "Footlight", "kit/glow", color::Rose.WithAlpha(0.5f),
           Bottom(PanelTop - 400).Size(1500, 1300));
-    Shape(frame, "Valance", "story/curtain_valance", color::White, Top().Wide(260));
+    AddStardust(frame);
+    Shape(frame, "Valance", "curtain/valance", color::White, Top().Wide(250));
     popup.contentFrame = frame;
+    popup.dimColor = Dusk;
     popup.leftPortrait = AddPortrait(frame, "LeftPortrait", -PortraitSpread);
     popup.rightPortrait = AddPortrait(frame, "RightPortrait", PortraitSpread);
 }
@@ -90,6 +126,7 @@ void AddChatPanel(StoryLitePopup& popup) {
     auto& panel = Panel(popup, "ChatPanel", Bottom(PanelBottom).Wide(PanelHeight, 28));
     panel.SetHitTarget(false);
     popup.chatPanel = panel.Owner();
+    AddWatermark(panel);
     AddNameTag(popup, panel);
 
     // Literal, since a line may hold the name that the player typed.
