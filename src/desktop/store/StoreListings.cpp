@@ -21,7 +21,7 @@ struct UsualListing {
 
 constexpr auto UsualListings = std::to_array<UsualListing>({
     {"remove_ads", "Remove ads", "ui/no_ads", 499},
-    {"remove_ads_ticket", "Remove ads + 15 tickets", "ui/no_ads", 598},
+    {"remove_ads_ticket", "Remove ads + 15 tickets", "ui/no_ads", 699},
     {"pack_1", "5 tickets", "ui/ticket_pack_1", 99},
     {"pack_2", "15 tickets", "ui/ticket_pack_2", 249},
     {"pack_3", "35 tickets", "ui/ticket_pack_3", 499},
