@@ -30,6 +30,7 @@ DataSettings ReadDataSettings() {
 void BuildSplashScene(Object& root) {
     BuildDataServices(root, ReadDataSettings());
     AddFoundationServices(root);
+    AddTrackingAndStore(root);
     AddDebugTools(root);
 }
 
