@@ -8,6 +8,15 @@
 
 namespace {
 
+engine::Task LoadQuestsSlowly() {
+    co_await engine::Seconds(1);
+    Journal::AddCall("game", "quests");
+}
+
+engine::Task RunMigration(DataManager& manager, std::optional<bool>& result) {
+    result = co_await manager.EnsureEconomyFormulaMigration();
+}
+
 // Loads the game's own packaged tables, and small online ones that are told apart by their names.
 class TableLoadingTest : public DataTest {
 protected:
@@ -32,9 +41,7 @@ protected:
 
     std::optional<bool> Migrate() {
         std::optional<bool> result;
-        manager.StartTask([](DataManager& data, std::optional<bool>& out) -> engine::Task {
-            out = co_await data.EnsureEconomyFormulaMigration();
-        }(manager, result));
+        manager.StartTask(RunMigration(manager, result));
         EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
         return result;
     }
@@ -47,10 +54,7 @@ protected:
 } // namespace
 
 TEST_F(TableLoadingTest, ThePackagedTablesCarryThePlayerThroughEveryHouse) {
-    DataHooks::questConfig.load = []() -> engine::Task {
-        co_await engine::Seconds(1);
-        Journal::AddCall("game", "quests");
-    };
+    DataHooks::questConfig.load = LoadQuestsSlowly;
     manager.FetchData(false);
     FinishLoad();
     EXPECT_TRUE(DataManager::IsInitialDataReady());
