@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "core/startup/Splash.h"
 #include "data/DataServices.h"
 #include "desktop/Settings.h"
 #include "engine/log/Log.h"
@@ -32,6 +33,7 @@ void BuildSplashScene(Object& root) {
     AddFoundationServices(root);
     AddTrackingAndStore(root);
     AddDebugTools(root);
+    root.AddChild("Splash", BuildSplash);
 }
 
 void BuildInterfaceScene(Object& root) {

@@ -7,6 +7,7 @@ class TutManager final : public Singleton<TutManager> {
 public:
     // The switch of every tutorial and hint. It is off without the remote tuning.
     static bool IsTutorialEnabled();
+    static bool IsClaimTutorialDone();
     // Marks every tutorial step done.
     static void ApplyDisabledTutorialProgress(bool notifyClaimCompleted);
 
