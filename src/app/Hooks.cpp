@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 
+#include "core/gifts/GiftManager.h"
 #include "data/DataHooks.h"
 #include "data/save/StaticVariables.h"
 #include "foundation/GameHooks.h"
@@ -43,5 +44,6 @@ void SetHooks() {
     GameHooks::isSoundOn = &StaticVariables::IsSoundOn;
     GameHooks::isMusicOn = &StaticVariables::IsMusicOn;
     GameHooks::isVibrateOn = &StaticVariables::IsVibrateOn;
+    GameHooks::isNoAdsEffectActive = [] { return GiftManager::IsRunning(GiftType::NoAds); };
     GameHooks::isRemoveAds = &StaticVariables::IsRemoveAds;
 }

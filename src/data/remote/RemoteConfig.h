@@ -8,6 +8,12 @@
 // them. Read them as fields, RemoteConfig::Instance()->AFKRate.
 class RemoteConfig final : public Singleton<RemoteConfig>, public TuningValues {
 public:
+    // The values in force: the defaults while there is no component.
+    static const TuningValues& Values() {
+        static const TuningValues defaults;
+        return Exists() ? *Instance() : defaults;
+    }
+
     // Registers the defaults and starts the fetch, once.
     void SetData();
     void UseLocalDefaultsForSession();
