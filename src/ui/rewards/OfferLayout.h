@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/kit/Buttons.h"
+
+class AdOrTicketPopup;
+
+namespace kit {
+
+// A reward's picture, bobbing in front of turning rays. Its parent is the stage that they share.
+engine::Image& Showpiece(Parent parent, std::string_view address, float side = 320.0f,
+                         engine::Color rays = color::Gold);
+
+// "WatchAd" and, hidden in the same place, "UseTicket". The key "" leaves their texts to code.
+struct OfferButtons {
+    engine::Object& root;
+    ButtonParts ad;
+    ButtonParts ticket;
+};
+OfferButtons AdOrTicketButtons(Parent parent, AdOrTicketPopup& popup, const std::string& key,
+                               const Place& place = Size(540.0f, 150.0f));
+
+} // namespace kit

@@ -1,0 +1,28 @@
+#include "ui/rewards/RewardedAdRequest.h"
+
+#include "services/ads/AdsManager.h"
+
+void RewardedAdRequest::Start(std::string_view placement, engine::Callback<> onReward) {
+    if (_isPending || !AdsManager::Exists()) {
+        return;
+    }
+    SetPending(true);
+    const auto endWith = [this, number = ++_number](const engine::Callback<>& then) {
+        return engine::Callback<>(this, [this, number, then] {
+            if (_isPending && _number == number) {
+                SetPending(false);
+                then();
+            }
+        });
+    };
+    AdsManager::Instance()->ShowRewarded(placement, endWith(onReward), endWith({}), endWith({}));
+}
+
+void RewardedAdRequest::Abandon() {
+    SetPending(false);
+}
+
+void RewardedAdRequest::SetPending(bool isPending) {
+    _isPending = isPending;
+    onPendingChanged(isPending);
+}

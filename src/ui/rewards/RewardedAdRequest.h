@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Delegate.h"
+
+#include <string_view>
+
+// One screen's request for a rewarded ad, which is pending until the ad pays, closes or fails.
+class RewardedAdRequest final : public engine::Referable {
+public:
+    // Told the new state each time that it is set, to switch the screen's buttons.
+    engine::Callback<bool> onPendingChanged;
+
+    bool IsPending() const { return _isPending; }
+
+    // Does nothing while one is pending, or without an ad service. By the time of the reward the
+    // request is no longer pending.
+    void Start(std::string_view placement, engine::Callback<> onReward);
+
+    // Whatever the ad still reports is ignored.
+    void Abandon();
+
+private:
+    void SetPending(bool isPending);
+
+    int _number = 0;
+    bool _isPending = false;
+};

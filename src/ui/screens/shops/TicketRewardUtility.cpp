@@ -1,0 +1,35 @@
+#include "ui/screens/shops/TicketRewardUtility.h"
+
+#include "data/save/StaticVariables.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+
+using namespace engine;
+using ZORTool::StaticVariables;
+
+bool TicketRewardUtility::CanUseTicket() {
+    return StaticVariables::Ticket() > 0;
+}
+
+bool TicketRewardUtility::TrySpendTicket() {
+    if (!CanUseTicket()) {
+        return false;
+    }
+    StaticVariables::SetTicket(StaticVariables::Ticket() - 1);
+    StaticVariables::SaveData(true);
+    return true;
+}
+
+void TicketRewardUtility::ShowTicketOverAd(const Ref<Button>& ticketButton,
+                                           const Ref<Button>& adButton, bool show) {
+    if (!ticketButton) {
+        return;
+    }
+    Object& ticket = ticketButton->Owner();
+    if (show && adButton) {
+        ticket.SetParent(*adButton->Owner().Parent());
+        ticket.GetTransform().CopyFrom(adButton->GetTransform());
+        ticket.SetAsLastSibling();
+    }
+    ticket.SetActive(show && adButton);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+// A ticket stands in for any rewarded ad.
+class TicketRewardUtility final {
+public:
+    static bool CanUseTicket();
+
+    // Takes one and stores that at once. False, with nothing changed, when there is none.
+    static bool TrySpendTicket();
+
+    // Lays the ticket button exactly over the ad button, whose taps it then takes, or hides it.
+    static void ShowTicketOverAd(const engine::Ref<engine::Button>& ticketButton,
+                                 const engine::Ref<engine::Button>& adButton, bool show);
+};
