@@ -3,6 +3,7 @@
 #include "app/GameScenes.h"
 #include "app/Hooks.h"
 #include "app/Popups.h"
+#include "core/closet/ClosetService.h"
 #include "foundation/FoundationSetup.h"
 #include "sdk/client/TVKCore.h"
 #include "sdk/client/TVKInitialization.h"
@@ -12,6 +13,7 @@ namespace {
 
 void AtRegistration() {
     FoundationAtRegistration();
+    ClosetService::ResetStatics();
     SetHooks();
     RegisterPopups();
     RegisterGameScenes();

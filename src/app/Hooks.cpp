@@ -1,5 +1,7 @@
 #include "app/Hooks.h"
 
+#include "core/closet/ClosetDataSO.h"
+#include "core/closet/ClosetService.h"
 #include "core/gifts/GiftManager.h"
 #include "data/DataHooks.h"
 #include "data/save/StaticVariables.h"
@@ -28,6 +30,22 @@ void SetTrackingHooks() {
     };
 }
 
+void SetClosetHooks() {
+    DataHooks::closetLevel = &ClosetService::Level;
+    DataHooks::isOutfitUnlocked = &ClosetService::IsUnlocked;
+    DataHooks::isOutfitOnOffer = [](TypeCloset type) {
+        const ClosetOutfitInfo* outfit = ClosetDataSO::GetInfo(type);
+        return outfit && (outfit->UnlockType == ClosetUnlockType::RewardedAd ||
+                          outfit->UnlockType == ClosetUnlockType::Iap);
+    };
+    DataHooks::findNextFreeUnlock = [](int level) -> std::optional<DataHooks::FreeUnlock> {
+        if (const ClosetOutfitInfo* outfit = ClosetDataSO::FindNextFreeUnlock(level)) {
+            return DataHooks::FreeUnlock{outfit->Type, outfit->UnlockLevel};
+        }
+        return std::nullopt;
+    };
+}
+
 void SetStoryHooks() {
     DataHooks::storyLogic = {&StoryLogicLoader::CoLoadFromPackage, &StoryLogicLoader::IsReady};
     DataHooks::subStoryLogic = {&SubStoryLogicLoader::CoLoadFromPackage,
@@ -40,6 +58,7 @@ void SetStoryHooks() {
 
 void SetHooks() {
     SetTrackingHooks();
+    SetClosetHooks();
     SetStoryHooks();
     GameHooks::isSoundOn = &StaticVariables::IsSoundOn;
     GameHooks::isMusicOn = &StaticVariables::IsMusicOn;
