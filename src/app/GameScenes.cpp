@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include "core/game/GameplayScene.h"
+#include "core/gifts/GiftManager.h"
 #include "core/startup/Splash.h"
 #include "data/DataServices.h"
 #include "desktop/Settings.h"
@@ -41,6 +43,8 @@ void BuildInterfaceScene(Object& root) {
 }
 
 void BuildGameplayScene(Object& root) {
+    AddStream(root);
+    AddGifts(root);
     AddRatingServices(root);
     root.AddChild("StoryManager").Add<StoryManager>();
 }

@@ -2,7 +2,9 @@
 
 #include "core/closet/ClosetDataSO.h"
 #include "core/closet/ClosetService.h"
+#include "core/game/GameController.h"
 #include "core/gifts/GiftManager.h"
+#include "core/visuals/IdolController.h"
 #include "data/DataHooks.h"
 #include "data/save/StaticVariables.h"
 #include "foundation/GameHooks.h"
@@ -16,6 +18,25 @@
 using ZORTool::StaticVariables;
 
 namespace {
+
+void SetStreamHooks() {
+    IdolController::OnHypeAnimPlay.Add([] { GameHooks::onHypeAnimPlay.Raise(); });
+    IdolController::OnHypeAnimStop.Add([] { GameHooks::onHypeAnimStop.Raise(); });
+    DataHooks::onEquippedClosetChanged = [] {
+        if (auto* game = GameController::Instance()) {
+            game->OnEquippedClosetChanged();
+        }
+    };
+    DataHooks::updateSpriteData = [] {
+        if (auto* game = GameController::Instance()) {
+            game->UpdateSpriteData();
+        }
+    };
+    DataHooks::displayedClosetType = [] {
+        const auto* game = GameController::Instance();
+        return game ? std::optional(game->DisplayedClosetType()) : std::nullopt;
+    };
+}
 
 void SetTrackingHooks() {
     GameHooks::shouldTrackPopup = &SessionTrackingService::ShouldTrackPopup;
@@ -57,6 +78,7 @@ void SetStoryHooks() {
 } // namespace
 
 void SetHooks() {
+    SetStreamHooks();
     SetTrackingHooks();
     SetClosetHooks();
     SetStoryHooks();

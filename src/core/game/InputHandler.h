@@ -15,6 +15,8 @@ class Camera;
 
 class BarHype;
 class EffectPool;
+class GamePlayUI;
+class IdolController;
 
 // Turns taps on the stream into donations, hearts and hype. A held press taps on by itself, as do
 // the auto-click booster and the hype phase that a full meter starts.
@@ -80,6 +82,9 @@ private:
     void OnCreated() override;
     void OnFrame() override;
     void OnDisabled() override;
+    static bool IsGameRunning();
+    static IdolController* FindIdol();
+    static GamePlayUI* FindReadyScreen();
 
     // Fingers and the mouse: InputHandler.cpp.
     void ReadPointers();
@@ -95,7 +100,8 @@ private:
 
     // What a tap earns and how it looks: InputHandlerTaps.cpp.
     bool PayTap(TapKind kind);
-    bool PayCoins();
+    void PayCoins();
+    double WindowSeconds() const;
     void ShowCoinFeedback(const engine::BigInteger& wholeCoins);
     engine::Task ShowCoinsLater(engine::BigInteger amount);
     void ShowTapAt(engine::Vec2 screenPoint);
@@ -112,7 +118,7 @@ private:
     void UpdateHypeMeter();
     void StartHypePhase();
     void ResetHypeMeter();
-    void PostponeDrain(double pausedSince);
+    bool SwitchTimedPause(std::optional<double>& pausedSince, bool isPaused);
     void BindHypeBar();
     void UpdateHypeBarVisibility();
     void ShowHypeValue(bool isAnimated);

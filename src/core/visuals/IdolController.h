@@ -113,7 +113,6 @@ private:
     bool _isOutfitUpgradeActive = false;
     bool _hasDeferredOutfitUpgrade = false;
     std::optional<LookBeforeFlash> _lookBeforeFlash;
-    std::shared_ptr<engine::Material> _flashMaterial;
     engine::Ref<engine::ParticleEmitter> _upgradeLight;
     engine::TaskHandle _outfitUpgradeTask;
 };

@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 enum class UpgradeEffectType { Small, Reveal, Big };
@@ -48,6 +49,8 @@ public:
     engine::Sprite TryGetActiveRoomSprite() const;
 
 private:
+    static constexpr auto AllRoomItems = std::span(engine::EnumValues<TypeItemRoom>).first<RoomItemCount>();
+
     struct UpgradeEffectRequest {
         TypeItemRoom Type;
         int FromLevel;
@@ -78,6 +81,7 @@ private:
 
     // What is shown.
     void Initialize();
+    static int LevelToShow(TypeItemRoom type, bool isUpgrading);
     ItemState& StateOf(TypeItemRoom type);
     const Objects& StagesOf(TypeItemRoom type) const;
     engine::Object* FindStageObject(TypeItemRoom type, int level) const;

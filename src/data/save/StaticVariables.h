@@ -207,6 +207,7 @@ public:
     static bool CompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType,
                                        engine::Decimal completedProductIncome,
                                        float completedPassRate, float completedTapRate);
+    static bool CanCompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType, engine::Decimal completedProductIncome, float completedPassRate, float completedTapRate);
 
     // What the completed houses go on earning.
     static float SumPassRoom() { return UserData().sumPassRoom; }

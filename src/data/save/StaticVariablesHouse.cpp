@@ -53,14 +53,18 @@ void StaticVariables::NewRoom() {
     EventDispatcher::Instance().Dispatch(EventName::OnUpdateItemRoom, DefaultRoomItemType);
 }
 
+bool StaticVariables::CanCompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType, Decimal completedProductIncome, float completedPassRate, float completedTapRate) {
+    return nextHouseType != HouseType::None && completedHouseType == UserData().currentHouse &&
+        completedProductIncome >= 0 && completedPassRate >= 0 && completedTapRate >= 0;
+}
+
 bool StaticVariables::CompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType,
                                              Decimal completedProductIncome,
                                              float completedPassRate, float completedTapRate) {
-    ZORTool::UserData& data = UserData();
-    if (nextHouseType == HouseType::None || completedHouseType != data.currentHouse ||
-        completedProductIncome < 0 || completedPassRate < 0 || completedTapRate < 0) {
+    if (!CanCompleteRoomTransition(completedHouseType, nextHouseType, completedProductIncome, completedPassRate, completedTapRate)) {
         return false;
     }
+    ZORTool::UserData& data = UserData();
     data.totalCompletedRoomProductIncome = SerializeDecimal(
         Decimal::SaturatingAdd(TotalCompletedRoomProductIncome(), completedProductIncome));
     data.sumPassRoom += completedPassRate;

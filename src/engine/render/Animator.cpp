@@ -33,7 +33,19 @@ float Animator::NormalizedTime() const {
     return duration > 0 ? _time / duration : 1;
 }
 
+void Animator::OnEnabled() {
+    if (!startingState.empty()) {
+        Play(startingState);
+    }
+}
+
 void Animator::OnDisabled() {
+    // A loop has no end to hold, and would drift if it began again from where it was cut off.
+    if (_isPlaying && _states[_current].loop) {
+        GetTransform().SetPosition(_rest.position);
+        GetTransform().SetRotation(_rest.rotation);
+        GetTransform().SetScale(_rest.scale);
+    }
     _isPlaying = false;
 }
 

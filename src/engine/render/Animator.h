@@ -25,6 +25,9 @@ struct AnimatorState {
 // a SpriteRenderer, drives its alpha and its material. A state that does not loop holds its end.
 class Animator final : public Component {
 public:
+    // Optional. It is played whenever the animator is enabled.
+    std::string startingState;
+
     void AddState(AnimatorState state);
 
     // Starts a state at once, around the pose that the object has; while another is under way,
@@ -34,6 +37,7 @@ public:
     float NormalizedTime() const;
 
 protected:
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:

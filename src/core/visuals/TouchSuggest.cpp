@@ -1,0 +1,37 @@
+#include "core/visuals/TouchSuggest.h"
+
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/Object.h"
+
+void TouchSuggest::PlaySuggestEffect() {
+    EndSuggest();
+    _suggestTask = StartTask(Suggest());
+}
+
+void TouchSuggest::EndSuggest() {
+    _suggestTask.Stop();
+    if (_ringPS) {
+        _ringPS->StopAndClear();
+    }
+    ShowHand(nullptr);
+}
+
+engine::Task TouchSuggest::Suggest() {
+    while (true) {
+        ShowHand(_hand1.Get());
+        co_await engine::Seconds(_timeBetweenState);
+        ShowHand(_hand2.Get());
+        if (_ringPS) {
+            _ringPS->Play();
+        }
+        co_await engine::Seconds(_timeBetweenState);
+    }
+}
+
+void TouchSuggest::ShowHand(const engine::Object* shown) {
+    for (engine::Object* hand : {_hand1.Get(), _hand2.Get()}) {
+        if (hand) {
+            hand->SetActive(hand == shown);
+        }
+    }
+}
