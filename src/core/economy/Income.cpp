@@ -49,8 +49,7 @@ Decimal IncomeQueries::GetPassGps() {
 }
 
 Decimal IncomeQueries::GetTapGps() {
-    const float tapMultiplier = RemoteConfig::Exists() ? RemoteConfig::Instance()->TapMultiplier
-                                                       : TuningValues().TapMultiplier;
+    const float tapMultiplier = RemoteConfig::Values().TapMultiplier;
     return IncomeAt(TotalTapRate(), {Decimal::SaturatingFrom(tapMultiplier),
                                      GetGlobalIncomeBoost(true), GetGiftTapMultiplier()});
 }

@@ -1,0 +1,89 @@
+#include "data/DataTest.h"
+
+#include "core/game/GameController.h"
+#include "core/gifts/GiftManager.h"
+#include "data/DataManager.h"
+#include "data/remote/RemoteConfig.h"
+
+using engine::Decimal;
+
+namespace {
+
+// A product income of 100, with rates of x1.5 idle and x2 a tap, at rank x3 and closet x1.
+class EconomyTest : public DataTest {
+protected:
+    EconomyTest() {
+        DataManager::SetRankFollowerData({{{.Index = 1, .RankBoostRate = 3}}}, "test");
+        DataManager::SetClothesData({{{.Level = 1, .StatRate = 12000}}}, "test");
+        StaticVariables::CompleteEconomyFormulaMigration(100, 5000, 10000);
+    }
+
+    RemoteConfig& tuning = NewObject().Add<RemoteConfig>();
+    GiftManager& gifts = NewObject().Add<GiftManager>();
+};
+
+} // namespace
+
+TEST_F(EconomyTest, BoostersAndGiftsMultiplyOnlyTheFullIncome) {
+    EXPECT_EQ(DataManager::GetPassGps(), 450);
+    EXPECT_EQ(DataManager::GetTapGps(), 900);
+
+    gifts.ClaimGift(GiftType::X4TapIncome);
+    gifts.ClaimGift(GiftType::X10Income);
+    auto& game = NewObject().Add<GameController>();
+    game.SetAdsBoostActive(true);
+    game.SetAutoHypeActive(true);
+    EXPECT_EQ(DataManager::GetPassGps(), 450 * 10 * 2 * 2);
+    EXPECT_EQ(DataManager::GetTapGps(), 900 * 40 * 2 * 2);
+    EXPECT_EQ(DataManager::GetPassGPSClean(), 450);
+    EXPECT_EQ(DataManager::GetTapGPSClean(), 600);
+}
+
+TEST_F(EconomyTest, AClosetLevelPaysOnceItsUpgradeHasEnded) {
+    StaticVariables::SetClosetLevel(1);
+    StaticVariables::SetClosetUpgradeTime(InSeconds(60));
+    EXPECT_EQ(DataManager::GetPassGps(), 450);
+    EXPECT_EQ(DataManager::GetPassGpsAtClosetLevel(1), 540);
+
+    engine::WallClock::Set(InSeconds(61));
+    EXPECT_EQ(DataManager::GetPassGps(), 540);
+    EXPECT_EQ(DataManager::GetTapGpsAtClosetLevel(0), 900);
+}
+
+TEST_F(EconomyTest, IncomeStaysBetweenItsFloorAndTheLargestDecimal) {
+    StaticVariables::SetTotalCompletedRoomProductIncome(0);
+    EXPECT_EQ(DataManager::GetTapGps(), DataManager::MinGPS);
+
+    StaticVariables::SetTotalCompletedRoomProductIncome(Decimal::Parse("1e26"));
+    EXPECT_EQ(DataManager::GetPassGpsAtClosetLevel(1), Decimal::Parse("5.4e26"));
+
+    StaticVariables::SetTotalCompletedRoomProductIncome(Decimal::Max());
+    EXPECT_EQ(DataManager::GetTapGps(), Decimal::Max());
+    EXPECT_EQ(DataManager::GetTapGpsAtClosetLevel(1), Decimal::Max());
+}
+
+TEST_F(EconomyTest, ThePriceCutRoundsHalfUpAndAnUnreadablePriceIsNotForSale) {
+    EXPECT_EQ(DataManager::GetDiscountedPrice("1000"), 1000);
+    gifts.ClaimGift(GiftType::ReducePrice);
+    EXPECT_EQ(DataManager::GetDiscountedPrice("1000"), 850);
+    EXPECT_EQ(DataManager::GetDiscountedPrice("10"), 9);
+    EXPECT_EQ(DataManager::GetDiscountedPrice(""), 0);
+    EXPECT_EQ(DataManager::GetDiscountedPrice("1,000"), std::nullopt);
+
+    DataManager::SetSkillData({{{.Levels = {{.Price = "cheap"}}}}}, "test");
+    StaticVariables::SetCoin(1'000'000);
+    EXPECT_FALSE(DataManager::CanBuyAnySkill());
+}
+
+TEST_F(EconomyTest, OnlyAnOpenItemThatIsNotUpgradingCountsAsAffordable) {
+    RoomData house;
+    house.Items = {{.Index = 1, .IndexDependency = 0, .Levels = {{.Price = "1"}}},
+                   {.Index = GateItemIndex, .IndexDependency = 7, .Levels = {{.Price = "50"}}}};
+    DataManager::SetCurrentRoomData(house, HouseType::House1, "test");
+    StaticVariables::SetCoin(49);
+    EXPECT_FALSE(DataManager::CanBuyItemRoom());
+    StaticVariables::SetCoin(50);
+    EXPECT_TRUE(DataManager::CanBuyItemRoom());
+    StaticVariables::SetTimeItemRoomUpgrade(TypeItemRoom::Item11, InSeconds(60));
+    EXPECT_FALSE(DataManager::CanBuyItemRoom());
+}
