@@ -2,12 +2,14 @@
 
 #include "foundation/ui/BasePopupSO.h"
 #include "story/scheduler/StoryLayouts.h"
+#include "ui/main/GamePlayUI.h"
 #include "ui/screens/network/NoInernetPopup.h"
 
 void RegisterPopups() {
     using namespace Quillon::UI;
     ZORTool::UI::BasePopupSO::SetResourceDataList({
         // The main screen and its offers.
+        {PopupId::GamePlayUI, BuildGamePlayUI},
 
         // Shops and side screens.
         {PopupId::NoInternetPopup, BuildNoInternetPopup},

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace engine {
+class Graphic;
 class Image;
 class Material;
 class ParticleEmitter;
@@ -18,6 +19,7 @@ public:
     engine::Ref<engine::Image> _barHype;
     engine::Ref<engine::Image> _fillHypeBg;
     engine::Ref<engine::Image> _fillHype;
+    engine::Ref<engine::Graphic> _caption;
     std::shared_ptr<engine::Material> _fillHypeMaterial;
     engine::Ref<engine::Object> _fillFire;
     engine::Ref<engine::ParticleEmitter> _fireParticleSystem;
@@ -33,13 +35,14 @@ public:
     void SetFillFire(float value) { SetValue(value); }
 
     engine::Image* GetFillHypeImage() const;
+    bool IsFireActive() const { return _isFireActive; }
 
 private:
     void OnCreated() override;
     void OnDestroyed() override;
 
     void ApplyValue(float value);
-    void Fade(const engine::Ref<engine::Image>& image, engine::Tween& fade, bool immediate);
+    void Fade(const engine::Ref<engine::Graphic>& graphic, engine::Tween& fade, bool immediate);
     void UpdateFire();
     void SetFire(bool isOn);
 
@@ -47,6 +50,7 @@ private:
     engine::Tween _barFadeTween;
     engine::Tween _fillFadeTween;
     engine::Tween _fillHypeFadeTween;
+    engine::Tween _captionFadeTween;
     float _currentValue = 0.0f;
     bool _isVisible = true;
     bool _isFireActive = false;

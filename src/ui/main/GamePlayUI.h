@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/visuals/IdolState.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/values/BigInteger.h"
 #include "engine/values/TimeSpan.h"
 #include "foundation/events/EventDispatcher.h"
@@ -60,6 +62,7 @@ public:
     engine::Ref<engine::Button> btnPkRequest;
     engine::Ref<engine::Button> btnTask;
     engine::Ref<engine::Object> ticketShopButton;
+    engine::Ref<engine::Object> removeAdsButton;
     engine::Ref<engine::Image> dotRedClaimDonate;
     engine::Ref<engine::Image> dotRedCloset;
     engine::Ref<engine::Image> dotRedHouse;
@@ -75,6 +78,8 @@ public:
     engine::Template ranhPrefab;
     engine::Template vfxEmojiPrefab;
     engine::Ref<engine::ParticleEmitter> vfxClaimCoin;
+    // Where the claimed coins fly to.
+    engine::Ref<engine::Object> coinIcon;
     // Reactions in about a second, while the idol idles, poses and dances.
     CountRange countReacIdle;
     CountRange countReacTap;
@@ -210,10 +215,11 @@ public:
     void HideHypeGameplayUI();
     void ShowHypeGameplayUI();
     bool IsHomeTutorialBlockedByHype() const { return _isHypeUiHidden || _pendingHypeUiHidden; }
-    static bool IsIdolInHype();
+    static bool IsIdolInHype() { return CurrentIdolState() == IdolState::Hype; }
 
 private:
     // GamePlayUI.cpp
+    void OnCreated() override;
     void OnFirstFrame() override;
     void OnEnabled() override;
     void OnDisabled() override;
@@ -252,11 +258,15 @@ private:
     engine::Task EmojiLoop();
     int DrawReactionCount() const;
     void SpawnReaction();
+    template <class Effect>
+    Effect& Spawn(engine::ObjectPool& pool, engine::Vec2 worldPosition);
 
     // GamePlayUIBlockers.cpp
     static bool IsSplashLoaded();
     static bool IsChatCoveredByOverlay();
-    bool IsStageFree() const;
+    static bool IsDailyRewardBlockedByPopup();
+    bool IsOnStage() const;
+    bool IsStreamUndisturbed() const;
     bool IsAfkPopupHardBlocked() const;
     bool CanShowAfkPopupNow() const;
     bool CanShowDailyRewardNow() const;
@@ -273,15 +283,15 @@ private:
 
     // GamePlayUIHints.cpp
     void TryShowHomeHints();
-    void ShowTutorialBuySkill();
-    void ShowTutorialBuyCloset();
     void RefreshNewHouseHand();
     void RefreshOverlayBlockedHintHands();
     engine::Task RestoreHintsWhenReady();
+    bool CanStartShopHint() const;
     static void DismissHint();
     static void DismissHomeTutorialForHype();
 
     // GamePlayUIHype.cpp
+    static IdolState CurrentIdolState();
     void SyncHypeUiWithIdolState();
     void RefreshHypeUiShowPositions();
     void KillHypeUiTweens();
@@ -295,6 +305,8 @@ private:
     bool isApplicationPaused = false;
     // Once the ticket shop has been offered, it stays.
     bool isTicketUiUnlocked = false;
+    engine::ObjectPool _coinLabels;
+    engine::ObjectPool _reactions;
     engine::TaskHandle _emojiLoop;
     engine::TaskHandle _hintRestore;
 

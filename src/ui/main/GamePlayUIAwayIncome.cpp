@@ -1,0 +1,130 @@
+#include "ui/main/GamePlayUI.h"
+
+#include "data/DataManager.h"
+#include "data/remote/RemoteConfig.h"
+#include "data/save/StaticVariables.h"
+#include "engine/time/WallClock.h"
+#include "foundation/tools/ZORDebug.h"
+#include "foundation/ui/UIManager.h"
+#include "ui/main/AwayIncome.h"
+#include "ui/screens/claims/ClaimAfkData.h"
+
+using engine::Time;
+using engine::TimeSpan;
+using ZORTool::StaticVariables;
+
+namespace {
+
+constexpr double AfkPopupShowDelaySeconds = 2.0;
+// The reward is dropped when only a hint, an ad, a duel or the hype has been in its way this long.
+constexpr double AfkPopupTutorialWaitTimeoutSeconds = 30.0;
+constexpr double PollSeconds = 0.1;
+
+void ClearAfkTimeStamp() {
+    StaticVariables::SetTimeAfk(engine::DateTime::Max());
+}
+
+} // namespace
+
+void GamePlayUI::SaveAfkTime() {
+    // An absence that has not been paid for yet keeps its start.
+    if (AwayIncome::TimeSince(StaticVariables::TimeAfk()) < TimeSpan::Zero()) {
+        StaticVariables::SetTimeAfk(engine::WallClock::Now());
+    }
+}
+
+void GamePlayUI::PrepareAfkRewardForEntry() {
+    awaitingAfkDecision = true;
+    try {
+        CalculateCoinAfk();
+    } catch (...) {
+        awaitingAfkDecision = false;
+        throw;
+    }
+    awaitingAfkDecision = false;
+}
+
+void GamePlayUI::ScheduleCalculateCoinAfk() {
+    if (!IsLive() || !IsPresentedAndReady() || isApplicationPaused) {
+        awaitingAfkDecision = false;
+        return;
+    }
+    PrepareAfkRewardForEntry();
+    if (coinAfk > 0 && !_afkPopupWait.IsRunning()) {
+        afkPopupEarliestShowTime = Time::Real() + AfkPopupShowDelaySeconds;
+        _afkPopupWait = StartTask(WaitToShowAfkPopup());
+    }
+}
+
+bool GamePlayUI::ShowClaimAfkPopup() {
+    if (coinAfk <= 0 || !CanShowAfkPopupNow()) {
+        return false;
+    }
+    BasePopup* popup = UIManager::Instance()->GetPopup(PopupId::ClaimAfkPopup);
+    if (!popup) {
+        return false;
+    }
+    popup->SetData(ClaimAfkData{.Coin = coinAfk, .Duration = timeAfkDuration}).Show();
+    if (!popup->IsPresented()) {
+        return false;
+    }
+    // It is the popup's now, whoever asked, and must not be offered again.
+    ClearAfkReward();
+    return true;
+}
+
+void GamePlayUI::StopAfkPopupCoroutine(bool clearReward) {
+    _afkPopupWait.Stop();
+    awaitingAfkDecision = false;
+    if (clearReward) {
+        ClearAfkReward();
+    }
+    isAfkPopupPending = coinAfk > 0;
+}
+
+void GamePlayUI::CalculateCoinAfk() {
+    if (coinAfk > 0 || IsEntryPopupVisible(PopupId::ClaimAfkPopup) || !RemoteConfig::Exists() ||
+        !DataManager::IsInitialDataReady()) {
+        return;
+    }
+    const engine::DateTime stamp = StaticVariables::TimeAfk();
+    const TimeSpan absence = AwayIncome::TimeSince(stamp);
+    if (absence <= TimeSpan::Zero()) {
+        return;
+    }
+    ZORDebug::LogFormat("CalculateCoinAfk: timeAfkStamp {0} _ timeAfk {1} seconds", stamp,
+                        absence.TotalSeconds());
+    // An absence too short to pay is used up too.
+    ClearAfkTimeStamp();
+
+    const AwayIncome income =
+        AwayIncome::For(absence, DataManager::GetPassGps(), *RemoteConfig::Instance());
+    coinAfk = income.coins;
+    timeAfkDuration = income.duration;
+    isAfkPopupPending = coinAfk > 0;
+}
+
+engine::Task GamePlayUI::WaitToShowAfkPopup() {
+    co_await engine::NextFrame();
+    double softWait = 0.0;
+    while (coinAfk > 0) {
+        if (Time::Real() < afkPopupEarliestShowTime || IsAfkPopupHardBlocked()) {
+            softWait = 0.0;
+        } else if (ShowClaimAfkPopup()) {
+            co_return;
+        } else {
+            softWait += PollSeconds;
+        }
+        if (softWait >= AfkPopupTutorialWaitTimeoutSeconds) {
+            ClearAfkReward();
+            co_return;
+        }
+        co_await engine::RealSeconds(PollSeconds);
+    }
+}
+
+void GamePlayUI::ClearAfkReward() {
+    coinAfk = 0;
+    timeAfkDuration = {};
+    isAfkPopupPending = false;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// One item's row in the room shop.
+class ItemHouse final : public engine::Component {
+public:
+    // Marks the second upgrade tutorial done when the player's progress shows that it is.
+    static bool TryCompleteUpgradeTutorial2FromProgress();
+};
