@@ -1,9 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 // Decides once per save whether the player is new, and so gets the name prompt, the intro and the
 // tutorial. For a returning player it marks all of that done.
 class OnboardingGate final {
 public:
+    static constexpr std::string_view IntroFallbackId = "1-1";
+    // What earlier versions called the intro.
+    static constexpr std::string_view LegacyIntroId = "intro_velmae_lite";
+
+    OnboardingGate() = delete;
+
     // Takes the decision, unless the save has it already.
     static void EnsureResolved();
     static bool DetectExistingPlayerSave();

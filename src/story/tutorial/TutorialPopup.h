@@ -1,13 +1,42 @@
 #pragma once
 
+#include "engine/values/Vec2.h"
 #include "foundation/ui/BasePopup.h"
 #include "story/tutorial/TypeUpgradeTutorial.h"
 
+#include <optional>
+
+namespace engine {
+class CanvasGroup;
+class Graphic;
+class Text;
+} // namespace engine
+
 // Puts a hole and a pointing hand over one target. A hard step takes all input; a soft one lets it
-// through. The screens decide when a step begins and ends.
+// through, and hides while its target is covered. The screens decide when a step begins and ends.
 class TutorialPopup final : public BasePopup {
 public:
+    static constexpr char QuestIntroFallbackText[] = "Complete quests to earn rewards!";
+
     static inline TypeUpgradeTutorial CurrentTypeUpgradeTutorial = TypeUpgradeTutorial::None;
+
+    // The hand is a child of the hole, and turns with it.
+    engine::Ref<engine::Object> hole;
+    engine::Ref<engine::Object> hand;
+    engine::Ref<engine::Text> textBuyItem;
+    engine::Ref<engine::Text> textUpgradeItem;
+    // These three are made or found when they are not set.
+    engine::Ref<engine::Text> textQuestIntro;
+    engine::Ref<engine::CanvasGroup> tutorialCanvasGroup;
+    engine::Ref<engine::Graphic> backgroundGraphic;
+
+    // The usual size of the hole, and its size over a target that cannot be measured.
+    engine::Vec2 sizeHole1;
+    engine::Vec2 sizeHole2;
+    float homeButtonHoleAngleZ = 110.0f;
+    engine::Vec2 questCompleteHandOffset;
+    float questIntroTextGap = 40.0f;
+    float questIntroTapDelay = 0.4f;
 
     // While it is set, no step can be shown and the hand stays hidden.
     static bool SuppressTutorialShow() { return _suppressTutorialShow; }
@@ -20,6 +49,10 @@ public:
     static bool IsSkillSoftTutorialType(TypeUpgradeTutorial type);
     static bool IsHouseSoftTutorialType(TypeUpgradeTutorial type);
 
+    // Null until the popup manager has created the overlay.
+    static TutorialPopup* Find();
+    // Ends the step, whether or not the overlay has been created.
+    static void DismissCurrentStep();
     // The main screen is showing and nothing covers it.
     static bool CanActivateHomeTutorial();
 
@@ -35,6 +68,47 @@ public:
     void RebindSoftSkillHole(engine::Ref<engine::Object> target);
     void RebindSoftHouseHole(engine::Ref<engine::Object> target);
 
+    // Always at once. The current step stays as it is.
+    void Hide(bool isDoAnimation = true, float delay = 0.0f) override;
+
 private:
+    // Steps: TutorialPopup.cpp.
+    void OnHideCompleted() override;
+    void UpdateStep(bool isSoft);
+    void BeginStep(const engine::Ref<engine::Object>& target);
+    void EndStep();
+    void Deactivate();
+    void SetTakesInput(bool takesInput);
+    void SetInteractionMode();
+    void PlaceHand();
+    engine::Task RunQuestIntro(engine::Ref<engine::Object> target);
+    void EnsureQuestIntroVisuals();
+    void SetQuestIntroShown(bool isShown);
+    void PlaceQuestIntroText();
+    void OnQuestIntroTapped();
+
+    // Following the target: TutorialPopupHole.cpp.
+    void OnLateFrame() override;
+    engine::Task PlaceHole(const engine::Ref<engine::Object>& target);
+    engine::Task SetHolePosition(engine::Ref<engine::Object> targetTransform, float timeDelay,
+                                 bool matchTargetSize, std::optional<engine::Vec2> fallbackSize);
+    void Rebind(const engine::Ref<engine::Object>& target);
+    void Unbind();
+    bool CanPointAtTarget() const;
+    void FollowTarget();
+    engine::Vec2 MatchingHoleSize() const;
+    void HideHoleAndHand();
+
     static inline bool _suppressTutorialShow = false;
+
+    bool _isSoftTutorial = false;
+    engine::Ref<engine::Object> _holeFollowTarget;
+    bool _holeFollowReady = false;
+    bool _matchTargetSize = false;
+    std::optional<engine::Vec2> _fallbackHoleSize;
+    std::optional<engine::Vec2> _defaultHandPosition;
+    engine::TaskHandle _placement;
+    engine::Ref<engine::Object> _questTapCatcher;
+    // In real time.
+    double _questIntroTapEnableTime = 0.0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/values/EnumNames.h"
+
 // The steps at which the tutorial overlay points.
 enum class TypeUpgradeTutorial {
     None,
@@ -18,3 +20,7 @@ enum class TypeUpgradeTutorial {
     FirstPreviewCloset,
     FirstEquipCloset,
 };
+ENGINE_ENUM_NAMES(TypeUpgradeTutorial, None, FirstClickUpgrade, FirstBuyItem, FirstBuyUpgrade,
+                  FirstBuyCloset, FirstClickCloset, FirstClickSkill, FirstBuySkill, FirstClickQuest,
+                  QuestIntroItem, QuestIntroClose, FirstClickQuestClaim, FirstQuestCollect,
+                  FirstPreviewCloset, FirstEquipCloset);
