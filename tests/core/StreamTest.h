@@ -31,6 +31,7 @@ protected:
 
     void Start() {
         Launch();
+        ASSERT_TRUE(StepUntil([] { return RemoteConfig::Instance()->IsSessionConfigReady(); }));
         ASSERT_TRUE(StepUntil([] { return Game().IsRoomReady() && Game().IsSpriteDataReady(); }));
     }
 

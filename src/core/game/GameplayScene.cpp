@@ -26,7 +26,7 @@ namespace {
 
 // In world units, from the middle of the screen.
 constexpr float VisibleWidth = 10.8f;
-constexpr Vec2 IdolFeet{0.0f, -5.0f};
+constexpr Vec2 IdolFeet{0.0f, -5.3f};
 constexpr Vec2 TapHintPoint{1.3f, -1.6f};
 constexpr engine::Rect AutoTapArea{{-4.4f, -4.2f}, {4.4f, 0.4f}};
 

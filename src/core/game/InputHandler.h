@@ -40,7 +40,10 @@ public:
 
     // This component's own object when it is not set.
     engine::Ref<engine::Object> _punchScaleTarget;
-    PunchTuning punch{.intensity = 0.1f, .tapForce = 7.0f, .stiffness = 90.0f, .damping = 18.0f};
+    float _punchScaleIntensity = 0.1f;
+    float _punchTapForce = 7.0f;
+    float _punchSpringStiffness = 90.0f;
+    float _punchSpringDamping = 18.0f;
 
     // The remote tuning, as it is used.
     static int MaxTapCoinCount();

@@ -49,7 +49,10 @@ public:
     float _tapTextMinAlpha = 0.6f;
     float _tapTextFadeDuration = 0.6f;
     float _tapTextMaxScale = 1.05f;
-    PunchTuning punch{.intensity = 0.06f, .tapForce = 20.0f, .stiffness = 180.0f, .damping = 12.0f};
+    float _punchScaleIntensity = 0.06f;
+    float _punchTapForce = 20.0f;
+    float _punchSpringStiffness = 180.0f;
+    float _punchSpringDamping = 12.0f;
 
     // The view; every part is optional. The bar shows the player's share of the points. Its object
     // is active only while there is a fight, so whatever should come and go with it goes below it,

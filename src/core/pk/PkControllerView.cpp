@@ -43,6 +43,7 @@ void PkController::PrepareView() {
         _timeTextColor = timeText->GetColor();
     }
     ShowRivals();
+    const PunchTuning punch{_punchScaleIntensity, _punchTapForce, _punchSpringStiffness, _punchSpringDamping};
     _idolSpring.Attach(idolCharacter.Get(), punch);
     _enemySpring.Attach(enemyCharacter.Get(), punch);
 

@@ -243,5 +243,5 @@ void BuildOutfitUpgradeLight(Object& root) {
     AddLayer(root, "Rays", IdolChest, StreamLayer::BehindIdol,
              Ripple("fx/rays", color::Gold, 1700, 1.1f));
     AddLayer(root, "Ring", IdolChest, StreamLayer::BeforeIdol,
-             Ripple("fx/ring", color::White, 1300, 0.6f));
+             Ripple("fx/ring", color::Gold.WithAlpha(0.7f), 1300, 0.6f));
 }
