@@ -15,8 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "foundation/tools/NumberShortFormatter.h"
-#include "foundation/tools/StringsSafeAccess.h"
-#include "foundation/tools/ZORPrefs.h"
 #include "foundation/ui/UIManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/tracking/SessionTrackingService.h"
@@ -60,11 +58,6 @@ void SetLayer(const engine::Ref<engine::CanvasGroup>& layer, bool isVisible, boo
         layer->SetTakesHits(takesInput);
         layer->SetInteractable(takesInput);
     }
-}
-
-bool IsClaimTutorialBehind() {
-    return !TutManager::IsTutorialEnabled() ||
-           ZORTool::Tools::ZORPrefs::GetBool(StringsSafeAccess::PREF_GAMEPLAY_TUT_CLAIM_COMPLETE);
 }
 
 bool IsDuelUnlocked() {
@@ -241,7 +234,7 @@ void GamePlayUI::OnShowStarted() {
 
     OnShowButtonPkRequest(GameController::Exists() &&
                           GameController::Instance()->IsPkRequestAvailable());
-    OnShowBanner(IsClaimTutorialBehind());
+    OnShowBanner(!TutManager::IsTutorialEnabled() || TutManager::IsClaimTutorialDone());
     RefreshBannerFrameLayout();
     RefreshGiftSlots();
     RefreshQuestHud();

@@ -38,9 +38,9 @@ ButtonParts OnClick(const ButtonParts& parts, GamePlayUI& screen, Handler handle
 
 // A square button at the side of the room, with its caption across its foot.
 ButtonParts SideButton(Parent parent, std::string name, const std::string& key, std::string icon,
-                       Tone tone, const Place& place = {}) {
-    const ButtonParts parts = Button(parent, std::move(name),
-                                     {.icon = std::move(icon), .tone = tone}, place.Size(128, 136));
+                       Tone tone) {
+    const ButtonParts parts =
+        Button(parent, std::move(name), {.icon = std::move(icon), .tone = tone}, Size(128, 136));
     parts.icon->GetTransform().Stretch(14, 18, 14, 6);
     Label(parts, "Caption", key, style::Small.Sized(size::MinText), Bottom(-10).Wide(40, -12));
     return parts;
