@@ -142,7 +142,7 @@ void AddChat(Parent band, GamePlayUI& screen) {
     screen.canvasGroupChat = bar.Add<engine::CanvasGroup>();
     screen.chatPresenter = BuildChat(bar);
     // Across the room from the rows, above the buttons of the other corner.
-    screen.chatPresenter->reactionOrigin = Box(bar, "ReactionOrigin", TopRight(-130, 30));
+    screen.chatPresenter->reactionOrigin = Box(bar, "ReactionOrigin", TopRight(-200, 30));
 }
 
 void AddDonationButton(Parent corner, GamePlayUI& screen) {
