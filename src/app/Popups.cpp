@@ -3,6 +3,10 @@
 #include "foundation/ui/BasePopupSO.h"
 #include "story/scheduler/StoryLayouts.h"
 #include "ui/main/GamePlayUI.h"
+#include "ui/main/RankUpPopup.h"
+#include "ui/main/boosters/BoostersLayout.h"
+#include "ui/main/gifts/GiftPopup.h"
+#include "ui/main/pk/DuelLayouts.h"
 #include "ui/screens/network/NoInernetPopup.h"
 
 void RegisterPopups() {
@@ -10,6 +14,13 @@ void RegisterPopups() {
     ZORTool::UI::BasePopupSO::SetResourceDataList({
         // The main screen and its offers.
         {PopupId::GamePlayUI, BuildGamePlayUI},
+        {PopupId::GiftPopup, BuildGiftPopup},
+        {PopupId::Boosterx2HeartPopup, BuildDoubleCoinsPopup},
+        {PopupId::BoosterAutoClickPopup, BuildAutoClickPopup},
+        {PopupId::PkRequestPopup, BuildPkRequestPopup},
+        {PopupId::PkPopup, BuildPkPopup},
+        {PopupId::PkWinLosePopup, BuildPkWinLosePopup},
+        {PopupId::RankUpPopup, BuildRankUpPopup},
 
         // Shops and side screens.
         {PopupId::NoInternetPopup, BuildNoInternetPopup},

@@ -8,8 +8,11 @@
 #include "ui/main/HudCounters.h"
 #include "ui/main/IconWiggle.h"
 #include "ui/main/UiVfxCoinPool.h"
+#include "ui/main/boosters/BoostersLayout.h"
 #include "ui/main/chat/ChatLayout.h"
 #include "ui/main/chat/LivestreamChatPresenter.h"
+#include "ui/main/gifts/GiftSlotsLayout.h"
+#include "ui/main/pk/DuelLayouts.h"
 
 using namespace kit;
 using engine::Object;
@@ -114,7 +117,7 @@ void AddLeftSide(Parent hud, GamePlayUI& screen) {
     screen.dotRedTask = Hidden(RedDot(quests));
     screen.tweenIconTask = quests.icon->Owner().Add<IconWiggle>();
 
-    Box(hud, "Gifts", TopLeft(0, 440).Size(200, 600));
+    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 440).Size(200, 600)), screen);
 }
 
 void AddRightSide(Parent hud, GamePlayUI& screen) {
@@ -124,7 +127,7 @@ void AddRightSide(Parent hud, GamePlayUI& screen) {
     screen.frameTopRight = side;
     screen.frameTopRightHypeHideOffsetX = OffScreen;
 
-    Box(side, "Boosters", Top().Wide(BoostersHeight));
+    BuildBoosters(Box(side, "Boosters", Top().Wide(BoostersHeight)), screen);
 
     Object& offers = Column(side, "Offers", {.gap = 22}, Top(BoostersHeight + 12).Wide());
     const ButtonParts shop = SideButton(offers, "TicketShop", "UI.Shop.Title", "ui/shop", Tone::Ad);
@@ -268,5 +271,5 @@ void BuildGamePlayUI(Object& root) {
 
     AddTopBar(hud, screen);
     AddEffects(hud, screen);
-    Box(hud, "DuelHud");
+    BuildDuelHud(Box(hud, "DuelHud"), screen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/Buttons.h"
+#include "ui/kit/Panels.h"
 
 class AdOrTicketPopup;
 
@@ -18,5 +19,14 @@ struct OfferButtons {
 };
 OfferButtons AdOrTicketButtons(Parent parent, AdOrTicketPopup& popup, const std::string& key,
                                const Place& place = Size(540.0f, 150.0f));
+
+// On a button's corner: pressing it starts an ad at once.
+engine::Image& AdMarker(Parent button);
+
+// A small pill for the time that something has left.
+Plate TimePlate(Parent parent, const Place& place);
+
+// A burst over the middle of the parent, each time that it appears.
+void Confetti(Parent parent);
 
 } // namespace kit

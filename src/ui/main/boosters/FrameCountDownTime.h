@@ -1,11 +1,26 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
-// Counts a booster's remaining time down.
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+// A booster's remaining time, counted down in game time and hidden at zero.
 class FrameCountDownTime final : public engine::Component {
 public:
-    void SetFrameTime(float seconds);
-    // Adds to what is left.
-    void ActiveFrameTime(float seconds);
+    engine::Ref<engine::Image> frameTime;
+    engine::Ref<engine::Text> textTime;
+
+    // The first adds to what is left, the second starts over.
+    void ActiveFrameTime(float time) { SetFrameTime(_timeRemaining + time); }
+    void SetFrameTime(float time);
+
+private:
+    void ShowTime(float seconds);
+
+    engine::Tween _countdownTween;
+    float _timeRemaining = 0.0f;
 };

@@ -3,10 +3,28 @@
 #include "engine/values/BigInteger.h"
 #include "foundation/ui/BasePopup.h"
 
-// Offers the reward of a finished duel.
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+// Pays a duel's reward and ends the duel. It has no close button, and doubling costs nothing.
 class PkWinLosePopup final : public BasePopup {
 public:
+    engine::Ref<engine::Text> textCountCoin;
+    engine::Ref<engine::Image> _idolAvatar;
+    engine::Ref<engine::Text> _idolName;
+
     using BasePopup::Init;
-    // Before Show: the reward, and whether the duel ran on the main screen.
     void Init(const engine::BigInteger& countCoin, bool isGameplayPk);
+
+    void _OnClaim() { ClaimReward(1); }
+    void _OnClaimx2Gift() { ClaimReward(2); }
+
+private:
+    void ClaimReward(const engine::BigInteger& multiplier);
+
+    engine::BigInteger _rewardValue;
+    bool _isGameplayPk = false;
+    bool _isClaimed = false;
 };

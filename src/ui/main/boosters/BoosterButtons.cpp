@@ -1,0 +1,105 @@
+#include "ui/main/boosters/BoosterButtons.h"
+
+#include "core/game/GameController.h"
+#include "data/save/StaticVariables.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "foundation/ui/UIManager.h"
+#include "services/tracking/TrackingManager.h"
+#include "story/tutorial/TutManager.h"
+#include "story/tutorial/TutorialHandRotation.h"
+#include "story/tutorial/TutorialPopup.h"
+#include "ui/screens/shops/TicketRewardUtility.h"
+
+using ZORTool::StaticVariables;
+
+namespace {
+
+constexpr std::array RefreshEvents = {EventName::OnCompleteStepTutorial, EventName::OnChangeTicket,
+                                      EventName::OnRemoveAds};
+
+} // namespace
+
+void BoosterButton::OnClick() {
+    if (!GameController::TryCanInteractWithGameplayUI() || _rewardRequest.IsPending()) {
+        return;
+    }
+    if (GoesStraightToAd()) {
+        _rewardRequest.Start(_booster.placement, {this, &BoosterButton::Grant});
+        return;
+    }
+    OpenPopup();
+    if (hand) {
+        hand->SetActive(false);
+    }
+}
+
+void BoosterButton::Refresh() {
+    iconAds->Owner().SetActive(GoesStraightToAd());
+}
+
+void BoosterButton::OnCreated() {
+    button->onClick.Add({this, &BoosterButton::OnClick});
+    if (hand) {
+        TutorialHandRotation::WrapAndRotate(hand, TutorialHandRotation::HomeButtonAngleZ);
+    }
+}
+
+void BoosterButton::OnEnabled() {
+    for (const EventName name : RefreshEvents) {
+        EventDispatcher::Instance().AddListener(name, {this, &BoosterButton::OnChangeFrame});
+    }
+    Refresh();
+}
+
+void BoosterButton::OnDisabled() {
+    for (const EventName name : RefreshEvents) {
+        EventDispatcher::Instance().RemoveListener(name, {this, &BoosterButton::OnChangeFrame});
+    }
+}
+
+bool BoosterButton::GoesStraightToAd() const {
+    return !TicketRewardUtility::CanUseTicket() && !IsIntroductionDue();
+}
+
+void BoosterButton::Grant() {
+    if (GameController::Exists()) {
+        BeforeGrant();
+        _booster.Grant();
+        Refresh();
+    }
+}
+
+bool ButtonBoosterHeart::IsIntroductionDue() const {
+    return StaticVariables::ShouldShowX2CoinIntroPopup();
+}
+
+void ButtonBoosterHeart::OpenPopup() {
+    UIManager::Instance()->ShowPopup(PopupId::Boosterx2HeartPopup);
+}
+
+void ButtonBoosterHeart::BeforeGrant() {
+    StaticVariables::SetFirstX2Heart(true);
+}
+
+bool ButtonBoosterAutoClick::IsIntroductionDue() const {
+    return StaticVariables::AutoClickIntroActivateCount() <= 0 ||
+           StaticVariables::ShouldShowAutoClickIntroPopup();
+}
+
+void ButtonBoosterAutoClick::OpenPopup() {
+    TrackingManager::LogTutorialFunnel(FunnelStep::AutoclickTap);
+    UIManager::Instance()->ShowPopup(PopupId::BoosterAutoClickPopup);
+}
+
+void ButtonBoosterAutoClick::Refresh() {
+    const bool showsHand = TutManager::IsTutorialEnabled() &&
+                           !TutorialPopup::SuppressTutorialShow() &&
+                           StaticVariables::IsUpgradeTutorial2() &&
+                           StaticVariables::AutoClickIntroActivateCount() == 0;
+    if (showsHand && !hand->IsActiveSelf()) {
+        TrackingManager::LogTutorialFunnel(FunnelStep::AutoclickHand);
+    }
+    hand->SetActive(showsHand);
+    BoosterButton::Refresh();
+}

@@ -1,0 +1,196 @@
+#include "ui/main/gifts/GiftSlotView.h"
+
+#include "core/game/GameController.h"
+#include "core/gifts/GiftDataSO.h"
+#include "core/gifts/GiftManager.h"
+#include "data/save/StaticVariables.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "foundation/tools/Helpers.h"
+#include "foundation/ui/UIManager.h"
+#include "services/ads/RewardedAdPlacements.h"
+#include "ui/main/GamePlayUI.h"
+#include "ui/screens/shops/ProgressItem.h"
+#include "ui/screens/shops/TicketRewardUtility.h"
+
+using namespace engine;
+using ZORTool::StaticVariables;
+
+namespace {
+
+constexpr float CountdownTickSeconds = 0.2f;
+constexpr float BlinkDuration = 0.35f;
+constexpr float BlinkMinAlpha = 0.3f;
+constexpr float LongCountdownThresholdSeconds = 600.0f;
+
+} // namespace
+
+void GiftSlotView::Refresh() {
+    const std::optional<GiftType> gift = GiftManager::IsAvailable()
+                                             ? GiftManager::Instance()->TryGetSlotGift(slotIndex)
+                                             : std::nullopt;
+    if (!gift) {
+        SetEmpty();
+        return;
+    }
+    const bool hasChanged = !_hasGift || _giftType != *gift;
+    const bool slidesInAgain = Owner().IsActiveSelf() && (_isHiding || (hasChanged && !_isShowing));
+    _pendingHide = false;
+    _giftType = *gift;
+    _hasGift = true;
+
+    if (_isHiding) {
+        SnapHiddenState();
+        NotifyHideQueueFinished();
+    }
+    Owner().SetActive(true);
+    if (slidesInAgain) {
+        PrepareHidden();
+        EnqueueShow();
+    }
+
+    if (const Sprite icon = GiftDataSO::Get(_giftType).IconButton) {
+        iconGift->SetSprite(icon);
+        darkenOverlay->SetSprite(icon);
+    }
+    button->SetInteractable(!IsEffectRunning());
+    RefreshProgress();
+    RefreshEffectVisuals();
+}
+
+void GiftSlotView::SetEmpty() {
+    _hasGift = false;
+    StopCountdown();
+    RefreshIconAds();
+    if (_isHiding || _pendingHide) {
+        return;
+    }
+    if (!Owner().IsActiveInTree()) {
+        SnapHiddenState();
+        Owner().SetActive(false);
+        return;
+    }
+    if (_isShowing) {
+        CompleteShowImmediate();
+    }
+    button->SetInteractable(false);
+    EnqueueHide();
+}
+
+void GiftSlotView::_OnClickGift() {
+    if (!_hasGift || _isHiding || _pendingShow || !GameController::TryCanInteractWithGameplayUI() ||
+        !GiftManager::IsAvailable() || IsEffectRunning() || _rewardRequest.IsPending()) {
+        return;
+    }
+    if (GamePlayUI* screen = GamePlayUI::Find(); screen && slotIndex == 0) {
+        screen->DismissFreeGiftHand();
+    }
+    if (GoesStraightToAd()) {
+        _rewardRequest.Start(RewardedAdPlacements::GetGift(_giftType),
+                             {this, [this, requested = _giftType] { ClaimAfterAd(requested); }});
+    } else if (BasePopup* popup = UIManager::Instance()->GetPopup(PopupId::GiftPopup)) {
+        popup->SetData(_giftType).Show();
+    }
+}
+
+void GiftSlotView::OnCreated() {
+    button->onClick.Add({this, &GiftSlotView::_OnClickGift});
+}
+
+void GiftSlotView::OnEnabled() {
+    EventDispatcher::Instance().AddListener(EventName::OnRemoveAds,
+                                            {this, &GiftSlotView::RefreshAdIcon});
+    const bool isWanted = _hasGift && !_isHiding;
+    SnapHiddenState();
+    if (!isWanted) {
+        Owner().SetActive(false);
+        return;
+    }
+    MoveToEndOfColumn();
+    if (!std::exchange(_snapOnNextEnable, false)) {
+        PrepareHidden();
+        EnqueueShow();
+    }
+    RefreshEffectVisuals();
+}
+
+void GiftSlotView::OnDisabled() {
+    EventDispatcher::Instance().RemoveListener(EventName::OnRemoveAds,
+                                               {this, &GiftSlotView::RefreshAdIcon});
+    StopCountdown();
+    _hasGift = _hasGift && !_isHiding;
+    _snapOnNextEnable = _hasGift;
+    _pendingHide = _pendingShow = false;
+    SnapHiddenState();
+    NotifyHideQueueFinished();
+    NotifyShowQueueFinished();
+}
+
+bool GiftSlotView::IsEffectRunning() const {
+    return _hasGift && GiftManager::IsRunning(_giftType);
+}
+
+// Once a timed gift has been introduced, its popup is only for choosing a ticket over the ad.
+bool GiftSlotView::GoesStraightToAd() const {
+    return StaticVariables::IsGiftIntroPopupType(_giftType) &&
+           !StaticVariables::ShouldShowGiftIntroPopup(_giftType) &&
+           !TicketRewardUtility::CanUseTicket();
+}
+
+void GiftSlotView::RefreshIconAds() {
+    iconAds->Owner().SetActive(_hasGift && !IsEffectRunning() && GoesStraightToAd());
+}
+
+void GiftSlotView::RefreshEffectVisuals() {
+    const bool isRunning = IsEffectRunning();
+    darkenOverlay->Owner().SetActive(isRunning);
+    frameTime->SetActive(isRunning);
+    RefreshIconAds();
+    if (!isRunning) {
+        StopCountdown();
+    } else if (IsLive() && !_countdown.IsRunning()) {
+        _countdown = StartTask(CountDown());
+    }
+}
+
+void GiftSlotView::RefreshProgress() {
+    const int videos = GiftDataSO::Get(_giftType).RequiredRewardedVideos;
+    const int watched = GiftManager::Instance()->GetRvProgress(_giftType);
+    const bool isShown = !IsEffectRunning() && videos > 1 && watched > 0;
+    progressItem->Owner().SetActive(isShown);
+    if (isShown) {
+        progressItem->Init(watched, videos, 0);
+    }
+}
+
+Task GiftSlotView::CountDown() {
+    const bool isLong =
+        GiftDataSO::GetEffectDurationSeconds(_giftType) >= LongCountdownThresholdSeconds;
+    const float blinkAt = GiftManager::Instance()->GetEffectTotalSeconds(_giftType) *
+                          GiftDataSO::BlinkRemainingRatio();
+    while (IsEffectRunning()) {
+        const float remaining = GiftManager::Instance()->GetEffectRemainingSeconds(_giftType);
+        textTime->SetText(isLong ? Helpers::FormatCountdown(remaining)
+                                 : Helpers::FormatTime(remaining));
+        if (remaining <= blinkAt && !_blink.IsRunning()) {
+            _blink = TweenAlpha(*iconGift, BlinkMinAlpha, BlinkDuration).Yoyo().InRealTime();
+        }
+        co_await RealSeconds(CountdownTickSeconds);
+    }
+    StopCountdown();
+}
+
+void GiftSlotView::StopCountdown() {
+    _countdown.Stop();
+    _blink.Kill();
+    iconGift->SetAlpha(1.0f);
+}
+
+void GiftSlotView::ClaimAfterAd(GiftType requested) {
+    if (GiftManager::IsAvailable() && _hasGift && _giftType == requested) {
+        GiftManager::Instance()->ClaimGift(requested);
+        Refresh();
+    }
+}
