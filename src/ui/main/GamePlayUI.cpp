@@ -146,7 +146,12 @@ void GamePlayUI::OnShowButtonPkRequest(bool isShow) {
 }
 
 bool GamePlayUI::TryStartPk() {
-    if (!IsDuelUnlocked() || !pkController->StartPkAtGameplayScene()) {
+    if (!IsDuelUnlocked()) {
+        return false;
+    }
+    // The duel button skips the request popup, which is what otherwise draws the rival.
+    GameController::Instance()->EnsurePkEnemySession();
+    if (!pkController->StartPkAtGameplayScene()) {
         return false;
     }
     OnShowButtonPkRequest(false);

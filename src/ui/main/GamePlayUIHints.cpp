@@ -21,14 +21,18 @@ constexpr float RestoreBudgetSeconds = 2.0f;
 constexpr int FirstRoomItem = 0;
 constexpr int FirstSkill = static_cast<int>(TypeSkill::Talk);
 
-// Tutorials are on, the first session's is over, and no popup has put the hints away.
-bool CanHintsRun() {
-    if (!TutManager::IsTutorialEnabled() || TutorialPopup::SuppressTutorialShow()) {
+// Tutorials are on, and the first session's is over.
+bool CanShowHouseUpgradeTutorialNow() {
+    if (!TutManager::IsTutorialEnabled()) {
         return false;
     }
     const TutManager* tutorial = TutManager::Exists() ? TutManager::Instance() : nullptr;
     return !tutorial || (tutorial->IsTutorialInitialized() &&
                          tutorial->IsGameplayTutorialCompleted() && !tutorial->IsShowingTutorial());
+}
+
+bool CanHintsRun() {
+    return CanShowHouseUpgradeTutorialNow() && !TutorialPopup::SuppressTutorialShow();
 }
 
 bool IsStepShown() {

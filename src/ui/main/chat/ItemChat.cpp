@@ -29,24 +29,24 @@ std::string ColorTag(engine::Color color) {
 } // namespace
 
 void ItemChat::Init(std::optional<ChatInfo> chatInfo) {
-    _info = std::move(chatInfo);
-    if (!_info) {
+    info = std::move(chatInfo);
+    if (!info) {
         PrepareForRecycle();
         return;
     }
     CacheRichTags();
     EnsureEmojiSlots();
     if (bubbleBackground) {
-        bubbleBackground->SetColor(_info->isDonate ? donateBubbleColor : bubbleColor);
+        bubbleBackground->SetColor(info->isDonate ? donateBubbleColor : bubbleColor);
     }
     if (messageText) {
         messageText->SetColor(bodyColor);
     }
-    BindAvatar(_info->name);
-    if (_info->isDonate) {
+    BindAvatar(info->name);
+    if (info->isDonate) {
         BindEmojis({}, false);
     } else {
-        BindEmojis(_info->icons, !engine::IsBlank(_info->comment));
+        BindEmojis(info->icons, !engine::IsBlank(info->comment));
     }
 }
 
@@ -55,7 +55,7 @@ void ItemChat::ResetVisualState() {
 }
 
 void ItemChat::PrepareForRecycle() {
-    _info.reset();
+    info.reset();
     _isMultiLine = false;
     _size = {};
     ResetVisualRoot(0.0f);
@@ -81,10 +81,9 @@ void ItemChat::OnCreated() {
 }
 
 void ItemChat::CacheRichTags() {
-    if (_usernameOpenTag.empty()) {
-        _usernameOpenTag =
-            fmt::format("<size={}%>{}", usernameSizePercent, ColorTag(usernameColor));
-        _amountOpenTag = ColorTag(donateAmountColor);
+    if (usernameOpenTag.empty()) {
+        usernameOpenTag = fmt::format("<size={}%>{}", usernameSizePercent, ColorTag(usernameColor));
+        amountOpenTag = ColorTag(donateAmountColor);
     }
 }
 
@@ -119,21 +118,21 @@ void ItemChat::BindEmojis(const std::vector<int>& icons, bool hasComment) {
     }
     const int pictureCount = static_cast<int>(pictures.size());
     const int slotCount = static_cast<int>(emojiSlots.size());
-    _visibleEmojiCount =
+    visibleEmojiCount =
         std::min({pictureCount, slotCount, hasComment ? MaxEmojiWithText : MaxEmojiOnly});
-    _overflowEmojiCount = pictureCount - _visibleEmojiCount;
+    overflowEmojiCount = pictureCount - visibleEmojiCount;
 
     for (int index = 0; index < slotCount; ++index) {
-        const bool isUsed = index < _visibleEmojiCount;
+        const bool isUsed = index < visibleEmojiCount;
         emojiSlots[index]->SetSprite(isUsed ? pictures[index] : engine::Sprite());
         emojiSlots[index]->Owner().SetActive(isUsed);
     }
     if (emojiOverflowBadge) {
-        emojiOverflowBadge->SetText(fmt::format("+{}", _overflowEmojiCount));
-        emojiOverflowBadge->Owner().SetActive(_overflowEmojiCount > 0);
+        emojiOverflowBadge->SetText(fmt::format("+{}", overflowEmojiCount));
+        emojiOverflowBadge->Owner().SetActive(overflowEmojiCount > 0);
     }
     if (emojiRoot) {
-        emojiRoot->SetActive(_visibleEmojiCount > 0);
+        emojiRoot->SetActive(visibleEmojiCount > 0);
     }
 }
 
@@ -148,32 +147,32 @@ void ItemChat::ResetVisualRoot(float alpha) {
 }
 
 std::string ItemChat::BuildDisplayText(float maxTextWidth) const {
-    const std::string name = ChatText::TruncateGraphemes(_info->name, MaxUsernameGraphemes);
-    if (_info->isDonate) {
+    const std::string name = ChatText::TruncateGraphemes(info->name, MaxUsernameGraphemes);
+    if (info->isDonate) {
         return BuildDonateText(name);
     }
     std::string prefix = BuildNamePrefix(name);
-    if (engine::IsBlank(_info->comment)) {
+    if (engine::IsBlank(info->comment)) {
         return prefix;
     }
     int length = ChatText::CountGraphemes(name);
     while (length > MinUsernameGraphemes &&
            messageText->PreferredSizeOf(prefix).x > MaxUsernameWidthRatio * maxTextWidth) {
         --length;
-        prefix = BuildNamePrefix(ChatText::TruncateGraphemes(_info->name, length));
+        prefix = BuildNamePrefix(ChatText::TruncateGraphemes(info->name, length));
     }
-    return prefix + ChatText::Escape(ChatText::NormalizeLineBreaks(_info->comment));
+    return prefix + ChatText::Escape(ChatText::NormalizeLineBreaks(info->comment));
 }
 
 std::string ItemChat::BuildNamePrefix(const std::string& name) const {
-    return _usernameOpenTag +
+    return usernameOpenTag +
            engine::Format(StringsSafeAccess::FORMAT_TEXT_NAME_CHAT, ChatText::Escape(name)) +
            UsernameCloseTag;
 }
 
 std::string ItemChat::BuildDonateText(const std::string& name) const {
-    const std::string namePart = _usernameOpenTag + ChatText::Escape(name) + UsernameCloseTag;
-    const std::string amountPart = fmt::format("{}{}</color>", _amountOpenTag, _info->coinDonate);
+    const std::string namePart = usernameOpenTag + ChatText::Escape(name) + UsernameCloseTag;
+    const std::string amountPart = fmt::format("{}{}</color>", amountOpenTag, info->coinDonate);
     try {
         return engine::Format(StringsSafeAccess::FORMAT_TEXT_DONATE(), namePart, amountPart);
     } catch (const engine::FormatError& error) {

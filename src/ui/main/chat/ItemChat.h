@@ -71,7 +71,7 @@ public:
     engine::Object& RowRect() const { return rowRect ? *rowRect : Owner(); }
     engine::Object* VisualRoot() const;
     engine::CanvasGroup* VisualGroup() const;
-    const std::optional<ChatInfo>& Info() const { return _info; }
+    const std::optional<ChatInfo>& Info() const { return info; }
 
     // The results of Measure.
     engine::Vec2 Size() const { return _size; }
@@ -98,26 +98,26 @@ private:
     std::string BuildDonateText(const std::string& name) const;
 
     void EnsureLineMetrics();
-    float TextHeight() const { return _isMultiLine ? _doubleLineHeight : _singleLineHeight; }
+    float TextHeight() const { return _isMultiLine ? doubleLineHeight : singleLineHeight; }
     float LayoutText(float maxTextWidth);
     LineAnchor GetLastLineAnchor(float textWidth) const;
     float GetEmojiStripWidth() const;
     void LayoutAvatarAndBubble(engine::Vec2 bubbleSize);
     void LayoutEmojiStrip(float left, float middle, float width);
 
-    std::optional<ChatInfo> _info;
-    int _visibleEmojiCount = 0;
-    int _overflowEmojiCount = 0;
+    std::optional<ChatInfo> info;
+    int visibleEmojiCount = 0;
+    int overflowEmojiCount = 0;
     engine::Vec2 _size;
     bool _isMultiLine = false;
 
-    std::string _usernameOpenTag;
-    std::string _amountOpenTag;
+    std::string usernameOpenTag;
+    std::string amountOpenTag;
 
     // The two heights hold for this font, size and spacing.
-    std::weak_ptr<engine::Font> _metricsFont;
-    float _metricsFontSize = -1.0f;
-    float _metricsLineSpacing = -1.0f;
-    float _singleLineHeight = 0.0f;
-    float _doubleLineHeight = 0.0f;
+    std::weak_ptr<engine::Font> metricsFont;
+    float metricsFontSize = -1.0f;
+    float metricsLineSpacing = -1.0f;
+    float singleLineHeight = 0.0f;
+    float doubleLineHeight = 0.0f;
 };

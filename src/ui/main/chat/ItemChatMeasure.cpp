@@ -33,7 +33,7 @@ void Pin(engine::Object& object, Vec2 point, Vec2 offset, Vec2 size) {
 } // namespace
 
 Vec2 ItemChat::Measure(float maxRowWidth) {
-    if (!_info || !messageText) {
+    if (!info || !messageText) {
         _size = {};
         return _size;
     }
@@ -66,23 +66,23 @@ Vec2 ItemChat::Measure(float maxRowWidth) {
 }
 
 void ItemChat::EnsureLineMetrics() {
-    if (_metricsFont.lock() == messageText->GetFont() &&
-        engine::Approximately(_metricsFontSize, messageText->FontSize()) &&
-        engine::Approximately(_metricsLineSpacing, messageText->LineSpacing())) {
+    if (metricsFont.lock() == messageText->GetFont() &&
+        engine::Approximately(metricsFontSize, messageText->FontSize()) &&
+        engine::Approximately(metricsLineSpacing, messageText->LineSpacing())) {
         return;
     }
-    _metricsFont = messageText->GetFont();
-    _metricsFontSize = messageText->FontSize();
-    _metricsLineSpacing = messageText->LineSpacing();
-    _singleLineHeight = messageText->PreferredSizeOf(LineSampleOne).y;
-    _doubleLineHeight = messageText->PreferredSizeOf(LineSampleTwo).y;
+    metricsFont = messageText->GetFont();
+    metricsFontSize = messageText->FontSize();
+    metricsLineSpacing = messageText->LineSpacing();
+    singleLineHeight = messageText->PreferredSizeOf(LineSampleOne).y;
+    doubleLineHeight = messageText->PreferredSizeOf(LineSampleTwo).y;
 }
 
 // Gives the width that the text has taken.
 float ItemChat::LayoutText(float maxTextWidth) {
     messageText->SetText(BuildDisplayText(maxTextWidth));
     const Vec2 preferred = messageText->PreferredSize(maxTextWidth);
-    _isMultiLine = preferred.y > _singleLineHeight + LineHeightTolerance;
+    _isMultiLine = preferred.y > singleLineHeight + LineHeightTolerance;
     const float width = std::min(std::ceil(preferred.x) + TextSlack.x, maxTextWidth);
     Pin(messageText->Owner(), TopLeft, {bubblePadding.x, 0.0f},
         {width, TextHeight() + TextSlack.y});
@@ -104,12 +104,11 @@ ItemChat::LineAnchor ItemChat::GetLastLineAnchor(float textWidth) const {
 }
 
 float ItemChat::GetEmojiStripWidth() const {
-    if (_visibleEmojiCount == 0) {
+    if (visibleEmojiCount == 0) {
         return 0.0f;
     }
-    float width =
-        static_cast<float>(_visibleEmojiCount) * (emojiSize + emojiSpacing) - emojiSpacing;
-    if (_overflowEmojiCount > 0 && emojiOverflowBadge) {
+    float width = static_cast<float>(visibleEmojiCount) * (emojiSize + emojiSpacing) - emojiSpacing;
+    if (overflowEmojiCount > 0 && emojiOverflowBadge) {
         width += emojiSpacing + std::ceil(emojiOverflowBadge->PreferredWidth());
     }
     return width;
@@ -118,7 +117,7 @@ float ItemChat::GetEmojiStripWidth() const {
 void ItemChat::LayoutAvatarAndBubble(Vec2 bubbleSize) {
     if (avatarRect) {
         const float firstLineHeight =
-            std::min(bubbleSize.y, _singleLineHeight + 2.0f * bubblePadding.y);
+            std::min(bubbleSize.y, singleLineHeight + 2.0f * bubblePadding.y);
         const float top = std::max((firstLineHeight - avatarSize) / 2.0f, 0.0f);
         Pin(*avatarRect, TopLeft, {0.0f, -top}, {avatarSize, avatarSize});
     }
@@ -129,18 +128,18 @@ void ItemChat::LayoutAvatarAndBubble(Vec2 bubbleSize) {
 }
 
 void ItemChat::LayoutEmojiStrip(float left, float middle, float width) {
-    if (!emojiRoot || _visibleEmojiCount == 0) {
+    if (!emojiRoot || visibleEmojiCount == 0) {
         return;
     }
     Pin(*emojiRoot, TopLeft, {left, -middle}, {width, emojiSize});
     emojiRoot->GetTransform().SetPivot(MiddleLeft);
 
     float x = 0.0f;
-    for (int index = 0; index < _visibleEmojiCount; ++index) {
+    for (int index = 0; index < visibleEmojiCount; ++index) {
         Pin(emojiSlots[index]->Owner(), MiddleLeft, {x, 0.0f}, {emojiSize, emojiSize});
         x += emojiSize + emojiSpacing;
     }
-    if (_overflowEmojiCount > 0 && emojiOverflowBadge) {
+    if (overflowEmojiCount > 0 && emojiOverflowBadge) {
         Pin(emojiOverflowBadge->Owner(), MiddleLeft, {x, 0.0f},
             {std::max(width - x, 0.0f), emojiSize});
     }

@@ -18,7 +18,7 @@ constexpr double LocaleReloadTimeout = 5.0;
 } // namespace
 
 bool LivestreamChatPresenter::EnsureInitialized() {
-    if (_initialized) {
+    if (initialized) {
         return true;
     }
     if (!itemPrefab || !viewport || !rowsRoot) {
@@ -26,12 +26,12 @@ bool LivestreamChatPresenter::EnsureInitialized() {
                            "Tools/KO19/Chat/Apply Readable Chat Setup.");
         return false;
     }
-    _boundLanguage = GameLocalization::CurrentLanguage();
+    boundLanguage = GameLocalization::CurrentLanguage();
     SetupTopFade();
     for (int count = 0; count < PoolSize; ++count) {
         CreateView();
     }
-    _initialized = true;
+    initialized = true;
     if (IsLive()) {
         StartListening();
     }
@@ -43,30 +43,30 @@ void LivestreamChatPresenter::Enqueue(ChatInfo info) {
         return;
     }
     PurgeExpired();
-    if (!_pending.empty() && PendingCount() >= queueCap) {
-        _pending.erase(_pending.begin());
+    if (!pending.empty() && PendingCount() >= queueCap) {
+        pending.erase(pending.begin());
     }
-    _pending.push_back({std::move(info), Time::Real()});
+    pending.push_back({std::move(info), Time::Real()});
     TryStartNext();
 }
 
 void LivestreamChatPresenter::ClearAll() {
-    _transition.Kill();
-    RecycleIfAny(std::exchange(_incomingRow, nullptr));
-    while (!_rows.empty()) {
+    transition.Kill();
+    RecycleIfAny(std::exchange(incomingRow, nullptr));
+    while (!rows.empty()) {
         RecycleOldestRow();
     }
-    _isTransitioning = false;
-    _transitionIsFill = false;
-    _pending.clear();
-    _lastShowStartClock = Never;
-    _lastShownWasDonate = false;
-    _boundLanguage = GameLocalization::CurrentLanguage();
+    isTransitioning = false;
+    transitionIsFill = false;
+    pending.clear();
+    lastShowStartClock = Never;
+    lastShownWasDonate = false;
+    boundLanguage = GameLocalization::CurrentLanguage();
 }
 
 void LivestreamChatPresenter::SetSuspended(SuspendReason reason, bool suspended) {
     const bool wasSuspended = IsSuspended();
-    _suspendMask = suspended ? _suspendMask | reason : _suspendMask & ~reason;
+    suspendMask = suspended ? suspendMask | reason : suspendMask & ~reason;
     if (viewport && (reason & SuspendReason::ChatDisabled) != SuspendReason::None) {
         viewport->SetActive(!suspended);
     }
@@ -74,58 +74,58 @@ void LivestreamChatPresenter::SetSuspended(SuspendReason reason, bool suspended)
         return;
     }
     if (IsSuspended()) {
-        _pending.clear();
-        _transition.Pause();
+        pending.clear();
+        transition.Pause();
     } else {
-        _lastTickRealtime = Time::Real();
-        _transition.Resume();
+        lastTickRealtime = Time::Real();
+        transition.Resume();
     }
 }
 
 void LivestreamChatPresenter::SetHypeTempo(bool hype) {
-    if (hype == _isHypeTempo) {
+    if (hype == isHypeTempo) {
         return;
     }
-    _isHypeTempo = hype;
-    _transition.AtSpeed(GetTransitionSpeed());
+    isHypeTempo = hype;
+    transition.AtSpeed(GetTransitionSpeed());
     TryStartNext();
 }
 
 bool LivestreamChatPresenter::IsStackFilled() const {
-    return !_rows.empty() &&
-           _rows.back().TargetY + _rows.back().View->Height() >= VisibleHeight() - rowGap;
+    return !rows.empty() &&
+           rows.back().TargetY + rows.back().View->Height() >= VisibleHeight() - rowGap;
 }
 
 void LivestreamChatPresenter::OnDisabled() {
     StopListening();
     CompleteTransitionImmediately();
-    _pending.clear();
+    pending.clear();
     SetSuspended(SuspendReason::OverlayBlocking | SuspendReason::AppPaused |
                      SuspendReason::LocaleReloading,
                  false);
 }
 
 void LivestreamChatPresenter::StartListening() {
-    if (!_initialized || _listening) {
+    if (!initialized || listening) {
         return;
     }
-    _listening = true;
+    listening = true;
     GameLocalization::LanguageChanged().Add(
         {this, &LivestreamChatPresenter::HandleLanguageChanged});
     LocalizationFontService::FontsChanged.Add({this, &LivestreamChatPresenter::HandleFontsChanged});
-    if (_boundLanguage != GameLocalization::CurrentLanguage()) {
+    if (boundLanguage != GameLocalization::CurrentLanguage()) {
         ClearAll();
     }
-    _lastTickRealtime = Time::Real();
-    _overlayPollTimer = 0.0;
+    lastTickRealtime = Time::Real();
+    overlayPollTimer = 0.0;
     _tickLoop = StartTask(TickLoop());
 }
 
 void LivestreamChatPresenter::StopListening() {
-    if (!_listening) {
+    if (!listening) {
         return;
     }
-    _listening = false;
+    listening = false;
     GameLocalization::LanguageChanged().Remove(
         {this, &LivestreamChatPresenter::HandleLanguageChanged});
     LocalizationFontService::FontsChanged.Remove(
@@ -142,19 +142,19 @@ engine::Task LivestreamChatPresenter::TickLoop() {
 }
 
 void LivestreamChatPresenter::Tick() {
-    const double delta = std::clamp(Time::Real() - _lastTickRealtime, 0.0, MaxTickDelta);
-    _lastTickRealtime = Time::Real();
+    const double delta = std::clamp(Time::Real() - lastTickRealtime, 0.0, MaxTickDelta);
+    lastTickRealtime = Time::Real();
 
-    _overlayPollTimer -= delta;
-    if (_overlayPollTimer <= 0.0) {
-        _overlayPollTimer = overlayPollInterval;
-        SetSuspended(SuspendReason::OverlayBlocking, _overlayProbe());
+    overlayPollTimer -= delta;
+    if (overlayPollTimer <= 0.0) {
+        overlayPollTimer = overlayPollInterval;
+        SetSuspended(SuspendReason::OverlayBlocking, overlayProbe());
     }
     if (IsSuspended()) {
         return;
     }
-    _activeClock += delta;
-    if (_layoutDirty && !_isTransitioning) {
+    activeClock += delta;
+    if (layoutDirty && !isTransitioning) {
         RelayoutVisibleRows();
     }
     TryStartNext();
@@ -177,26 +177,26 @@ engine::Task LivestreamChatPresenter::WaitForLocaleReady() {
            Time::Real() < deadline) {
         co_await engine::RealSeconds(tickInterval);
     }
-    _boundLanguage = GameLocalization::CurrentLanguage();
-    _layoutDirty = true;
+    boundLanguage = GameLocalization::CurrentLanguage();
+    layoutDirty = true;
     SetSuspended(SuspendReason::LocaleReloading, false);
 }
 
 void LivestreamChatPresenter::PurgeExpired() {
-    std::erase_if(_pending, [this](const PendingChat& chat) {
+    std::erase_if(pending, [this](const PendingChat& chat) {
         return Time::Real() - chat.EnqueuedAt > maxQueueAge;
     });
 }
 
 void LivestreamChatPresenter::TryStartNext() {
-    if (!_initialized || _isTransitioning || IsSuspended() || !IsNextRowDue()) {
+    if (!initialized || isTransitioning || IsSuspended() || !IsNextRowDue()) {
         return;
     }
     PurgeExpired();
     const bool isFill = !IsStackFilled();
     std::optional<ChatInfo> next = TakeNextPending();
     if (!next && isFill) {
-        next = _fillSource();
+        next = fillSource();
     }
     if (next) {
         StartTransition(*next, isFill);
@@ -204,39 +204,39 @@ void LivestreamChatPresenter::TryStartNext() {
 }
 
 bool LivestreamChatPresenter::IsNextRowDue() const {
-    const double elapsed = _activeClock - _lastShowStartClock;
+    const double elapsed = activeClock - lastShowStartClock;
     if (!IsStackFilled()) {
         return elapsed >= fillShowInterval;
     }
-    return !_pending.empty() && elapsed >= CurrentShowInterval() && !IsExitBlockedByResidence();
+    return !pending.empty() && elapsed >= CurrentShowInterval() && !IsExitBlockedByResidence();
 }
 
 // The oldest message, except that a comment goes first rather than two donations in a row.
 std::optional<ChatInfo> LivestreamChatPresenter::TakeNextPending() {
-    if (_pending.empty()) {
+    if (pending.empty()) {
         return std::nullopt;
     }
     const auto comment =
-        std::ranges::find_if(_pending, [](const PendingChat& chat) { return !chat.Info.isDonate; });
-    const auto next = _lastShownWasDonate && comment != _pending.end() ? comment : _pending.begin();
+        std::ranges::find_if(pending, [](const PendingChat& chat) { return !chat.Info.isDonate; });
+    const auto next = lastShownWasDonate && comment != pending.end() ? comment : pending.begin();
     ChatInfo info = std::move(next->Info);
-    _pending.erase(next);
+    pending.erase(next);
     return info;
 }
 
 // Whether even the lowest new row would push out one that has not had its time.
 bool LivestreamChatPresenter::IsExitBlockedByResidence() const {
-    if (!_minRowHeight) {
+    if (!minRowHeight) {
         return false;
     }
-    const float leavingFrom = VisibleHeight() - (*_minRowHeight + rowGap);
-    return std::ranges::any_of(_rows, [&](const StackRow& row) {
-        return row.TargetY >= leavingFrom && _activeClock - row.ShownAt < GetResidence(*row.View);
+    const float leavingFrom = VisibleHeight() - (*minRowHeight + rowGap);
+    return std::ranges::any_of(rows, [&](const StackRow& row) {
+        return row.TargetY >= leavingFrom && activeClock - row.ShownAt < GetResidence(*row.View);
     });
 }
 
 float LivestreamChatPresenter::GetResidence(const ItemChat& view) const {
-    if (_isHypeTempo) {
+    if (isHypeTempo) {
         return view.IsMultiLine() ? hypeMinResidenceLong : hypeMinResidenceShort;
     }
     return view.IsMultiLine() ? minResidenceLong : minResidenceShort;

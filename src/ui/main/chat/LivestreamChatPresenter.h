@@ -70,9 +70,9 @@ public:
     // Builds the pool once. False, with an error logged, when a reference is missing.
     bool EnsureInitialized();
     // Asked now and then whether something covers the chat.
-    void SetOverlayProbe(OverlayProbe probe) { _overlayProbe = std::move(probe); }
+    void SetOverlayProbe(OverlayProbe probe) { overlayProbe = std::move(probe); }
     // Asked for a comment while the queue is empty and the rows do not reach the top.
-    void SetFillSource(FillSource source) { _fillSource = std::move(source); }
+    void SetFillSource(FillSource source) { fillSource = std::move(source); }
 
     // Dropped unless CanAccept.
     void Enqueue(ChatInfo info);
@@ -81,24 +81,24 @@ public:
     void SetSuspended(SuspendReason reason, bool suspended);
     void SetHypeTempo(bool hype);
 
-    bool IsInitialized() const { return _initialized; }
-    bool CanAccept() const { return _initialized && IsLive() && !IsSuspended(); }
-    SuspendReason SuspendMask() const { return _suspendMask; }
-    bool IsSuspended() const { return _suspendMask != SuspendReason::None; }
+    bool IsInitialized() const { return initialized; }
+    bool CanAccept() const { return initialized && IsLive() && !IsSuspended(); }
+    SuspendReason SuspendMask() const { return suspendMask; }
+    bool IsSuspended() const { return suspendMask != SuspendReason::None; }
     bool IsSuspendedBy(SuspendReason reason) const {
-        return (_suspendMask & reason) != SuspendReason::None;
+        return (suspendMask & reason) != SuspendReason::None;
     }
 
-    int PendingCount() const { return static_cast<int>(_pending.size()); }
+    int PendingCount() const { return static_cast<int>(pending.size()); }
     // With the one that is entering.
-    int ActiveRowCount() const { return static_cast<int>(_rows.size()) + (_incomingRow ? 1 : 0); }
+    int ActiveRowCount() const { return static_cast<int>(rows.size()) + (incomingRow ? 1 : 0); }
     bool IsStackFilled() const;
-    bool IsTransitioning() const { return _isTransitioning; }
-    bool IsHypeTempo() const { return _isHypeTempo; }
+    bool IsTransitioning() const { return isTransitioning; }
+    bool IsHypeTempo() const { return isHypeTempo; }
     float CurrentShowInterval() const {
-        return _isHypeTempo ? hypeMinShowInterval : minShowInterval;
+        return isHypeTempo ? hypeMinShowInterval : minShowInterval;
     }
-    float CurrentMotionSpeed() const { return _isHypeTempo ? hypeMotionSpeed : 1.0f; }
+    float CurrentMotionSpeed() const { return isHypeTempo ? hypeMotionSpeed : 1.0f; }
     float VisibleHeight() const { return rowsRoot ? rowsRoot->GetTransform().Size().y : 0.0f; }
     engine::Object& ReactionOrigin() const { return reactionOrigin ? *reactionOrigin : Owner(); }
 
@@ -122,7 +122,7 @@ private:
     void OnCreated() override { EnsureInitialized(); }
     void OnEnabled() override { StartListening(); }
     void OnDisabled() override;
-    void OnDestroyed() override { _transition.Kill(); }
+    void OnDestroyed() override { transition.Kill(); }
     void OnPause(bool isPaused) override { SetSuspended(SuspendReason::AppPaused, isPaused); }
 
     void StartListening();
@@ -130,7 +130,7 @@ private:
     engine::Task TickLoop();
     void Tick();
     void HandleLanguageChanged();
-    void HandleFontsChanged() { _layoutDirty = true; }
+    void HandleFontsChanged() { layoutDirty = true; }
     engine::Task WaitForLocaleReady();
 
     // The queue and its pace.
@@ -147,8 +147,8 @@ private:
     ItemChat* AcquireView();
     bool BindView(ItemChat& view, const ChatInfo& info);
     void StartTransition(const ChatInfo& info, bool isFill);
-    void PushRowsUp(const engine::Sequence& transition, float distance);
-    void SlideIn(const engine::Sequence& transition, ItemChat& view, float atSeconds);
+    void PushRowsUp(const engine::Sequence& entrance, float distance);
+    void SlideIn(const engine::Sequence& entrance, ItemChat& view, float atSeconds);
     void FinishTransition();
     void CompleteTransitionImmediately();
     float GetTransitionSpeed() const;
@@ -160,34 +160,34 @@ private:
     void RecycleOldestRow();
     void RecycleIfAny(engine::Ref<ItemChat> view);
 
-    OverlayProbe _overlayProbe;
-    FillSource _fillSource;
-    SuspendReason _suspendMask = SuspendReason::None;
-    bool _initialized = false;
-    bool _listening = false;
-    bool _isHypeTempo = false;
+    OverlayProbe overlayProbe;
+    FillSource fillSource;
+    SuspendReason suspendMask = SuspendReason::None;
+    bool initialized = false;
+    bool listening = false;
+    bool isHypeTempo = false;
 
     // Oldest first.
-    std::vector<PendingChat> _pending;
+    std::vector<PendingChat> pending;
     // Newest first, which is from the bottom up.
-    std::vector<StackRow> _rows;
-    std::vector<engine::Ref<ItemChat>> _freeViews;
+    std::vector<StackRow> rows;
+    std::vector<engine::Ref<ItemChat>> freeViews;
     // The lowest so far, and so the least by which the next row will push.
-    std::optional<float> _minRowHeight;
-    GameLanguage _boundLanguage = GameLanguage::English;
-    bool _lastShownWasDonate = false;
-    bool _layoutDirty = false;
+    std::optional<float> minRowHeight;
+    GameLanguage boundLanguage = GameLanguage::English;
+    bool lastShownWasDonate = false;
+    bool layoutDirty = false;
 
-    engine::Tween _transition;
-    engine::Ref<ItemChat> _incomingRow;
-    bool _isTransitioning = false;
-    bool _transitionIsFill = false;
+    engine::Tween transition;
+    engine::Ref<ItemChat> incomingRow;
+    bool isTransitioning = false;
+    bool transitionIsFill = false;
 
     // Real seconds, without those spent suspended.
-    double _activeClock = 0.0;
-    double _lastShowStartClock = Never;
-    double _lastTickRealtime = 0.0;
-    double _overlayPollTimer = 0.0;
+    double activeClock = 0.0;
+    double lastShowStartClock = Never;
+    double lastTickRealtime = 0.0;
+    double overlayPollTimer = 0.0;
     engine::TaskHandle _tickLoop;
     engine::TaskHandle _localeWait;
 };

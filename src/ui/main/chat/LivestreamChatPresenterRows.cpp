@@ -47,14 +47,14 @@ void LivestreamChatPresenter::CreateView() {
 }
 
 ItemChat* LivestreamChatPresenter::AcquireView() {
-    if (_freeViews.empty() && !_rows.empty()) {
+    if (freeViews.empty() && !rows.empty()) {
         RecycleOldestRow();
     }
-    if (_freeViews.empty()) {
+    if (freeViews.empty()) {
         return nullptr;
     }
-    ItemChat* view = _freeViews.back().Get();
-    _freeViews.pop_back();
+    ItemChat* view = freeViews.back().Get();
+    freeViews.pop_back();
     return view;
 }
 
@@ -63,7 +63,7 @@ bool LivestreamChatPresenter::BindView(ItemChat& view, const ChatInfo& info) {
         view.Owner().SetActive(true);
         view.Init(info);
         const float height = view.Measure(GetRowMaxWidth()).y;
-        _minRowHeight = std::min(_minRowHeight.value_or(height), height);
+        minRowHeight = std::min(minRowHeight.value_or(height), height);
         return true;
     } catch (const std::exception& error) {
         Log::Error("[LivestreamChatPresenter] Skip message from '{0}': {1}", info.name,
@@ -82,82 +82,81 @@ void LivestreamChatPresenter::StartTransition(const ChatInfo& info, bool isFill)
     if (!BindView(*view, info)) {
         return;
     }
-    _incomingRow = view;
-    _isTransitioning = true;
-    _transitionIsFill = isFill;
-    _lastShowStartClock = _activeClock;
-    _lastShownWasDonate = info.isDonate;
-    _boundLanguage = GameLocalization::CurrentLanguage();
+    incomingRow = view;
+    isTransitioning = true;
+    transitionIsFill = isFill;
+    lastShowStartClock = activeClock;
+    lastShownWasDonate = info.isDonate;
+    boundLanguage = GameLocalization::CurrentLanguage();
 
-    const engine::Sequence transition(*this);
-    PushRowsUp(transition, view->Height() + rowGap);
-    SlideIn(transition, *view, _rows.empty() ? 0.0f : moveDuration + enterDelayAfterMove);
-    _transition = transition.InRealTime()
-                      .AtSpeed(GetTransitionSpeed())
-                      .Then({this, &LivestreamChatPresenter::FinishTransition});
+    const engine::Sequence entrance(*this);
+    PushRowsUp(entrance, view->Height() + rowGap);
+    SlideIn(entrance, *view, rows.empty() ? 0.0f : moveDuration + enterDelayAfterMove);
+    transition = entrance.InRealTime()
+                     .AtSpeed(GetTransitionSpeed())
+                     .Then({this, &LivestreamChatPresenter::FinishTransition});
     if (IsSuspended()) {
-        _transition.Pause();
+        transition.Pause();
     }
 }
 
-void LivestreamChatPresenter::PushRowsUp(const engine::Sequence& transition, float distance) {
-    for (StackRow& row : _rows) {
+void LivestreamChatPresenter::PushRowsUp(const engine::Sequence& entrance, float distance) {
+    for (StackRow& row : rows) {
         row.TargetY += distance;
         const Vec2 place{horizontalInset, row.TargetY};
-        transition.Insert(
+        entrance.Insert(
             0.0f, TweenPosition(row.View->RowRect(), place, moveDuration).Eased(Ease::InOutCubic));
 
         const float alpha = GetRowAlpha(row);
         engine::CanvasGroup* group = row.View->VisualGroup();
         if (group && std::abs(group->Alpha() - alpha) > AlphaTolerance) {
-            transition.Insert(0.0f,
-                              TweenAlpha(*group, alpha, moveDuration).Eased(Ease::InOutCubic));
+            entrance.Insert(0.0f, TweenAlpha(*group, alpha, moveDuration).Eased(Ease::InOutCubic));
         }
     }
 }
 
-void LivestreamChatPresenter::SlideIn(const engine::Sequence& transition, ItemChat& view,
+void LivestreamChatPresenter::SlideIn(const engine::Sequence& entrance, ItemChat& view,
                                       float atSeconds) {
     const Vec2 place{horizontalInset, bottomPadding};
     view.RowRect().GetTransform().SetPosition(place + enterOffset);
-    transition.Insert(atSeconds,
-                      TweenPosition(view.RowRect(), place, enterDuration).Eased(Ease::OutCubic));
+    entrance.Insert(atSeconds,
+                    TweenPosition(view.RowRect(), place, enterDuration).Eased(Ease::OutCubic));
     if (engine::CanvasGroup* group = view.VisualGroup()) {
         group->SetAlpha(0.0f);
-        transition.Insert(atSeconds, TweenAlpha(*group, 1.0f, enterFadeDuration));
+        entrance.Insert(atSeconds, TweenAlpha(*group, 1.0f, enterFadeDuration));
     }
     if (engine::Object* visual = view.VisualRoot(); visual && useEnterScale) {
         visual->GetTransform().SetScale(enterScaleStart);
-        transition.Insert(atSeconds,
-                          TweenScale(*visual, 1.0f, enterScaleDuration).Eased(Ease::OutCubic));
+        entrance.Insert(atSeconds,
+                        TweenScale(*visual, 1.0f, enterScaleDuration).Eased(Ease::OutCubic));
     }
 }
 
 void LivestreamChatPresenter::FinishTransition() {
-    if (!_isTransitioning) {
+    if (!isTransitioning) {
         return;
     }
-    _isTransitioning = false;
-    _transitionIsFill = false;
-    for (const StackRow& row : _rows) {
+    isTransitioning = false;
+    transitionIsFill = false;
+    for (const StackRow& row : rows) {
         PutAtRest(row);
     }
-    if (const engine::Ref<ItemChat> view = std::exchange(_incomingRow, nullptr)) {
+    if (const engine::Ref<ItemChat> view = std::exchange(incomingRow, nullptr)) {
         view->RowRect().GetTransform().SetPosition({horizontalInset, bottomPadding});
         view->ResetVisualState();
-        _rows.insert(_rows.begin(), {view, _activeClock, bottomPadding});
+        rows.insert(rows.begin(), {view, activeClock, bottomPadding});
     }
     RecycleRowsOutOfView();
 }
 
 void LivestreamChatPresenter::CompleteTransitionImmediately() {
-    _transition.Kill();
+    transition.Kill();
     FinishTransition();
 }
 
 float LivestreamChatPresenter::GetTransitionSpeed() const {
-    return _transitionIsFill ? std::max(fillMotionSpeed, CurrentMotionSpeed())
-                             : CurrentMotionSpeed();
+    return transitionIsFill ? std::max(fillMotionSpeed, CurrentMotionSpeed())
+                            : CurrentMotionSpeed();
 }
 
 void LivestreamChatPresenter::PutAtRest(const StackRow& row) const {
@@ -182,9 +181,9 @@ float LivestreamChatPresenter::GetRowMaxWidth() const {
 }
 
 void LivestreamChatPresenter::RelayoutVisibleRows() {
-    _layoutDirty = false;
+    layoutDirty = false;
     float y = bottomPadding;
-    for (StackRow& row : _rows) {
+    for (StackRow& row : rows) {
         row.View->Measure(GetRowMaxWidth());
         row.TargetY = y;
         PutAtRest(row);
@@ -194,14 +193,14 @@ void LivestreamChatPresenter::RelayoutVisibleRows() {
 }
 
 void LivestreamChatPresenter::RecycleRowsOutOfView() {
-    while (!_rows.empty() && _rows.back().TargetY >= VisibleHeight()) {
+    while (!rows.empty() && rows.back().TargetY >= VisibleHeight()) {
         RecycleOldestRow();
     }
 }
 
 void LivestreamChatPresenter::RecycleOldestRow() {
-    RecycleIfAny(_rows.back().View);
-    _rows.pop_back();
+    RecycleIfAny(rows.back().View);
+    rows.pop_back();
 }
 
 void LivestreamChatPresenter::RecycleIfAny(engine::Ref<ItemChat> view) {
@@ -217,7 +216,7 @@ void LivestreamChatPresenter::RecycleIfAny(engine::Ref<ItemChat> view) {
     }
     view->PrepareForRecycle();
     view->Owner().SetActive(false);
-    if (std::ranges::find(_freeViews, view) == _freeViews.end()) {
-        _freeViews.push_back(view);
+    if (std::ranges::find(freeViews, view) == freeViews.end()) {
+        freeViews.push_back(view);
     }
 }
