@@ -8,6 +8,13 @@
 #include "ui/main/gifts/GiftPopup.h"
 #include "ui/main/pk/DuelLayouts.h"
 #include "ui/screens/network/NoInernetPopup.h"
+#include "ui/screens/prompts/NoAdsPopup.h"
+#include "ui/screens/prompts/PrivateChatPopup.h"
+#include "ui/screens/prompts/RatePopup.h"
+#include "ui/screens/prompts/RateThanksPopup.h"
+#include "ui/screens/prompts/RequestNotificationPopup.h"
+#include "ui/screens/settings/SetNamePopup.h"
+#include "ui/screens/settings/SettingPopup.h"
 
 void RegisterPopups() {
     using namespace Quillon::UI;
@@ -23,6 +30,13 @@ void RegisterPopups() {
         {PopupId::RankUpPopup, BuildRankUpPopup},
 
         // Shops and side screens.
+        {PopupId::SettingPopup, BuildSettingPopup},
+        {PopupId::SetNamePopup, BuildSetNamePopup},
+        {PopupId::RatePopup, BuildRatePopup},
+        {PopupId::RateThanksPopup, BuildRateThanksPopup},
+        {PopupId::RequestNotificationPopup, BuildRequestNotificationPopup},
+        {PopupId::NoAdsPopup, BuildNoAdsPopup},
+        {PopupId::PrivateChatPopup, BuildPrivateChatPopup},
         {PopupId::NoInternetPopup, BuildNoInternetPopup},
 
         // Stories, quests and the tutorial.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/events/EventDispatcher.h"
+#include "ui/kit/Panels.h"
+
+// Keeps a text at the number of tickets that the player holds.
+class FrameTicket final : public engine::Component {
+public:
+    engine::Ref<engine::Text> textCount;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnChangeTicket(EventName, const EventData&) { Refresh(); }
+    void Refresh();
+};
+
+// A ticket and the count on a pill of glass.
+kit::Plate BuildTicketCounter(kit::Parent parent, const kit::Place& place);
