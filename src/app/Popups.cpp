@@ -7,7 +7,10 @@
 #include "ui/main/boosters/BoostersLayout.h"
 #include "ui/main/gifts/GiftPopup.h"
 #include "ui/main/pk/DuelLayouts.h"
+#include "ui/screens/daily/DailyRewardPopup.h"
 #include "ui/screens/network/NoInernetPopup.h"
+#include "ui/screens/offers/RemoveAdsPopup.h"
+#include "ui/screens/offers/TicketShopPopup.h"
 #include "ui/screens/prompts/NoAdsPopup.h"
 #include "ui/screens/prompts/PrivateChatPopup.h"
 #include "ui/screens/prompts/RatePopup.h"
@@ -37,6 +40,9 @@ void RegisterPopups() {
         {PopupId::RequestNotificationPopup, BuildRequestNotificationPopup},
         {PopupId::NoAdsPopup, BuildNoAdsPopup},
         {PopupId::PrivateChatPopup, BuildPrivateChatPopup},
+        {PopupId::RemoveAdsPopup, BuildRemoveAdsPopup},
+        {PopupId::TicketShopPopup, BuildTicketShopPopup},
+        {PopupId::DailyRewardPopup, BuildDailyRewardPopup},
         {PopupId::NoInternetPopup, BuildNoInternetPopup},
 
         // Stories, quests and the tutorial.
