@@ -37,6 +37,10 @@ void BarHype::SetValue(float value, bool isLerp) {
         ApplyValue(value);
         return;
     }
+    // A full meter starts to drain at once, so this tween would never get to light the fire.
+    if (value >= 1.0f - EdgeEpsilon) {
+        SetFire(true);
+    }
     const auto apply = [this](float step) { ApplyValue(step); };
     _valueTween =
         engine::TweenValue(*this, _currentValue, value, _valueLerpDuration, apply).InRealTime();

@@ -180,6 +180,10 @@ void AddRightCorner(Parent band, GamePlayUI& screen) {
     screen.btnNewHouse = OnClick(house, screen, &GamePlayUI::_OnShowBuyNewHousePopup);
     screen.dotNewHouse = Hidden(RedDot(house));
     screen.handNewHouse = Hidden(Hand(house, "HandNewHouse", Centre(-24, 0)));
+    // Small, and from the side: a copy of it points at the first gift, right above the second.
+    engine::Transform& hand = screen.handNewHouse->Find("Image")->GetTransform();
+    hand.SetScale(0.62f);
+    hand.SetRotation(52.0f);
 }
 
 // Gives the button's marker.

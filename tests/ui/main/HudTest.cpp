@@ -43,6 +43,13 @@ TEST_F(HudTest, HypeMeterBurnsFromFullUntilEmptyOrHidden) {
     }
     meter.SetVisible(false);
     EXPECT_FALSE(meter._fillFire->IsActiveSelf());
+
+    // The last tap's glide to the top is cut short by the draining.
+    meter.SetValue(0.98f);
+    meter.SetVisible(true);
+    meter.SetValue(1.0f, true);
+    meter.SetValue(0.999f);
+    EXPECT_TRUE(meter._fillFire->IsActiveSelf());
 }
 
 TEST_F(HudTest, ReactionIsRecycledOnceAfterItsLastFlight) {
