@@ -145,7 +145,7 @@ void DailyRewardPopup::PlayClaimEffect(const DailyUI& slot) {
         return;
     }
     engine::Layout::Rebuild(Owner());
-    _claimEffect->GetTransform().SetWorldPosition(slot.GetTransform().WorldBounds().Center());
+    _claimEffect->GetTransform().SetWorldPosition(slot.GetTransform().WorldBounds().Centre());
     _claimEffect->Owner().SetAsLastSibling();
     _claimEffect->realTime = true;
     _claimEffect->SetHitTarget(false);

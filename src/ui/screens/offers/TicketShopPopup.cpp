@@ -235,6 +235,6 @@ void TicketShopPopup::PlayPackEffect(int index) const {
         return;
     }
     ticketEffect->StopAndClear();
-    ticketEffect->GetTransform().SetWorldPosition(button->GetTransform().WorldBounds().Center());
+    ticketEffect->GetTransform().SetWorldPosition(button->GetTransform().WorldBounds().Centre());
     ticketEffect->Play();
 }
