@@ -7,6 +7,7 @@
 #include "foundation/FoundationSetup.h"
 #include "sdk/client/TVKCore.h"
 #include "sdk/client/TVKInitialization.h"
+#include "sdk/revenue/TVKImpressionTracking.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace {
@@ -28,6 +29,7 @@ void BeforeFirstScene() {
 
 void AfterFirstScene() {
     tvk::TVKInitialization::OnRuntimeInitialized();
+    tvk::TVKImpressionTracking::PluginInfo();
     FoundationAfterFirstScene();
 }
 

@@ -34,6 +34,7 @@ void BuildSplashScene(Object& root) {
     BuildDataServices(root, ReadDataSettings());
     AddFoundationServices(root);
     AddTrackingAndStore(root);
+    AddAdService(root);
     AddDebugTools(root);
     root.AddChild("Splash", BuildSplash);
 }

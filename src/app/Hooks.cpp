@@ -6,8 +6,10 @@
 #include "core/gifts/GiftManager.h"
 #include "core/visuals/IdolController.h"
 #include "data/DataHooks.h"
+#include "data/remote/FirebaseManager.h"
 #include "data/save/StaticVariables.h"
 #include "foundation/GameHooks.h"
+#include "sdk/revenue/FirebaseImpressionTracking.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/tracking/SessionTrackingService.h"
 #include "services/tracking/TrackingManager.h"
@@ -44,6 +46,7 @@ void SetTrackingHooks() {
     GameHooks::logClosePopup = [](const std::string& name) {
         TrackingManager::LogClosePopup(name);
     };
+    tvk::FirebaseImpressionTracking::isFirebaseReady = &FirebaseManager::IsInitialized;
     DataHooks::startRemoteNotifications = &NotificationManager::OnFirebaseReady;
     DataHooks::markTrackingFirebaseReady = &TrackingManager::MarkFirebaseReady;
     DataHooks::logContentPackDownload = [](const std::string& pack, const std::string& status) {

@@ -1,6 +1,7 @@
 #include "app/Popups.h"
 
 #include "foundation/ui/BasePopupSO.h"
+#include "services/ads/AdBreakPopup.h"
 #include "story/scheduler/StoryLayouts.h"
 #include "ui/main/GamePlayUI.h"
 #include "ui/main/RankUpPopup.h"
@@ -50,5 +51,6 @@ void RegisterPopups() {
         {PopupId::StoryPopup, BuildStoryPopup},
 
         // Ads and prompts.
+        {PopupId::AdBreakPopup, BuildAdBreakPopup},
     });
 }

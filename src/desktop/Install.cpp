@@ -9,6 +9,9 @@
 #include "desktop/Settings.h"
 #include "desktop/SimulatedAssetPacks.h"
 #include "desktop/SimulatedFirebase.h"
+#include "desktop/ads/DesktopAdMediation.h"
+#include "desktop/ads/DesktopAdMob.h"
+#include "desktop/ads/DesktopNativeAdPlugin.h"
 #include "desktop/backend/LocalBackend.h"
 #include "desktop/store/DesktopStore.h"
 #include "engine/log/Log.h"
@@ -37,6 +40,9 @@ void ApplyDeviceSettings() {
 
 void InstallStandIns() {
     Service<platform::Hosts>::Install<DesktopHosts>();
+    Service<platform::AdMediation>::Install<DesktopAdMediation>();
+    Service<platform::AdMob>::Install<DesktopAdMob>();
+    Service<platform::NativeAdPlugin>::Install<DesktopNativeAdPlugin>();
     Service<platform::Attribution>::Install<DesktopAttribution>();
     Service<platform::InAppReview>::Install<DesktopInAppReview>();
     Service<platform::Messaging>::Install<DesktopMessaging>();

@@ -192,6 +192,7 @@ private:
     // AdsManagerInterstitial.cpp.
     bool IsInterstitialAllowedForCurrentSession() const;
     bool CanShowInterstitialNow() const;
+    bool IsInterstitialBlockedByPolicy(std::string_view placement) const;
     bool IsInterstitialReadyToShow(std::string_view placement);
     void LoadMaxInterstitial();
     bool TryShowInterstitialBehindCover(const ShowPtr& show);
@@ -205,7 +206,7 @@ private:
     void OnInterstitialHidden();
     void OnInterstitialRevenuePaid(const PaidAdInfo& adInfo);
     void HandleInterstitialClosed(const ShowPtr& show);
-    void FinishInterstitialChain(ShowPtr show);
+    void FinishInterstitialChain(const ShowPtr& show);
 
     // AdsManagerAdBreak.cpp.
     bool TryAnchorGameplayTimers();
@@ -232,13 +233,14 @@ private:
     // AdsManagerBanner.cpp.
     bool CanPresentBanner() const;
     void ScheduleFirstSessionBannerRefresh();
-    engine::Task RefreshBannerAfter(float seconds);
+    engine::Task RefreshBannerWhenUnlocked();
     void OnTutorialStepCompleted(EventName event, const std::any& payload);
     void RefreshBannerVisibility();
     void CreateMaxBannerIfNeeded();
     bool ShowMaxBannerInternal();
     void HideMaxBannerInternal();
     void DestroyMaxBannerInternal();
+    void DiscardBannerView();
     void OnBannerLoaded();
     void OnBannerLoadFailed(const platform::AdError& error);
     void OnBannerClicked();
@@ -250,6 +252,7 @@ private:
     bool IsAppOpenPlacementReady();
     void LoadAppOpenPlacement();
     bool IsAppOpenBlockedByPolicy(std::string_view placement) const;
+    bool IsAppOpenBlockedBySession(std::string_view placement) const;
     bool IsAppOpenReadyToShow(std::string_view placement);
     bool TryShowAppOpenContext(const ShowPtr& show);
     bool CanRequestSplashAppOpen() const;
@@ -261,9 +264,11 @@ private:
     // Google's app-open ad object: AdsManagerAdMob.cpp.
     std::string AppOpenAdUnit() const;
     bool IsAppOpenAvailable();
+    bool IsAppOpenAdOnScreen() const;
     void LoadAppOpen();
     void OnAppOpenLoaded(int generation, AppOpenAdPtr ad,
                          const std::optional<platform::AdError>& error);
+    void KeepAppOpenAd(AppOpenAdPtr ad);
     void AttachAppOpenEvents(platform::AppOpenAd& ad);
     void OnAppOpenOpened();
     void OnAppOpenClosed();
@@ -277,6 +282,7 @@ private:
 
     // AdsManagerNative.cpp.
     void EnsureNativeSlot(NativeSlotPtr& slot, std::string_view unit, int countdownSeconds);
+    bool CanLoadNativeAds() const;
     void LoadNativeAds();
     void RetryNativeAds();
     bool TryShowNativeContext(const ShowPtr& show, NativeSlotPtr slot, bool isEndcard);
@@ -307,6 +313,7 @@ private:
     static std::string DescribeNonRewardAdsDisableState();
     static std::string DescribeSessionAllowance(int firstAllowedLaunch);
     static std::string DescribeFrequencyCap(double lastShownAt, int capSeconds);
+    static std::string DescribeAppOpenSwitches();
     std::string DescribeActiveType() const;
     std::string DescribeSplashGateState() const;
     std::string DescribeBannerGateState() const;
