@@ -59,7 +59,7 @@ engine::ParticleSettings Embers(engine::Vec2 area) {
             .lifetime = {0.5f, 0.9f},
             .direction = {75, 105},
             .speed = {60, 150},
-            .size = {16, 40},
+            .size = {12, 30},
             .sizeOverLife = {{0, 1}, {1, 0.3f}}};
 }
 
@@ -70,9 +70,9 @@ Object& AddFlames(Parent meter, float width) {
     Shape(fire, "Glow", "kit/glow", engine::Color::Hex(0xFF8A3C, 0.7f), Fill(-70, -50, -70, -60));
     for (int index = 0; index < FlameCount; ++index) {
         const float x = width * (0.1f + 0.8f * static_cast<float>(index) / (FlameCount - 1));
-        const float side = index % 2 == 0 ? 62.0f : 50.0f;
+        const float side = index % 2 == 0 ? 64.0f : 50.0f;
         auto& flame = Picture(fire, "Flame", "ui/fire",
-                              BottomLeft(x - side / 2, 26).Size(side).Pivot(0.5f, 0.0f));
+                              BottomLeft(x - side / 2, 42).Size(side).Pivot(0.5f, 0.0f));
         Pulse(flame, 0.22f, 0.34f + 0.05f * static_cast<float>(index % 4));
     }
     return fire;
@@ -83,14 +83,14 @@ BarHype& AddHypeMeter(Parent bar) {
     Object& root = Box(bar, "Hype", TopLeft(352, 176).Size(MeterSize.x, MeterSize.y));
     auto& meter = root.Add<BarHype>();
     meter._fillFire = AddFlames(root, MeterSize.x);
+    meter._fireParticleSystem = Box(root, "Embers", Top().Wide(20))
+                                    .Add<engine::ParticleEmitter>(Embers({MeterSize.x - 40, 20}));
     meter._barHype = Shape(root, "Frame", "kit/bar-track");
     meter._fillHypeBg = Shape(root, "Trough", "kit/bar-skill", {0.4f, 0.34f, 0.5f}, Fill(8));
     meter._fillHype = Shape(root, "Fill", "kit/bar-coin", color::White, Fill(8));
     meter._fillHypeMaterial = engine::Material::Create("shaders/HypeFill.glsl");
     meter._fillHype->SetMaterial(meter._fillHypeMaterial);
     meter._caption = Label(root, "Caption", "Gameplay.Hud.Hype", style::Small.Sized(36));
-    meter._fireParticleSystem =
-        Box(root, "Embers").Add<engine::ParticleEmitter>(Embers({MeterSize.x - 40, 20}));
     return meter;
 }
 
@@ -99,13 +99,14 @@ void AddTopBar(Parent hud, GamePlayUI& screen) {
     SlidesIn(bar, {0.0f, TopBarHeight});
 
     Box(bar, "Profile", TopLeft(Margin, 24).Size(420, 132));
+    // Its flames reach up behind the income.
+    screen.barHype = AddHypeMeter(bar);
     screen.coinIcon = BuildCoinCounter(bar, TopLeft(462, 32).Size(284, 76)).Find("Icon");
     screen.frameTicket = BuildTicketCounter(bar, TopLeft(768, 32).Size(190, 76));
     OnClick(IconButton(bar, "Settings", "ui/gear", Tone::Dark, TopRight(16, 22).Size(94, 104)),
             screen, &GamePlayUI::_OnShowSettingsPopup);
 
     screen.frameView = BuildViewerCounter(bar, TopLeft(Margin, 176).Size(312, 64));
-    screen.barHype = AddHypeMeter(bar);
 }
 
 void AddLeftSide(Parent hud, GamePlayUI& screen) {
