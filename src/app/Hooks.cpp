@@ -16,6 +16,8 @@
 #include "story/data/StoryLocaleProvider.h"
 #include "story/data/StoryLogicLoader.h"
 #include "story/data/SubStoryLogicLoader.h"
+#include "story/tutorial/OnboardingGate.h"
+#include "story/tutorial/TutManager.h"
 
 using ZORTool::StaticVariables;
 
@@ -71,6 +73,8 @@ void SetClosetHooks() {
 }
 
 void SetStoryHooks() {
+    DataHooks::resolveOnboardingGate = &OnboardingGate::EnsureResolved;
+    DataHooks::isTutorialEnabled = &TutManager::IsTutorialEnabled;
     DataHooks::storyLogic = {&StoryLogicLoader::CoLoadFromPackage, &StoryLogicLoader::IsReady};
     DataHooks::subStoryLogic = {&SubStoryLogicLoader::CoLoadFromPackage,
                                 &SubStoryLogicLoader::IsReady};
