@@ -173,8 +173,10 @@ void AddRightCorner(Parent band, GamePlayUI& screen) {
         Hidden(SideButton(row, "Duel", "Gameplay.Hud.Duel", "ui/duel_gloves", Tone::Alert));
     Pulse(duel);
     screen.btnPkRequest = OnClick(duel, screen, &GamePlayUI::StartPk);
-    const Plate tickets = Tag(duel, "Tickets", "", TopRight(-18, -18).Size(68, 48));
-    screen.textPkTicketHud = tickets.text;
+    auto& tickets = Pill(duel, "Tickets", Top(-40).Size(108, 44));
+    Picture(tickets, "Icon", "ui/ticket", Left(6).Size(42));
+    screen.textPkTicketHud =
+        Text(tickets, "Text", "0", style::Light.Sized(30).Heavy(), Fill(46, 0, 12, 0));
 
     const ButtonParts house =
         SideButton(row, "NewHouse", "Gameplay.Hud.NewHouse", "ui/new_house", Tone::Buy);
