@@ -126,7 +126,7 @@ TouchSuggest& AddTapHint(Object& root) {
 // Large enough to fill the closet's view with its podium under her feet.
 Object& AddClosetBackdrop(Object& root) {
     constexpr float Scale = 1.4f;
-    constexpr float PodiumHeight = 1.3f;
+    constexpr float PodiumHeight = 1.5f;
     Object& backdrop = AddAt(root, "Background", IdolFeet - Vec2{0.0f, PodiumHeight * Scale});
     backdrop.GetTransform().SetScale(Scale);
     backdrop.Add<SpriteRenderer>(Sprite::Load("closet/background"), StreamLayer::ClosetBackdrop);
