@@ -156,3 +156,24 @@ TEST_F(GameControllerTest, TheDailyRewardComesOnceADayAndInOrder) {
     EXPECT_FALSE(DailyRewardManager::TryClaim(8, Coins, 1));
     EXPECT_EQ(DailyRewardManager::TodayDay(), 7);
 }
+
+TEST_F(GameControllerTest, ASlowRoomTimesOutAndALaterMoveMakesItStale) {
+    engine::Network::Set(engine::Reachability::Mobile);
+    StaticVariables::SetHouseTypeCurrent(HouseType::House3);
+    Launch({.deliveryBackend = ContentDeliveryBackend::Pad});
+    ASSERT_TRUE(StepUntil([] { return Game().IsWaitingForRoomContent(); }));
+    Settings::Set("delivery.download", "8");
+    ASSERT_TRUE(StepUntil([] { return Game().IsRoomReady(); }, 60));
+    const engine::Sprite oldRoom = Game().TryGetCurrentRoomSprite();
+
+    ASSERT_TRUE(Game().UpdateData());
+    ASSERT_TRUE(StepUntil(&DataManager::IsNextRoomDataReady));
+    ASSERT_TRUE(Game().UpdateData());
+    EXPECT_FALSE(Game().IsRoomReady());
+    StepSeconds(4.1);
+    EXPECT_TRUE(Game().IsRoomReady());
+    EXPECT_EQ(Game().TryGetCurrentRoomSprite(), oldRoom);
+
+    ASSERT_TRUE(StepUntil([&] { return Game().TryGetCurrentRoomSprite() != oldRoom; }, 120));
+    EXPECT_THAT(Game().TryGetCurrentRoomSprite().Address(), testing::StartsWith("room_05"));
+}

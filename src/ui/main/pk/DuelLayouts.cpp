@@ -78,8 +78,9 @@ std::vector<engine::Sprite> LoadNumbered(std::string_view prefix, int count) {
 } // namespace
 
 void BuildDuelHud(engine::Object& box, GamePlayUI& screen) {
-    auto& duel = box.Add<PkController>();
-    duel.UseMainScreenForm();
+    // Beside the main screen rather than on it: a duel goes on while a shop has taken its place.
+    const auto build = [](engine::Object& root) { root.Add<PkController>().UseMainScreenForm(); };
+    auto& duel = *screen.Owner().Parent()->AddChild("DuelController", build).Get<PkController>();
     screen.pkController = duel;
 
     auto& bar = Hidden(ScoreBar(box, duel, Top(300, 5).Size(480, 60)));
