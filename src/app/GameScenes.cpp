@@ -9,7 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationSetup.h"
 #include "services/Services.h"
+#include "story/quests/QuestLayouts.h"
 #include "story/scheduler/StoryManager.h"
+#include "story/tutorial/TutorialLayouts.h"
 #include "ui/screens/cheats/CheatManager.h"
 
 using engine::Object;
@@ -48,6 +50,8 @@ void BuildGameplayScene(Object& root) {
     AddGifts(root);
     AddRatingServices(root);
     root.AddChild("StoryManager").Add<StoryManager>();
+    AddQuestService(root);
+    AddTutorial(root);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "story/data/StoryLocaleProvider.h"
 #include "story/data/StoryLogicLoader.h"
 #include "story/data/SubStoryLogicLoader.h"
+#include "story/quests/QuestConfigLoader.h"
 #include "story/tutorial/OnboardingGate.h"
 #include "story/tutorial/TutManager.h"
 
@@ -80,6 +81,7 @@ void SetStoryHooks() {
                                 &SubStoryLogicLoader::IsReady};
     DataHooks::storyLocale = {&StoryLocaleProvider::CoLoadFromPackage,
                               &StoryLocaleProvider::IsReady};
+    DataHooks::questConfig = {&QuestConfigLoader::CoLoadFromPackage, &QuestConfigLoader::IsReady};
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "foundation/ui/BasePopupSO.h"
 #include "services/ads/AdBreakPopup.h"
+#include "story/quests/QuestLayouts.h"
 #include "story/scheduler/StoryLayouts.h"
+#include "story/tutorial/TutorialLayouts.h"
 #include "ui/main/GamePlayUI.h"
 #include "ui/main/RankUpPopup.h"
 #include "ui/main/boosters/BoostersLayout.h"
@@ -49,6 +51,8 @@ void RegisterPopups() {
         // Stories, quests and the tutorial.
         {PopupId::StoryLitePopup, BuildStoryLitePopup},
         {PopupId::StoryPopup, BuildStoryPopup},
+        {PopupId::TaskPopup, BuildTaskPopup},
+        {PopupId::TutorialPopup, BuildTutorialPopup},
 
         // Ads and prompts.
         {PopupId::AdBreakPopup, BuildAdBreakPopup},

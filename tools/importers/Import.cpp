@@ -13,6 +13,12 @@ std::string Import::ReadSheet(std::string_view sheet) const {
     return std::string(engine::WithoutByteOrderMark(Files::Read(_sheetFolder / sheet)));
 }
 
+void Import::Note(std::string_view sheet, std::string_view message) const {
+    if (_isVerbose) {
+        fmt::print(stderr, "note: {}: {}\n", (_sheetFolder / sheet).string(), message);
+    }
+}
+
 void Import::Warn(std::string_view sheet, std::string_view message) {
     fmt::print(stderr, "warning: {}: {}\n", (_sheetFolder / sheet).string(), message);
     ++_warningCount;

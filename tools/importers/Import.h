@@ -23,6 +23,9 @@ public:
     // A sheet is named by its path in the sheet folder. Throws when it cannot be read.
     std::string ReadSheet(std::string_view sheet) const;
 
+    // For what is as it should be; printed only when asked for.
+    void Note(std::string_view sheet, std::string_view message) const;
+    void SetVerbose(bool isVerbose) { _isVerbose = isVerbose; }
     void Warn(std::string_view sheet, std::string_view message);
     // Rows count from 1. Row 0 is the whole sheet.
     [[noreturn]] void Fail(std::string_view sheet, std::string_view message, int row = 0,
@@ -38,9 +41,11 @@ private:
     std::filesystem::path _sheetFolder;
     std::map<std::string, std::string> _files;
     int _warningCount = 0;
+    bool _isVerbose = false;
 };
 
 // The importers. Each reads its sheets and adds its files.
 void ImportStory(Import& import);
+void ImportQuests(Import& import);
 
 } // namespace importers

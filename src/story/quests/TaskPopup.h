@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/scene/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/values/Color.h"
 #include "foundation/events/EventDispatcher.h"
@@ -27,6 +28,8 @@ public:
     engine::Sprite _claimableSprite;
     engine::Sprite _unclaimableSprite;
     engine::Color _parameterColor = engine::Color::Hex(0xFF8D28);
+    // For the effects of a claim that went through. It carries the row.
+    engine::Event<int> onRowClaimed;
 
     void Show(bool isDoAnimation = true, float delay = 0.0f) override;
     void Hide(bool isDoAnimation = true, float delay = 0.0f) override;
