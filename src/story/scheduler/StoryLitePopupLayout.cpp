@@ -38,7 +38,7 @@ engine::Image& AddPortrait(Parent frame, std::string name, float x) {
 void AddStardust(Parent frame) {
     Box(frame, "Stardust", Bottom(PanelTop).Size(1))
         .Add<engine::ParticleEmitter>(engine::ParticleSettings{
-            .sprites = {engine::Sprite::Load("fx/sparkle"), engine::Sprite::Load("fx/dot")},
+            .sprites = {engine::Sprite::Load("fx/sparkle"), engine::Sprite::Load("fx/star")},
             .colors = {color::Gold, color::Rose, color::White},
             .rate = 3.0f,
             .loop = true,
