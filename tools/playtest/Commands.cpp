@@ -247,8 +247,6 @@ void Await(Player& player, Line& line) {
     Check(player, expectation, ReadPatience(line));
 }
 
-} // namespace
-
 void RunCommand(Player& player, Line& line) {
     static const std::map<std::string, void (*)(Player&, Line&)> commands = {
         {"pref", SetPref},
@@ -279,6 +277,24 @@ void RunCommand(Player& player, Line& line) {
     };
     Choose(line.Word(), commands)(player, line);
     line.RequireEnd();
+}
+
+} // namespace
+
+void RunLine(Player& player, const ScriptLine& line) {
+    try {
+        Line words(line.text);
+        RunCommand(player, words);
+    } catch (const std::exception& error) {
+        throw Failure(fmt::format("{}: {}: {}", line.place, Trim(line.text), error.what()));
+    }
+}
+
+void RunText(Player& player, const std::string& text, const std::filesystem::path& folder) {
+    Script script(folder / "script", text);
+    while (const std::optional<ScriptLine> line = script.Next()) {
+        RunLine(player, *line);
+    }
 }
 
 } // namespace playtest

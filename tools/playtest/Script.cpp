@@ -15,6 +15,10 @@ constexpr std::size_t DeepestInclude = 16;
 
 } // namespace
 
+Script::Script(const std::filesystem::path& file, const std::string& text) {
+    _sources.push_back({file, std::make_unique<std::istringstream>(text)});
+}
+
 std::optional<ScriptLine> Script::Next() {
     while (!_sources.empty()) {
         Source& source = _sources.back();

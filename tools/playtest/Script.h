@@ -20,6 +20,9 @@ public:
     // "-" is standard input. Throws Failure when a file cannot be read.
     explicit Script(const std::filesystem::path& file) { Open(file); }
 
+    // A text that stands as if it were in that file.
+    Script(const std::filesystem::path& file, const std::string& text);
+
     std::optional<ScriptLine> Next();
 
 private:

@@ -3,7 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "playtest/Commands.h"
+#include "playtest/Line.h"
 #include "playtest/Script.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/prctl.h>
@@ -24,32 +26,6 @@ struct Arguments {
     bool isQuiet = false;
 };
 
-// A fresh data folder, removed again by the process that made it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "ringlight-play-XXXXXX") {
-        if (!mkdtemp(_path.data())) {
-            throw Failure(fmt::format("the folder '{}' cannot be made", _path));
-        }
-    }
-
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (getpid() == _maker) {
-            std::filesystem::remove_all(_path, ignored);
-        }
-    }
-
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-    pid_t _maker = getpid();
-};
-
 bool IsRestart(const ScriptLine& line) {
     return Line(line.text).Accept("restart");
 }
@@ -58,12 +34,7 @@ bool IsRestart(const ScriptLine& line) {
 void PlayOneRun(const Arguments& arguments, Script& script) {
     Player player(arguments.options, GameProgram());
     for (auto next = script.Next(); next && !IsRestart(*next); next = script.Next()) {
-        try {
-            Line line(next->text);
-            RunCommand(player, line);
-        } catch (const std::exception& error) {
-            throw Failure(fmt::format("{}: {}: {}", next->place, next->text, error.what()));
-        }
+        RunLine(player, *next);
     }
     player.Quit();
     if (arguments.isStrict && !player.Errors().empty()) {

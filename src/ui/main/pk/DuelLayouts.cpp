@@ -134,7 +134,7 @@ void BuildPkPopup(engine::Object& root) {
     for (const char* count : {"ui/count_3", "ui/count_2", "ui/count_1"}) {
         duel.countdownImages.emplace_back(Hidden(Picture(screen, "Count", count, Size(380))));
     }
-    duel.versusImage = Hidden(Picture(screen, "Versus", "ui/duel_vs", Size(440)));
+    duel.versusImage = Hidden(Picture(screen, "Versus", "ui/duel_vs", Centre(0, -120).Size(300)));
 
     const ImagePosScaleData placement{.Position = {0, 20}, .Scale = {0.78f, 0.78f}};
     popup.idol.imagePosScaleData.assign(PkPopup::OutfitSlots + 1, placement);

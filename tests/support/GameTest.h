@@ -1,0 +1,21 @@
+#pragma once
+
+#include "playtest/Player.h"
+#include "playtest/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+// The whole game, for a test that plays script lines and also reaches into the running code. Any
+// error line that the script does not expect fails it.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    // Files are included as from tests/play. A line that fails ends the test.
+    void Play(const std::string& lines);
+
+private:
+    playtest::TemporaryFolder _folder;
+    playtest::Player _player;
+};
