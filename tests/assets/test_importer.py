@@ -52,3 +52,10 @@ class ImporterTest(unittest.TestCase):
         result = self.run_importer()
         self.assertEqual(result.returncode, 1)
         self.assertIn("main/ko.csv", result.stderr)
+
+    def test_a_quest_sheet_without_its_header_is_refused(self):
+        self.set_cell("quests.csv", 1, "Type ID", "Kind")
+        result = self.run_importer()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("quests.csv: Header row not found", result.stderr)
+        self.assertFalse(self.output())

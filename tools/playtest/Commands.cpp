@@ -147,6 +147,23 @@ void Press(Player& player, Line& line) {
     player.Tap(RequireButton(name));
 }
 
+void FollowHand(Player& player, Line& line) {
+    // A person takes a moment too, in which whatever was sliding in comes to rest.
+    constexpr double ReactionSeconds = 0.6;
+    const std::string name = line.Word();
+    const double patience = ReadPatience(line);
+    const auto isPointedAt = [&] { return FindHand(name).has_value(); };
+    if (player.WaitUntil(isPointedAt, patience)) {
+        player.Wait(ReactionSeconds);
+        if (player.WaitUntil(isPointedAt, patience)) {
+            player.Tap(*FindHand(name));
+            return;
+        }
+    }
+    throw Failure(fmt::format("no hand points at '{}'; found: {}; showing: {}", name, HandTargets(),
+                              Join(ShowingPopups(), ", ")));
+}
+
 void Hold(Player& player, Line& line) {
     const Vec2 point = ReadPoint(line);
     player.Hold(point, line.Seconds());
@@ -260,6 +277,7 @@ void RunCommand(Player& player, Line& line) {
         {"until", Until},
         {"tap", [](Player& player, Line& line) { player.Tap(ReadPoint(line)); }},
         {"press", Press},
+        {"follow", FollowHand},
         {"hold", Hold},
         {"taps", TapRepeatedly},
         {"drag", Drag},

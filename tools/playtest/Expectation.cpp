@@ -83,6 +83,10 @@ Expectation OfPopup(Line& line) {
             [] { return Join(ShowingPopups(), ", "); }};
 }
 
+Expectation OfHand(Line& line) {
+    return {[name = line.Word()] { return FindHand(name).has_value(); }, HandTargets};
+}
+
 Expectation OfButton(Line& line) {
     return {[name = line.Word()] { return FindButton(name).has_value(); }, ButtonNames};
 }
@@ -120,6 +124,7 @@ Expectation ReadExpectation(Line& line) {
         {"text", OfText},
         {"popup", OfPopup},
         {"button", OfButton},
+        {"hand", OfHand},
         {"save", OfSave},
         {"pref", OfPref},
         {"event", OfJournal<Journal::Events>},

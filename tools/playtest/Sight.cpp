@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Pointers.h"
 #include "engine/values/NumberText.h"
@@ -24,6 +25,7 @@ namespace playtest {
 namespace {
 
 constexpr float FaintestVisibleAlpha = 0.01f;
+constexpr char StreamName[] = "Stream";
 
 bool IsCalled(const Object& object, const std::vector<std::string>& names) {
     if (object.Name() != names.back()) {
@@ -64,10 +66,10 @@ std::string UniqueName(const std::vector<Pressable>& all, const Pressable& press
     return fmt::format("{}#{}", own, place + 1);
 }
 
-bool IsVisible(const Text& text) {
-    float alpha = text.IsLive() ? text.Alpha() : 0.0f;
-    Rect seen = ScreenBounds(text.GetTransform()).Intersection({{}, Screen::Size()});
-    for (const Object* object = &text.Owner(); object; object = object->Parent()) {
+bool IsVisible(const Graphic& graphic) {
+    float alpha = graphic.IsLive() ? graphic.Alpha() : 0.0f;
+    Rect seen = ScreenBounds(graphic.GetTransform()).Intersection({{}, Screen::Size()});
+    for (const Object* object = &graphic.Owner(); object; object = object->Parent()) {
         if (const auto* group = object->Get<CanvasGroup>()) {
             alpha *= group->Alpha();
         }
@@ -79,6 +81,32 @@ bool IsVisible(const Text& text) {
         }
     }
     return alpha >= FaintestVisibleAlpha && seen.Width() >= 0 && seen.Height() >= 0;
+}
+
+// A hand's picture has its pivot on the fingertip.
+std::vector<Vec2> Fingertips() {
+    std::vector<Vec2> points;
+    for (const Image* image : Scenes::FindAll<Image>()) {
+        const std::string& address = image->GetSprite().Address();
+        if ((address.starts_with("kit/hand") || address == "ui/hand") && IsVisible(*image)) {
+            const Vec2 tip = image->DrawnRect().PointAt(image->GetSprite().Pivot());
+            points.push_back(LocalToScreen(image->GetTransform(), tip));
+        }
+    }
+    return points;
+}
+
+bool IsOver(Vec2 point, std::string_view name) {
+    const Graphic* hit = Canvas::HitTest(point);
+    if (!hit) {
+        return name == StreamName;
+    }
+    const std::vector<std::string> names = Split(name, '/');
+    const Object* object = &hit->Owner();
+    while (object && !IsCalled(*object, names)) {
+        object = object->Parent();
+    }
+    return object != nullptr;
 }
 
 Json AsJson(const Prefs::Value& value) {
@@ -146,6 +174,24 @@ std::optional<Vec2> FindButton(std::string_view name) {
         return std::nullopt;
     }
     return matches[place - 1]->screenPoint;
+}
+
+std::optional<Vec2> FindHand(std::string_view name) {
+    for (const Vec2 tip : Fingertips()) {
+        if (IsOver(tip, name)) {
+            return tip;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string HandTargets() {
+    std::vector<std::string> paths;
+    for (const Vec2 tip : Fingertips()) {
+        const Graphic* hit = Canvas::HitTest(tip);
+        paths.push_back(hit ? hit->Owner().Path() : StreamName);
+    }
+    return paths.empty() ? "no hand" : "hands over " + Join(paths, ", ");
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -24,6 +24,13 @@ std::string ButtonNames();
 // "Shop", and "Buy#2" the second "Buy".
 std::optional<engine::Vec2> FindButton(std::string_view name);
 
+// The fingertip of a pointing hand that is over something of that name, named as for FindButton.
+// Where a press would reach no interface, a hand is over "Stream".
+std::optional<engine::Vec2> FindHand(std::string_view name);
+
+// For messages: what each hand is over.
+std::string HandTargets();
+
 // Without their markup.
 std::vector<std::string> VisibleTexts();
 

@@ -36,7 +36,7 @@ void BuildTutManager(Object& root) {
     tutorial._maskShader = engine::Assets::Load<engine::Shader>("shaders/TutorialHole.glsl");
     tutorial._mask2Texture = engine::Sprite::Load("tutorial/meter_hole");
     tutorial._hypeHolePadding = {26.0f, 26.0f};
-    tutorial._claimHolePadding = {36.0f, 24.0f};
+    tutorial._claimHolePadding = {20.0f, 18.0f};
 
     tutorial._texts = {
         Advice(root, "Tap", Keys::TutorialTapToCollectCoins, "ui/coin", Bottom(150)),
@@ -44,7 +44,7 @@ void BuildTutManager(Object& root) {
         Label(root, "Continue", Keys::TutorialTapToContinue, AdviceStyle.Colored(color::Gold),
               Bottom(420).Wide(120, 80))
             .Owner(),
-        Advice(root, "Collect", Keys::TutorialCollectDonation, "ui/coin_bag", Bottom(680)),
+        Advice(root, "Collect", Keys::TutorialCollectDonation, "ui/coin_bag", Bottom(600)),
     };
 
     tutorial._hand = Picture(root, "Hand", "kit/hand", Centre());
@@ -52,7 +52,7 @@ void BuildTutManager(Object& root) {
     tutorial._hand2 = engine::Sprite::Load("kit/hand-press");
     tutorial._hand->GetTransform().SetPivot(tutorial._hand1.Pivot());
     tutorial._hand->GetTransform().SetRotation(HandTilt);
-    tutorial._claimHandOffset = {50.0f, -30.0f};
+    tutorial._claimHandOffset = {-30.0f, -44.0f};
 }
 
 } // namespace
