@@ -11,6 +11,7 @@
 #include "ui/main/gifts/GiftPopup.h"
 #include "ui/main/pk/DuelLayouts.h"
 #include "ui/screens/daily/DailyRewardPopup.h"
+#include "ui/screens/claims/ClaimLayouts.h"
 #include "ui/screens/network/NoInernetPopup.h"
 #include "ui/screens/offers/RemoveAdsPopup.h"
 #include "ui/screens/offers/TicketShopPopup.h"
@@ -46,6 +47,9 @@ void RegisterPopups() {
         {PopupId::RemoveAdsPopup, BuildRemoveAdsPopup},
         {PopupId::TicketShopPopup, BuildTicketShopPopup},
         {PopupId::DailyRewardPopup, BuildDailyRewardPopup},
+        {PopupId::ClaimDonatePopup, BuildClaimDonatePopup},
+        {PopupId::ClaimAfkPopup, BuildClaimAfkPopup},
+        {PopupId::FreeGiftPopup, BuildFreeGiftPopup},
         {PopupId::NoInternetPopup, BuildNoInternetPopup},
 
         // Stories, quests and the tutorial.

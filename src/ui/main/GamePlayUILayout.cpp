@@ -13,6 +13,7 @@
 #include "ui/main/chat/LivestreamChatPresenter.h"
 #include "ui/main/gifts/GiftSlotsLayout.h"
 #include "ui/main/pk/DuelLayouts.h"
+#include "ui/screens/shops/StreamerProfile.h"
 
 using namespace kit;
 using engine::Object;
@@ -98,7 +99,8 @@ void AddTopBar(Parent hud, GamePlayUI& screen) {
     Object& bar = Box(hud, "TopBar", Top().Wide(TopBarHeight));
     SlidesIn(bar, {0.0f, TopBarHeight});
 
-    Box(bar, "Profile", TopLeft(Margin, 24).Size(420, 132));
+    screen.streamerProfile =
+        BuildStreamerProfile(Box(bar, "Profile", TopLeft(Margin, 24).Size(420, 132)));
     // Its flames reach up behind the income.
     screen.barHype = AddHypeMeter(bar);
     screen.coinIcon = BuildCoinCounter(bar, TopLeft(462, 32).Size(284, 76)).Find("Icon");

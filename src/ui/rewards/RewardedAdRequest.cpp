@@ -2,8 +2,13 @@
 
 #include "services/ads/AdsManager.h"
 
-void RewardedAdRequest::Start(std::string_view placement, engine::Callback<> onReward) {
-    if (_isPending || !AdsManager::Exists()) {
+void RewardedAdRequest::Start(std::string_view placement, engine::Callback<> onReward,
+                              engine::Callback<> onNoReward) {
+    if (_isPending) {
+        return;
+    }
+    if (!AdsManager::Exists()) {
+        onNoReward();
         return;
     }
     SetPending(true);
@@ -15,7 +20,8 @@ void RewardedAdRequest::Start(std::string_view placement, engine::Callback<> onR
             }
         });
     };
-    AdsManager::Instance()->ShowRewarded(placement, endWith(onReward), endWith({}), endWith({}));
+    AdsManager::Instance()->ShowRewarded(placement, endWith(onReward), endWith(onNoReward),
+                                         endWith(onNoReward));
 }
 
 void RewardedAdRequest::Abandon() {

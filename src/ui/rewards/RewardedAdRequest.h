@@ -12,9 +12,10 @@ public:
 
     bool IsPending() const { return _isPending; }
 
-    // Does nothing while one is pending, or without an ad service. By the time of the reward the
-    // request is no longer pending.
-    void Start(std::string_view placement, engine::Callback<> onReward);
+    // Does nothing while one is pending. Without an ad service there is no reward, at once. By the
+    // time of either callback the request is no longer pending.
+    void Start(std::string_view placement, engine::Callback<> onReward,
+               engine::Callback<> onNoReward = {});
 
     // Whatever the ad still reports is ignored.
     void Abandon();
