@@ -10,8 +10,8 @@
 #include "ui/main/boosters/BoostersLayout.h"
 #include "ui/main/gifts/GiftPopup.h"
 #include "ui/main/pk/DuelLayouts.h"
-#include "ui/screens/daily/DailyRewardPopup.h"
 #include "ui/screens/claims/ClaimLayouts.h"
+#include "ui/screens/daily/DailyRewardPopup.h"
 #include "ui/screens/network/NoInernetPopup.h"
 #include "ui/screens/offers/RemoveAdsPopup.h"
 #include "ui/screens/offers/TicketShopPopup.h"
@@ -22,6 +22,7 @@
 #include "ui/screens/prompts/RequestNotificationPopup.h"
 #include "ui/screens/settings/SetNamePopup.h"
 #include "ui/screens/settings/SettingPopup.h"
+#include "ui/screens/shops/ShopLayouts.h"
 
 void RegisterPopups() {
     using namespace Quillon::UI;
@@ -47,6 +48,9 @@ void RegisterPopups() {
         {PopupId::RemoveAdsPopup, BuildRemoveAdsPopup},
         {PopupId::TicketShopPopup, BuildTicketShopPopup},
         {PopupId::DailyRewardPopup, BuildDailyRewardPopup},
+        {PopupId::HousePopup, BuildHousePopup},
+        {PopupId::SkillPopup, BuildSkillPopup},
+        {PopupId::BuyNewHousePopup, BuildBuyNewHousePopup},
         {PopupId::ClaimDonatePopup, BuildClaimDonatePopup},
         {PopupId::ClaimAfkPopup, BuildClaimAfkPopup},
         {PopupId::FreeGiftPopup, BuildFreeGiftPopup},

@@ -1,10 +1,25 @@
 #pragma once
 
-#include "foundation/ui/BasePopup.h"
+#include "ui/screens/shops/UpgradeShop.h"
+
+struct SkillItemData;
 
 // The shop for the idol's skills.
-class SkillPopup final : public BasePopup {
+class SkillPopup final : public UpgradeShop {
 public:
-    // Lets the list scroll, or locks it.
-    void ActiveScrollRect(bool isActive);
+    static constexpr char RowTemplate[] = "ItemSkillPrefab";
+
+private:
+    void OnShowCompleted() override;
+    void OnHideCompleted() override;
+
+    int RowCount() const override;
+    engine::Object& TakeRow(engine::RecyclingView& view, int index) override;
+    bool CanAffordRow(int index) const override;
+    bool IsHintActive() const override;
+    bool IsMaxUpgradeOn() const override;
+    void SetMaxUpgrade(bool isMaxUpgrade) override;
+
+    static bool CanAffordSkillItem(const SkillItemData& item);
+    static void DismissIncompleteSkillTutorialIfNeeded();
 };

@@ -1,0 +1,157 @@
+#include "ui/screens/shops/ShopLayouts.h"
+
+#include "engine/ui/PointerRelay.h"
+#include "foundation/localization/LocalizationKeys.h"
+#include "ui/kit/Kit.h"
+#include "ui/screens/shops/HoldToBuy.h"
+#include "ui/screens/shops/ItemHouse.h"
+#include "ui/screens/shops/ItemSkill.h"
+#include "ui/screens/shops/ProgressItem.h"
+
+using namespace kit;
+namespace Keys = LocalizationKeys::Common;
+
+namespace {
+
+// A row is an icon, three lines of text beside it, and a button at the right end.
+constexpr float TextLeft = 176.0f;
+constexpr float TextRight = 316.0f;
+constexpr float SecondLine = 66.0f;
+constexpr float ThirdLine = 110.0f;
+constexpr float LineHeight = 40.0f;
+constexpr float LevelWidth = 124.0f;
+
+constexpr TextStyle LevelStyle = style::Heading.Sized(32).Left();
+
+// What tells the two shops' rows apart.
+struct RowLook {
+    Tone tone;
+    engine::Color accent;
+    int barSteps;
+};
+
+struct Tiles {
+    engine::Image& current;
+    engine::Image& next;
+};
+
+Place ButtonPlace() {
+    return Right(18, 4).Size(280, 128);
+}
+
+engine::Image& AddTile(Parent parent, std::string name, const Place& place) {
+    return Shape(parent, std::move(name), "ui/skill/frame_default", color::White, place);
+}
+
+engine::Text& AddRate(Parent frame, std::string name, std::string_view icon, float left) {
+    auto& line = Box(frame, std::move(name), TopLeft(left, ThirdLine).Size(256, LineHeight));
+    Picture(line, "Icon", icon, Left().Size(LineHeight));
+    return Label(line, "Text", "", style::Caption.Sized(30).Heavy().Left(), Fill(46, 0, 4, 0));
+}
+
+// The coin hangs on the price and the stroke on the old price, so that each goes with its text.
+void AddPrices(ShopRow& row, const ButtonParts& buy) {
+    auto& prices = Column(buy.content, "GridTextPrices", {.gap = -6}, Fill(66, 4, 12, 4));
+    auto& oldPrice = Text(prices, "TextPriceSaleOff", "",
+                          style::Small.Sized(28).Colored(color::Rose), Size(130, 34));
+    Shape(oldPrice, "Stroke", "kit/pill", color::Red, Size(104, 5)).GetTransform().SetRotation(8);
+    row.textPriceSaleOff = Hidden(oldPrice);
+
+    auto& price = Text(prices, "TextPrice", "", style::Outlined.Sized(46), Wide(58));
+    Picture(price, "Coin", "ui/coin", Left(-50).Size(56));
+    row.textPriceBuy = price;
+
+    auto& tag = Hidden(Picture(buy, "TagSaleOff", "ui/sale_tag", TopLeft(-30, -16).Size(90, 54)));
+    Text(tag, "Text", "%", style::Small, Fill(16, 0, 0, 0));
+    tag.GetTransform().SetRotation(14);
+    row.tagSaleOff = tag.Owner();
+}
+
+void AddBuyButton(ShopRow& row, engine::Object& frame) {
+    const auto buy = Button(frame, "Buy", {.tone = Tone::Buy}, ButtonPlace());
+    row.btnBuy = buy;
+    AddPrices(row, buy);
+    row.textDependency =
+        Label(buy.content, "Dependency", "", style::Small.Wrapped(), Fill(16, 8, 16, 8));
+    row.textUpgradeLevel = Label(buy, "LevelCount", "", style::Small.Right().Colored(color::Gold),
+                                 TopRight(10, -20).Size(210, LineHeight));
+
+    auto& hold = row.Owner().Add<HoldToBuy>();
+    row.holdToBuy = hold;
+    buy.button.onClick.Add({&hold, &HoldToBuy::_OnButtonBuy});
+    auto& pointer = buy.button.Owner().Add<engine::PointerRelay>();
+    pointer.onDown.Add({&hold, &HoldToBuy::OnBuyPointerDown});
+    pointer.onUp.Add({&hold, &HoldToBuy::OnBuyPointerUp});
+    pointer.onExit.Add({&hold, &HoldToBuy::OnBuyPointerUp});
+}
+
+void AddBuyFrame(ShopRow& row, const RowLook& look) {
+    auto& frame = Box(row, "FrameNormal");
+    row.frameNormal = frame;
+    row.progressItem =
+        BuildProgressItem(frame, "Progress", look.barSteps, look.tone,
+                          Top(SecondLine + 5).Wide(30, TextLeft + LevelWidth, TextRight));
+    row.textTapRate = AddRate(frame, "ClickIncome", "ui/tap_income", TextLeft);
+    row.textPassRate = AddRate(frame, "PassiveIncome", "ui/passive_income", TextLeft + 260);
+    AddBuyButton(row, frame);
+}
+
+// Returns the tile of the level that is being reached.
+engine::Image& AddTimerFrame(ShopRow& row) {
+    constexpr float TileSide = 112.0f;
+    auto& frame = Hidden(Box(row, "FrameUpgrade"));
+    row.frameUpgrade = frame;
+    Picture(frame, "Arrow", "ui/arrow_right",
+            TopLeft(TextLeft + LevelWidth, SecondLine).Size(LineHeight));
+    row.textLevelUpgrade =
+        Label(frame, "NextLevel", "", LevelStyle.Colored(color::Amber),
+              TopLeft(TextLeft + LevelWidth + 56, SecondLine).Size(180, LineHeight));
+
+    const BarParts bar = Bar(frame, "FrameBarUpdate", Tone::Coin,
+                             Top(ThirdLine).Wide(LineHeight, TextLeft, TextRight + TileSide + 16));
+    row.fillProgessUpgrade = bar.fill;
+    row.textTimeUpgrade = bar.text;
+
+    auto& tile = AddTile(frame, "FrameItemUpgrade", Right(TextRight, 4).Size(TileSide));
+    row.iconItemUpgrade = Picture(tile, "IconItem", "", Fill(10));
+    Pulse(*row.iconItemUpgrade);
+
+    row.btnSkipUpgrade = AdButton(frame, "ButtonSkip", Keys::ActionSkip, ButtonPlace());
+    row.btnSkipUpgradeTicket =
+        Hidden(TicketButton(frame, "UseTicket", Keys::ActionSkip, ButtonPlace()));
+    row.btnSkipUpgrade->onClick.Add({&row, &ShopRow::_OnButtonSkip});
+    row.btnSkipUpgradeTicket->onClick.Add({&row, &ShopRow::_OnButtonSkipTicket});
+    return tile;
+}
+
+Tiles BuildRow(ShopRow& row, const RowLook& look) {
+    Card(row, "Card");
+    auto& tile = AddTile(row, "FrameItem", Left(16, 4).Size(144));
+    row.iconItem = Picture(tile, "IconItem", "", Fill(12));
+    row.lockItem = Picture(tile, "LockItemImage", "ui/lock", BottomRight(-10, -6).Size(60));
+    row.textName = Label(row, "Name", "", style::Heading.Sized(40).Left(),
+                         Top(14).Wide(52, TextLeft, TextRight));
+
+    AddBuyFrame(row, look);
+    // Wider than a level needs: "Not owned" takes the room of the bar, which is empty then.
+    row.textLevel = Label(row, "Level", "", LevelStyle.Colored(look.accent),
+                          TopLeft(TextLeft, SecondLine).Size(340, LineHeight));
+    return {tile, AddTimerFrame(row)};
+}
+
+} // namespace
+
+void BuildItemHouse(engine::Object& root) {
+    BuildRow(root.Add<ItemHouse>(), {.tone = Tone::Buy, .accent = color::Green, .barSteps = 0});
+}
+
+void BuildItemSkill(engine::Object& root) {
+    auto& row = root.Add<ItemSkill>();
+    const Tiles tiles =
+        BuildRow(row, {.tone = Tone::Skill, .accent = color::Violet, .barSteps = 15});
+    row.frameItem = tiles.current;
+    row.frameItemUpgrade = tiles.next;
+    row.frameBgDefault = tiles.current.GetSprite();
+    row.frameBgYellow = engine::Sprite::Load("ui/skill/frame_yellow");
+    row.frameBgGalaxy = engine::Sprite::Load("ui/skill/frame_galaxy");
+}
