@@ -115,8 +115,7 @@ void BuildTaskPopup(Object& root) {
     popup.onRowClaimed.Add([](int) { SoundSystem::Play(TypeSound::ClaimDonation); });
 
     const auto dialog = Dialog(
-        popup,
-        {.title = "Gameplay.Hud.Quests", .width = 1000, .height = 1010, .tone = Tone::Skill});
+        popup, {.title = "Gameplay.Hud.Quests", .width = 970, .height = 1010, .tone = Tone::Skill});
     auto& body = Box(dialog.panel, "Quests", Fill(20, 60, 20, 120));
     auto& list = Box(body, "List");
     list.Add<engine::RectMask>();

@@ -32,16 +32,20 @@ int ParseCount(std::string_view raw) {
     return std::max(QuestRules::ParseInt(raw, 1), 1);
 }
 
-Decimal MeasureProduction(const QuestConfigEntry& config) {
+Decimal MeasureUnlock(const QuestConfigEntry& config) {
     const QuestProductionTarget target = QuestProductionTargetParser::TryParse(config.param1);
-    const bool isUnlock = config.Type() == UnlockRoomItem;
     if (!target.IsValid) {
-        Log::Warning("[QuestManager] Invalid {} param1='{}' quest={}",
-                     isUnlock ? "unlock" : "upgrade", config.param1, config.id);
-        return 0;
+        Log::Warning("[QuestManager] Invalid unlock param1='{0}' quest={1}", config.param1,
+                     config.id);
     }
-    if (isUnlock) {
-        return QuestProductionTargetParser::IsUnlocked(target) ? 1 : 0;
+    return QuestProductionTargetParser::IsUnlocked(target) ? 1 : 0;
+}
+
+Decimal MeasureUpgrade(const QuestConfigEntry& config) {
+    const QuestProductionTarget target = QuestProductionTargetParser::TryParse(config.param1);
+    if (!target.IsValid) {
+        Log::Warning("[QuestManager] Invalid upgrade param1='{0}' quest={1}", config.param1,
+                     config.id);
     }
     return QuestProductionTargetParser::GetUpgradeProgress(target, ParseCount(config.param2));
 }
@@ -54,7 +58,7 @@ Decimal MeasureThreshold(const QuestConfigEntry& config) {
     if (config.Type() == ReachFollower) {
         return Decimal::SaturatingFrom(StaticVariables::Follower());
     }
-    return MeasureProduction(config);
+    return config.Type() == UnlockRoomItem ? MeasureUnlock(config) : MeasureUpgrade(config);
 }
 
 void SetProgress(const QuestSlotRuntime& slot, Decimal progress) {

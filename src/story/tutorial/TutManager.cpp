@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/tools/ZORPrefs.h"
+#include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/OnboardingGate.h"
 #include "story/tutorial/TutorialPopup.h"
@@ -116,7 +117,11 @@ Task TutManager::StartWhenReady() {
 
     if (!OnboardingGate::ShouldRunGameplayTutorial()) {
         SkipTutorial();
-    } else if (_firstTapCompleted && _hypeTutorialCompleted && _claimTutorialCompleted) {
+        co_return;
+    }
+    // The quest hints never create the overlay, and after a restart no other hint may be left to.
+    UIManager::Instance()->GetPopup(PopupId::TutorialPopup);
+    if (_firstTapCompleted && _hypeTutorialCompleted && _claimTutorialCompleted) {
         _state = TutorialState::Completed;
         ShowHomeHints();
     } else {

@@ -142,7 +142,7 @@ TEST_F(Quests, LevelsAreThoseThatThePlayerSeesAndAHouseLeftBehindIsFinished) {
                Quest(2, UpgradeRoomItem, "1_0_1", 0, "0", "60"),
                Quest(3, UnlockHouse, "1", 0, "2.4")});
     EXPECT_EQ(Service().GetTaskUiData(1, engine::Color::Hex(0xFF8D28)).content,
-              "Upgrade <color=#FF8D28>Sofa</color> to level <color=#FF8D28>3</color>");
+              "Upgrade <color=#FF8D28>Sofa</color> to level\u00A0<color=#FF8D28>3</color>");
     StaticVariables::SetItemRoomLevel(TypeItemRoom::Item1, 1);
     EXPECT_FALSE(Service().HasClaimableQuest());
     StaticVariables::SetItemRoomLevel(TypeItemRoom::Item1, 2);
