@@ -13,6 +13,7 @@
 #include "ui/screens/claims/ClaimLayouts.h"
 #include "ui/screens/daily/DailyRewardPopup.h"
 #include "ui/screens/network/NoInernetPopup.h"
+#include "ui/screens/closet/ClosetPopup.h"
 #include "ui/screens/offers/RemoveAdsPopup.h"
 #include "ui/screens/offers/TicketShopPopup.h"
 #include "ui/screens/prompts/NoAdsPopup.h"
@@ -54,6 +55,7 @@ void RegisterPopups() {
         {PopupId::ClaimDonatePopup, BuildClaimDonatePopup},
         {PopupId::ClaimAfkPopup, BuildClaimAfkPopup},
         {PopupId::FreeGiftPopup, BuildFreeGiftPopup},
+        {PopupId::ClosetPopup, BuildClosetPopup},
         {PopupId::NoInternetPopup, BuildNoInternetPopup},
 
         // Stories, quests and the tutorial.

@@ -2,7 +2,6 @@
 
 #include "data/save/StaticVariables.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Image.h"
 
 void FrameTicket::OnEnabled() {
     Refresh();
@@ -17,10 +16,4 @@ void FrameTicket::OnDisabled() {
 
 void FrameTicket::Refresh() {
     textCount->SetText(std::to_string(ZORTool::StaticVariables::Ticket()));
-}
-
-kit::Plate BuildTicketCounter(kit::Parent parent, const kit::Place& place) {
-    const kit::Plate counter = kit::Counter(parent, "Tickets", "ui/ticket", place);
-    counter.image.Owner().Add<FrameTicket>().textCount = counter.text;
-    return counter;
 }

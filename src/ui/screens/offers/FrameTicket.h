@@ -2,7 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/events/EventDispatcher.h"
-#include "ui/kit/Panels.h"
+
+namespace engine {
+class Text;
+}
 
 // Keeps a text at the number of tickets that the player holds.
 class FrameTicket final : public engine::Component {
@@ -15,6 +18,3 @@ private:
     void OnChangeTicket(EventName, const EventData&) { Refresh(); }
     void Refresh();
 };
-
-// A ticket and the count on a pill of glass.
-kit::Plate BuildTicketCounter(kit::Parent parent, const kit::Place& place);

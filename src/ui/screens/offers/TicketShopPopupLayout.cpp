@@ -3,7 +3,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "services/store/IAPManager.h"
 #include "ui/kit/Kit.h"
-#include "ui/screens/offers/FrameTicket.h"
+#include "ui/main/HudCounters.h"
 #include "ui/screens/offers/ItemPackIap.h"
 #include "ui/screens/offers/OldPrice.h"
 
