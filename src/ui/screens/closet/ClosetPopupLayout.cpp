@@ -44,7 +44,7 @@ void BuildUpgradeLight(Object& root) {
         .delay = 0.16f,
         .playOnEnable = false,
         .realTime = true,
-        .radius = {120, 260},
+        .radius = {260, 400},
         .lifetime = {0.7f, 1.3f},
         .speed = {500, 1300},
         .gravity = {0, -500},
@@ -134,6 +134,10 @@ void AddTopBar(Object& root, ClosetPopup& popup) {
     popup.closeButton = CloseButton(bar);
 }
 
+engine::Text& AddCaption(Parent strip) {
+    return Text(strip, "Label", "", style::Light.Sized(32).Heavy(), Fill(12, 0, 12, 0));
+}
+
 void AddUpgradeButton(Parent slot, ClosetInfoPanel& panel) {
     const auto buy = PriceButton(slot, "Upgrade", Size(300, 116));
     panel.upgradeButton = buy;
@@ -144,9 +148,9 @@ void AddUpgradeButton(Parent slot, ClosetInfoPanel& panel) {
     panel.levelsGainedText = Text(buy, "Levels", "", style::Small.Left().Colored(color::Gold),
                                   TopLeft(4, -28).Size(160, 44));
 
-    const Plate sale = Tag(buy, "Sale", "", TopRight(-14, -34).Size(140, 54));
+    const Plate sale = Tag(buy, "Sale", "", TopRight(-14, -40).Size(150, 60));
     sale.image.GetTransform().SetRotation(-6);
-    Pill(sale, "Line", Centre().Wide(4, 20), color::Ink).GetTransform().SetRotation(10);
+    Pill(sale, "Line", Centre().Wide(3, 24), color::Gold).GetTransform().SetRotation(10);
     panel.saleTag = sale.image.Owner();
     panel.salePriceText = sale.text;
 }
@@ -167,8 +171,8 @@ void AddLevelPanel(Parent sheet, ClosetPopup& popup) {
     auto& card = Card(sheet, "Level", CardTone::Violet, Top(34).Wide(156, 32));
     auto& panel = card.Owner().Add<ClosetInfoPanel>();
     popup.infoPanel = panel;
-    Picture(card, "Icon", "ui/closet", Left(20, 14).Size(112));
-    panel.levelText = Text(card, "Number", "", style::Small.Sized(36), BottomLeft(12, 12).Size(128, 48));
+    Picture(card, "Icon", "ui/closet", Left(30, 20).Size(96));
+    panel.levelText = AddCaption(Pill(card, "Number", BottomLeft(16, 18).Size(124, 42), color::Violet));
     panel.outfitNameText =
         Text(card, "Outfit", "", style::Heading.Sized(42).Left(), TopLeft(152, 20).Size(350, 56));
     panel.passIncomeText =
@@ -193,10 +197,15 @@ ClosetTabButton& AddTab(Parent row, const char* name, ClosetTab kind) {
     return tab;
 }
 
+// The strip across the foot of a cell.
+Place CaptionPlace() {
+    return Bottom(14).Wide(48, 16);
+}
+
 void AddLock(Parent card, ClosetOutfitCell& cell) {
-    auto& veil = Shape(card, "Locked", "kit/rounded", color::Ink.WithAlpha(0.26f));
+    auto& veil = Shape(card, "Locked", "kit/rounded", color::Violet.WithAlpha(0.14f));
     cell.lockOverlay = veil.Owner();
-    cell.lockLabel = Text(veil, "Label", "", style::Small.Sized(38), Bottom(14).Wide(52, 14));
+    cell.lockLabel = AddCaption(Pill(veil, "Condition", CaptionPlace(), color::Ink.WithAlpha(0.85f)));
     const Place corner = TopRight(10, 10).Size(68);
     cell.adsIcon = Picture(veil, "Ad", "ui/play_ad", corner).Owner();
     Object& lock = Box(veil, "Lock", corner);
@@ -210,13 +219,13 @@ void BuildOutfitCell(Object& root) {
     auto& cell = root.Add<ClosetOutfitCell>();
     cell.button = MakeButton(root);
     Card(root, "Card");
-    cell.iconImage = Picture(root, "Icon", "", Top(2).Size(204, 255));
+    cell.iconImage = Picture(root, "Icon", "", Top(-8).Size(200, 250));
     AddLock(root, cell);
     cell.selectedFrame = Shape(root, "Selected", "kit/outline", color::Pink, Fill(-4)).Owner();
 
-    auto& mark = Pill(root, "Equipped", Bottom(14).Wide(48, 18), color::Green);
+    auto& mark = Pill(root, "Equipped", CaptionPlace(), color::Green);
     cell.equippedMark = mark.Owner();
-    cell.equippedLabel = Text(mark, "Label", "", style::Light.Sized(30).Heavy(), Fill(12, 0, 12, 0));
+    cell.equippedLabel = AddCaption(mark);
     const Plate fresh = Tag(root, "New", "UI.Closet.New", TopLeft(-4, 0).Size(120, 52));
     Pulse(fresh);
     cell.newTag = fresh.image.Owner();

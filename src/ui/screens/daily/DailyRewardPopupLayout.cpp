@@ -47,7 +47,7 @@ DailyUI& AddSlot(Parent parent, const DayReward& reward, CardTone tone, const Pl
 }
 
 void AddClaimedMark(DailyUI& slot) {
-    auto& veil = Shape(slot, "Claimed", "kit/rounded", color::Ink.WithAlpha(0.5f));
+    auto& veil = Shape(slot, "Claimed", "kit/rounded", color::Mint.WithAlpha(0.45f));
     Picture(veil, "Tick", "ui/check", Size(150));
     slot._mask = Hidden(veil).Owner();
     slot._packTitleImage->Owner().SetAsLastSibling();

@@ -8,8 +8,8 @@
 
 engine::Text& BuildOldPrice(kit::Parent parent, const kit::Place& place) {
     using namespace kit;
-    engine::Text& price = Text(parent, "OldPrice", "", style::Caption.Sized(36).Heavy(), place);
-    Pill(price, "Line", Centre().Wide(5, -6), color::Red).GetTransform().SetRotation(6);
+    engine::Text& price = Text(parent, "OldPrice", "", style::Caption.Sized(38).Heavy(), place);
+    Pill(price, "Line", Centre().Wide(3, -6), color::Red).GetTransform().SetRotation(6);
     return price;
 }
 

@@ -20,7 +20,7 @@ engine::Text& AddFeature(Parent list, const TextStyle& look, float height) {
 
 // A card with the prices and the button at its foot.
 RemoveAdsOfferView& AddOffer(Parent row, OfferType type, CardTone tone, const char* buttonName) {
-    auto& card = Card(row, "Offer", tone, Size(428, 750));
+    auto& card = Card(row, "Offer", tone, Size(428, 776));
     auto& view = card.Owner().Add<RemoveAdsOfferView>();
     view.offerType = type;
     view.priceOldText = BuildOldPrice(card, Bottom(172));
@@ -34,9 +34,9 @@ RemoveAdsOfferView& AddOffer(Parent row, OfferType type, CardTone tone, const ch
 RemoveAdsOfferView& AddPlainOffer(Parent row) {
     auto& view = AddOffer(row, OfferType::RemoveAds, CardTone::White, "BuyRemoveAds");
     Shape(view, "Glow", "kit/glow", color::Rose.WithAlpha(0.6f), Top(10).Size(400));
-    Picture(view, "Icon", "ui/no_ads", Top(90).Size(240));
+    Picture(view, "Icon", "ui/no_ads", Top(100).Size(240));
     view.titleText =
-        Label(view, "Title", "", OfferTitle.Sized(50).Wrapped(), Top(360).Wide(140, 30));
+        Label(view, "Title", "", OfferTitle.Sized(50).Wrapped(), Top(380).Wide(140, 30));
     return view;
 }
 
