@@ -44,12 +44,12 @@ bool IsDiscounted(const ClosetService::UpgradeQuote& quote) {
 } // namespace
 
 void ClosetInfoPanel::Activate() {
-    SetListening(true);
+    AddListeners();
     RefreshAll();
 }
 
 void ClosetInfoPanel::Deactivate() {
-    SetListening(false);
+    RemoveListeners();
     StopTimer();
 }
 
@@ -93,11 +93,10 @@ void ClosetInfoPanel::SetListening(bool listens) {
     using enum EventName;
     ListenTo(listens, {OnChangeCoin}, {this, &ClosetInfoPanel::OnCoinChanged});
     ListenTo(listens, {OnMaxUpgrade, OnGiftEffectChanged, OnChangeRankFollower},
-                        {this, &ClosetInfoPanel::OnUpgradeStateChanged});
+             {this, &ClosetInfoPanel::OnUpgradeStateChanged});
     ListenTo(listens, {OnClosetLevelChanged}, {this, &ClosetInfoPanel::OnLevelChanged});
     ListenTo(listens, {OnChangeCloset}, {this, &ClosetInfoPanel::OnEquippedChanged});
-    ListenTo(listens, {OnChangeTicket, OnRemoveAds},
-                        {this, &ClosetInfoPanel::OnTicketChanged});
+    ListenTo(listens, {OnChangeTicket, OnRemoveAds}, {this, &ClosetInfoPanel::OnTicketChanged});
 }
 
 void ClosetInfoPanel::OnCoinChanged(EventName, const EventData&) {
@@ -194,9 +193,9 @@ void ClosetInfoPanel::ShowOffer(const ClosetService::UpgradeQuote& quote) {
 }
 
 void ClosetInfoPanel::RefreshSkipButtons() {
-    TicketRewardUtility::ShowTicketOverAd(
-        skipTicketButton, skipAdButton,
-        TicketRewardUtility::CanUseTicket() && ClosetService::IsUpgrading());
+    TicketRewardUtility::ShowTicketOverAd(skipTicketButton, skipAdButton,
+                                          TicketRewardUtility::CanUseTicket() &&
+                                              ClosetService::IsUpgrading());
 }
 
 void ClosetInfoPanel::OnUpgradeClicked() {
@@ -230,7 +229,8 @@ void ClosetInfoPanel::StartTimer() {
 Task ClosetInfoPanel::CountDown() {
     // Several levels bought at once take longer than the last of them.
     const ClothesLevelData* level = DataManager::GetClosetLevelData(ClosetService::Level());
-    const float total = std::max({level ? level->UpgradeTime : 0.0f, SecondsLeft(), MinTimerSeconds});
+    const float total =
+        std::max({level ? level->UpgradeTime : 0.0f, SecondsLeft(), MinTimerSeconds});
     while (ClosetService::IsUpgrading()) {
         const float left = SecondsLeft();
         ClosetUiUtility::SetRawText(timerText, Helpers::FormatCountdown(left));

@@ -47,6 +47,8 @@ private:
     void OnCreated() override;
     void OnDisabled() override { Deactivate(); }
 
+    void AddListeners() { SetListening(true); }
+    void RemoveListeners() { SetListening(false); }
     void SetListening(bool listens);
     void OnCoinChanged(EventName, const EventData&);
     void OnUpgradeStateChanged(EventName, const EventData&);

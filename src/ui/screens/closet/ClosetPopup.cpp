@@ -69,7 +69,7 @@ void ClosetPopup::OnShowStarted() {
     }
     Select(StaticVariables::TypeClosetCurrent());
     ClosetService::CompleteTimerIfElapsed();
-    SetListening(true);
+    AddListeners();
     RefreshOutfitState();
     if (infoPanel) {
         infoPanel->Activate();
@@ -126,7 +126,7 @@ void ClosetPopup::OnHideCompleted() {
 
 void ClosetPopup::StopFollowing() {
     SetHalloweenEffectActive(false);
-    SetListening(false);
+    RemoveListeners();
     if (idolPreview) {
         idolPreview->StopUpgradeEffect();
     }
@@ -142,11 +142,10 @@ void ClosetPopup::SetListening(bool listens) {
     }
     using enum EventName;
     ListenTo(listens, {OnChangeCloset, OnClosetLevelChanged, OnClosetUnlockChanged},
-                        {this, &ClosetPopup::OnClosetStateChanged});
-    ListenTo(listens, {OnClosetUpgradeCompleted},
-                        {this, &ClosetPopup::OnClosetUpgradeCompleted});
+             {this, &ClosetPopup::OnClosetStateChanged});
+    ListenTo(listens, {OnClosetUpgradeCompleted}, {this, &ClosetPopup::OnClosetUpgradeCompleted});
     ListenTo(listens, {OnContentPackStateChanged, OnContentPackProgress},
-                        {this, &ClosetPopup::OnContentPackChanged});
+             {this, &ClosetPopup::OnContentPackChanged});
     ListenTo(listens, {OnChangeTicket}, {this, &ClosetPopup::OnTicketChanged});
 }
 

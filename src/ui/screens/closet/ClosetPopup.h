@@ -64,6 +64,8 @@ private:
     void OnHideCompleted() override;
     void StopFollowing();
 
+    void AddListeners() { SetListening(true); }
+    void RemoveListeners() { SetListening(false); }
     void SetListening(bool listens);
     void OnClosetStateChanged(EventName name, const EventData&);
     void OnClosetUpgradeCompleted(EventName, const EventData&);
@@ -104,6 +106,9 @@ private:
     static bool IsFirstEquipTutorialPending();
     void NoteTutorialPreview();
     void RefreshFirstEquipTutorial();
+    std::optional<int> FindFirstOutfitIndex() const {
+        return FindOutfitIndex(TypeCloset::Closet_1);
+    }
     engine::Object* FindFirstOutfitCell() const;
 
     ClosetTab currentTab = ClosetTab::All;

@@ -38,7 +38,7 @@ void ClosetPopup::TryStartFirstEquipTutorial() {
     firstOutfitPreviewed = false;
     firstEquipTutorialStarted = true;
     ShowTab(ClosetTab::All);
-    if (const std::optional<int> index = FindOutfitIndex(TypeCloset::Closet_1)) {
+    if (const std::optional<int> index = FindFirstOutfitIndex()) {
         gridView->MoveToItem(*index);
     }
     RefreshFirstEquipTutorial();
@@ -90,12 +90,13 @@ void ClosetPopup::RefreshFirstEquipTutorial() {
     }
     Object* cell = FindFirstOutfitCell();
     PointAt(*overlay, FirstPreviewCloset, cell);
-    if (cell && CurrentStep() == FirstPreviewCloset && !std::exchange(firstPreviewHandLogged, true)) {
+    if (cell && CurrentStep() == FirstPreviewCloset &&
+        !std::exchange(firstPreviewHandLogged, true)) {
         TrackingManager::LogTutorialFunnel(FunnelStep::OutfitHandPreview);
     }
 }
 
 Object* ClosetPopup::FindFirstOutfitCell() const {
-    const std::optional<int> index = FindOutfitIndex(TypeCloset::Closet_1);
+    const std::optional<int> index = FindFirstOutfitIndex();
     return index ? gridView->ShownItem(*index) : nullptr;
 }
