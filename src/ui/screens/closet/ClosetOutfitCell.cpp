@@ -74,7 +74,7 @@ void ClosetOutfitCell::ShowEmpty() {
     for (const auto& mark : {equippedMark, adsIcon, newTag}) {
         ClosetUiUtility::SetActive(mark, false);
     }
-    ClosetUiUtility::SetActive(lockLabel, false);
+    ClosetUiUtility::SetActive(lockLabelFrame, false);
     ShowLock(false);
 }
 
@@ -82,7 +82,7 @@ void ClosetOutfitCell::ShowLocked() {
     const bool isForAds = info->UnlockType == ClosetUnlockType::RewardedAd;
     ClosetUiUtility::SetActive(newTag, false);
     ClosetUiUtility::SetActive(lockOverlay, true);
-    ClosetUiUtility::SetActive(lockLabel, true);
+    ClosetUiUtility::SetActive(lockLabelFrame, true);
     ClosetUiUtility::SetActive(adsIcon, isForAds);
     ClosetUiUtility::SetActive(lockIcon, !isForAds);
     ClosetUiUtility::SetLockText(lockLabel, info);
@@ -90,7 +90,7 @@ void ClosetOutfitCell::ShowLocked() {
 
 void ClosetOutfitCell::ShowUnlocked(bool isJustUnlocked) {
     ClosetUiUtility::SetActive(newTag, StaticVariables::IsClosetOutfitNew(info->Type));
-    ClosetUiUtility::SetActive(lockLabel, false);
+    ClosetUiUtility::SetActive(lockLabelFrame, false);
     ClosetUiUtility::SetActive(adsIcon, false);
     if (isJustUnlocked) {
         PlayUnlockAnimation();

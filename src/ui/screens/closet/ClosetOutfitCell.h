@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Text> equippedLabel;
     engine::Ref<engine::Object> lockOverlay;
     engine::Ref<engine::Text> lockLabel;
+    // What the label stands on.
+    engine::Ref<engine::Object> lockLabelFrame;
     engine::Ref<engine::Object> adsIcon;
     engine::Ref<engine::Object> lockIcon;
     engine::Ref<engine::Object> newTag;

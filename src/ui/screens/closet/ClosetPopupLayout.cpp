@@ -115,8 +115,8 @@ ClosetPreviewAction& AddAction(Parent stage) {
 void AddStage(Object& root, ClosetPopup& popup) {
     popup._closetBg = {Sprite::Load("closet/background"),
                        Sprite::Load("closet/background_halloween")};
-    popup._closetBgImage =
-        Picture(root, "Background", "closet/background", Centre(0, PodiumOnScreen - PodiumInPicture));
+    popup._closetBgImage = Picture(root, "Background", "closet/background",
+                                   Centre(0, PodiumOnScreen - PodiumInPicture));
     popup._closetBgImage->SetHitTarget(true);
 
     Object& podium = Box(root, "Podium", Centre(0, PodiumOnScreen).Size(1));
@@ -128,7 +128,8 @@ void AddStage(Object& root, ClosetPopup& popup) {
 void AddTopBar(Object& root, ClosetPopup& popup) {
     Object& bar = Box(root, "TopBar", Top().Wide(260));
     SlidesIn(bar, {0, 280});
-    popup.streamerProfile = BuildStreamerProfile(Box(bar, "Profile", TopLeft(20, 24).Size(420, 132)));
+    popup.streamerProfile =
+        BuildStreamerProfile(Box(bar, "Profile", TopLeft(20, 24).Size(420, 132)));
     BuildCoinCounter(bar, TopRight(150, 30).Size(300, 76));
     BuildTicketCounter(bar, TopLeft(28, 176).Size(220, 68));
     popup.closeButton = CloseButton(bar);
@@ -172,7 +173,8 @@ void AddLevelPanel(Parent sheet, ClosetPopup& popup) {
     auto& panel = card.Owner().Add<ClosetInfoPanel>();
     popup.infoPanel = panel;
     Picture(card, "Icon", "ui/closet", Left(30, 20).Size(96));
-    panel.levelText = AddCaption(Pill(card, "Number", BottomLeft(16, 18).Size(124, 42), color::Violet));
+    panel.levelText =
+        AddCaption(Pill(card, "Number", BottomLeft(16, 18).Size(124, 42), color::Violet));
     panel.outfitNameText =
         Text(card, "Outfit", "", style::Heading.Sized(42).Left(), TopLeft(152, 20).Size(350, 56));
     panel.passIncomeText =
@@ -205,7 +207,9 @@ Place CaptionPlace() {
 void AddLock(Parent card, ClosetOutfitCell& cell) {
     auto& veil = Shape(card, "Locked", "kit/rounded", color::Violet.WithAlpha(0.14f));
     cell.lockOverlay = veil.Owner();
-    cell.lockLabel = AddCaption(Pill(veil, "Condition", CaptionPlace(), color::Ink.WithAlpha(0.85f)));
+    cell.lockLabelFrame =
+        Pill(veil, "Condition", CaptionPlace(), color::Ink.WithAlpha(0.85f)).Owner();
+    cell.lockLabel = AddCaption(*cell.lockLabelFrame);
     const Place corner = TopRight(10, 10).Size(68);
     cell.adsIcon = Picture(veil, "Ad", "ui/play_ad", corner).Owner();
     Object& lock = Box(veil, "Lock", corner);
@@ -232,8 +236,8 @@ void BuildOutfitCell(Object& root) {
 }
 
 void AddOutfits(Parent sheet, ClosetPopup& popup) {
-    Object& frame =
-        Box(sheet, "Outfits", Top(GridFrameTop).Wide(popup.frameBannerHeight, 32).Pivot(0.5f, 1.0f));
+    Object& frame = Box(sheet, "Outfits",
+                        Top(GridFrameTop).Wide(popup.frameBannerHeight, 32).Pivot(0.5f, 1.0f));
     popup.frameBanner = frame;
     popup.gridView = List(frame, "Grid",
                           {.itemName = popup.cellPrefabName,
@@ -243,10 +247,9 @@ void AddOutfits(Parent sheet, ClosetPopup& popup) {
                            .padding = {6, 64, 6, 12}},
                           Fill(0, 0, 0, 96));
     Object& tabs = Row(frame, "Tabs", {.gap = 14}, Top(6).Wide(84));
-    popup.tabButtons = {AddTab(tabs, "TabAll", ClosetTab::All),
-                        AddTab(tabs, "TabFree", ClosetTab::Free),
-                        AddTab(tabs, "TabAds", ClosetTab::RewardedAd),
-                        AddTab(tabs, "TabPremium", ClosetTab::Iap)};
+    popup.tabButtons = {
+        AddTab(tabs, "TabAll", ClosetTab::All), AddTab(tabs, "TabFree", ClosetTab::Free),
+        AddTab(tabs, "TabAds", ClosetTab::RewardedAd), AddTab(tabs, "TabPremium", ClosetTab::Iap)};
 }
 
 } // namespace

@@ -21,7 +21,7 @@ void AddRemoveAdsCard(Parent body, TicketShopPopup& popup) {
     Shine(card, "Shine", Left(-10, 4).Size(260), color::White);
     Picture(card, "Icon", "ui/no_ads", Left(34, 4).Size(172));
     popup.noAdsText = Label(card, "Title", "", style::Title.Left().Colored(color::Gold),
-                            TopLeft(228, 30).Size(340, 76));
+                            TopLeft(228, 30).Size(324, 76));
     popup.removeAdsPermanentlyText =
         Label(card, "Promise", "", style::Body.Sized(32).Left(), TopLeft(228, 108).Size(340, 80));
     popup.featureKeepRewardText =
@@ -75,11 +75,12 @@ void BuildTicketShopPopup(engine::Object& root) {
     const auto card = Dialog(popup, {.title = "", .width = 1000, .tone = Tone::Ad, .gap = 24});
     popup.shopTitle = card.title;
     AddRemoveAdsCard(card, popup);
-    popup.ticketTitle = Label(card, "TicketTitle", "", style::Heading, Wide(64));
+    auto& heading = Box(card, "TicketHeading", Wide(80));
+    popup.ticketTitle = Label(heading, "Title", "", style::Heading.Left(), Fill(12, 0, 250, 0));
+    BuildTicketCounter(heading, Right(4).Size(220, 68));
     auto& grid = Grid(card, "Packs", 3, {280, 410}, {.gap = 20});
     for (std::size_t index = 0; index < PackTones.size(); ++index) {
         AddPack(grid, popup, index);
     }
-    BuildTicketCounter(root, Top(30).Size(280, 76));
     popup.ticketEffect = Box(root, "Shower", Size(1)).Add<engine::ParticleEmitter>(TicketShower());
 }
