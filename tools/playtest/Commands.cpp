@@ -180,6 +180,19 @@ void TapRepeatedly(Player& player, Line& line) {
     }
 }
 
+void TapUntil(Player& player, Line& line) {
+    constexpr double GapSeconds = 0.1;
+    const Vec2 point = ReadPoint(line);
+    const Expectation goal = ReadExpectation(line);
+    const double deadline = Time::Real() + ReadPatience(line);
+    while (!player.WaitUntil(goal.holds, GapSeconds)) {
+        if (Time::Real() > deadline) {
+            throw Failure("not so; found: " + goal.found());
+        }
+        player.Tap(point);
+    }
+}
+
 void Drag(Player& player, Line& line) {
     const Vec2 from = ReadPoint(line);
     const Vec2 to = ReadPoint(line);
@@ -280,6 +293,7 @@ void RunCommand(Player& player, Line& line) {
         {"follow", FollowHand},
         {"hold", Hold},
         {"taps", TapRepeatedly},
+        {"tap-until", TapUntil},
         {"drag", Drag},
         {"scroll", Scroll},
         {"finger", MoveFinger},

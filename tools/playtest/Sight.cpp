@@ -178,7 +178,7 @@ std::optional<Vec2> FindButton(std::string_view name) {
 
 std::optional<Vec2> FindHand(std::string_view name) {
     for (const Vec2 tip : Fingertips()) {
-        if (IsOver(tip, name)) {
+        if (Rect{{}, Screen::Size()}.Contains(tip) && IsOver(tip, name)) {
             return tip;
         }
     }

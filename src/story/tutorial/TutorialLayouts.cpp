@@ -65,12 +65,15 @@ void BuildTutorialPopup(Object& root) {
     auto& popup = root.Add<TutorialPopup>();
     FullScreen(popup);
     auto& background = Backdrop(root);
+    background.SetAlpha(0.92f);
     background.SetMaterial(engine::Material::Create("shaders/TutorialDim.glsl"));
 
-    popup.sizeHole1 = {112.0f, 112.0f};
+    popup.sizeHole1 = {160.0f, 160.0f};
     popup.sizeHole2 = {300.0f, 150.0f};
     popup.hole = Box(root, "Hole", Size(popup.sizeHole1.x, popup.sizeHole1.y));
-    Pulse(Shape(*popup.hole, "Halo", "tutorial/halo", color::White, Fill(-26)), 0.04f, 0.9f);
+    auto& halo = Shape(*popup.hole, "Halo", "tutorial/halo", color::White, Fill(-30));
+    halo.SetBorderScale(1.36f);
+    Pulse(halo, 0.03f, 0.9f);
     popup.hand = Hand(*popup.hole, "Hand", Centre(10, -16));
 
     auto& dim = background.Owner().Add<TutorialDimHoleRaycast>();
