@@ -50,9 +50,10 @@ void CameraHype::PlayHypeCameraAnim() {
     if (!_targetCamera) {
         return;
     }
-    
-    _rotationTween = Swing(*this, _minRotationZ, _maxRotationZ, _rotationDuration,
-                           [this](float angle) { _targetCamera->GetTransform().SetRotation(angle); });
+
+    _rotationTween =
+        Swing(*this, _minRotationZ, _maxRotationZ, _rotationDuration,
+              [this](float angle) { _targetCamera->GetTransform().SetRotation(angle); });
     _zoomTween = Swing(*this, _minOrthographicSize, _maxOrthographicSize, _zoomDuration,
                        [this](float size) { _targetCamera->SetOrthographicSize(size); });
 }
@@ -70,6 +71,8 @@ void CameraHype::ZoomOut(float duration, bool isClothes) {
     ZoomTo(isClothes ? _zoomOutCamOrthoCloset : _zoomOutCamOrtho, duration);
     if (isClothes) {
         MoveForCloset(true, duration);
+    } else {
+        MoveTo(_camPosYShop, duration);
     }
 }
 
@@ -77,6 +80,8 @@ void CameraHype::ZoomIn(float duration, bool isClothes) {
     ZoomTo(_zoomInCamOrtho, duration);
     if (isClothes) {
         MoveForCloset(false, duration);
+    } else {
+        MoveTo(0.0f, duration);
     }
 }
 
@@ -93,9 +98,13 @@ void CameraHype::MoveForCloset(bool isOpen, float duration) {
     if (auto* game = GameController::Instance()) {
         game->TweenBackground(isOpen, duration);
     }
+    MoveTo(isOpen ? _camPosY : 0.0f, duration);
+}
+
+void CameraHype::MoveTo(float y, float duration) {
     if (_targetCamera) {
         engine::Object& object = _targetCamera->Owner();
         engine::KillTweens(object);
-        engine::TweenY(object, isOpen ? _camPosY : 0.0f, duration).Eased(Ease::Linear);
+        engine::TweenY(object, y, duration).Eased(Ease::Linear);
     }
 }

@@ -25,6 +25,8 @@ public:
     float _zoomOutCamOrthoCloset = 10.0f;
     // The camera's height for the closet.
     float _camPosY = -1.7f;
+    // And for the shops, whose sheet would otherwise cover the furniture that they sell.
+    float _camPosYShop = -4.6f;
     float _zoomInCamOrtho = 12.0f;
 
     void StopHypeCameraAnim();
@@ -38,6 +40,7 @@ private:
     void ZoomIn(float duration, bool isClothes);
     void ZoomTo(float size, float duration);
     void MoveForCloset(bool isOpen, float duration);
+    void MoveTo(float y, float duration);
 
     engine::Tween _rotationTween;
     engine::Tween _zoomTween;

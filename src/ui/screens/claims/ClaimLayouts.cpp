@@ -31,8 +31,10 @@ void BuildMultiplierBar(Parent card, ClaimAfkPopup& popup) {
     auto& frames = Box(bar, "Frames", Top().Size(Width, SegmentHeight));
     for (std::size_t index = 0; index < Tones.size(); ++index) {
         const Place place = Left(SegmentWidth * index).Size(SegmentWidth, SegmentHeight);
-        Shape(tiles, "Tile", "", color::White, place).SetSprite(ButtonSprite(Tones[index]));
-        auto& frame = Shape(frames, "Frame", "kit/outline", color::White, place);
+        const engine::Sprite face = ButtonSprite(Tones[index]);
+        Shape(tiles, "Tile", "", color::White.WithAlpha(0.45f), place).SetSprite(face);
+        auto& frame = Shape(frames, "Frame", "", color::White, place);
+        frame.SetSprite(face);
         Text(frame, "Multiplier", "×" + std::to_string(popup.multipliers.at(index)),
              style::Outlined.Sized(56));
     }

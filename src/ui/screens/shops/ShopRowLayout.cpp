@@ -17,16 +17,15 @@ namespace {
 constexpr float TextLeft = 176.0f;
 constexpr float TextRight = 316.0f;
 constexpr float SecondLine = 66.0f;
-constexpr float ThirdLine = 110.0f;
+constexpr float ThirdLine = 112.0f;
 constexpr float LineHeight = 40.0f;
-constexpr float LevelWidth = 124.0f;
+constexpr float LevelWidth = 140.0f;
 
-constexpr TextStyle LevelStyle = style::Heading.Sized(32).Left();
+constexpr TextStyle LevelStyle = style::Small.Left();
 
 // What tells the two shops' rows apart.
 struct RowLook {
     Tone tone;
-    engine::Color accent;
     int barSteps;
 };
 
@@ -52,9 +51,8 @@ engine::Text& AddRate(Parent frame, std::string name, std::string_view icon, flo
 // The coin hangs on the price and the stroke on the old price, so that each goes with its text.
 void AddPrices(ShopRow& row, const ButtonParts& buy) {
     auto& prices = Column(buy.content, "GridTextPrices", {.gap = -6}, Fill(66, 4, 12, 4));
-    auto& oldPrice = Text(prices, "TextPriceSaleOff", "",
-                          style::Small.Sized(28).Colored(color::Rose), Size(130, 34));
-    Shape(oldPrice, "Stroke", "kit/pill", color::Red, Size(104, 5)).GetTransform().SetRotation(8);
+    auto& oldPrice = Text(prices, "TextPriceSaleOff", "", style::Small.Sized(28), Size(130, 34));
+    Shape(oldPrice, "Stroke", "kit/pill", color::Red, Size(104, 4)).GetTransform().SetRotation(8);
     row.textPriceSaleOff = Hidden(oldPrice);
 
     auto& price = Text(prices, "TextPrice", "", style::Outlined.Sized(46), Wide(58));
@@ -88,9 +86,10 @@ void AddBuyButton(ShopRow& row, engine::Object& frame) {
 void AddBuyFrame(ShopRow& row, const RowLook& look) {
     auto& frame = Box(row, "FrameNormal");
     row.frameNormal = frame;
-    row.progressItem =
-        BuildProgressItem(frame, "Progress", look.barSteps, look.tone,
-                          Top(SecondLine + 5).Wide(30, TextLeft + LevelWidth, TextRight));
+    const Place barPlace = Top(SecondLine).Wide(LineHeight, TextLeft, TextRight);
+    // Seen while the bar is hidden, as it is for a room item that is not owned.
+    Pill(frame, "NoProgress", barPlace, color::Lavender);
+    row.progressItem = BuildProgressItem(frame, "Progress", look.barSteps, look.tone, barPlace);
     row.textTapRate = AddRate(frame, "ClickIncome", "ui/tap_income", TextLeft);
     row.textPassRate = AddRate(frame, "PassiveIncome", "ui/passive_income", TextLeft + 260);
     AddBuyButton(row, frame);
@@ -104,7 +103,7 @@ engine::Image& AddTimerFrame(ShopRow& row) {
     Picture(frame, "Arrow", "ui/arrow_right",
             TopLeft(TextLeft + LevelWidth, SecondLine).Size(LineHeight));
     row.textLevelUpgrade =
-        Label(frame, "NextLevel", "", LevelStyle.Colored(color::Amber),
+        Label(frame, "NextLevel", "", LevelStyle.Colored(color::Gold),
               TopLeft(TextLeft + LevelWidth + 56, SecondLine).Size(180, LineHeight));
 
     const BarParts bar = Bar(frame, "FrameBarUpdate", Tone::Coin,
@@ -133,22 +132,21 @@ Tiles BuildRow(ShopRow& row, const RowLook& look) {
                          Top(14).Wide(52, TextLeft, TextRight));
 
     AddBuyFrame(row, look);
-    // Wider than a level needs: "Not owned" takes the room of the bar, which is empty then.
-    row.textLevel = Label(row, "Level", "", LevelStyle.Colored(look.accent),
-                          TopLeft(TextLeft, SecondLine).Size(340, LineHeight));
+    // After the bar, on which it is printed.
+    row.textLevel = Label(row, "Level", "", LevelStyle,
+                          TopLeft(TextLeft + 16, SecondLine).Size(400, LineHeight));
     return {tile, AddTimerFrame(row)};
 }
 
 } // namespace
 
 void BuildItemHouse(engine::Object& root) {
-    BuildRow(root.Add<ItemHouse>(), {.tone = Tone::Buy, .accent = color::Green, .barSteps = 0});
+    BuildRow(root.Add<ItemHouse>(), {.tone = Tone::Buy, .barSteps = 0});
 }
 
 void BuildItemSkill(engine::Object& root) {
     auto& row = root.Add<ItemSkill>();
-    const Tiles tiles =
-        BuildRow(row, {.tone = Tone::Skill, .accent = color::Violet, .barSteps = 15});
+    const Tiles tiles = BuildRow(row, {.tone = Tone::Skill, .barSteps = 15});
     row.frameItem = tiles.current;
     row.frameItemUpgrade = tiles.next;
     row.frameBgDefault = tiles.current.GetSprite();
