@@ -273,3 +273,39 @@ TEST_F(ContentTest, AssetsAreFoundByLabelAndByNameInAnyCase) {
     EXPECT_THAT(heard, ElementsAre("first", "failed", "failed", "second"));
     EXPECT_EQ(TakeErrors("abel"), 2);
 }
+
+TEST_F(ContentTest, AFailedRoomRequestReleasesTheRoomThatWasHeld) {
+    Settings::Set("delivery.packs.room_03", R"("fail")");
+    Start();
+    auto& resources = NewObject().Add<ResourceManager>();
+    const auto load = [&](HouseType house) {
+        resources.LoadRoomData(house, {});
+        EXPECT_TRUE(StepUntil([&] { return resources.IsRoomDataReady(); }));
+        return resources.CurrentRoomDataSO() != nullptr;
+    };
+
+    // Without its file, only a bundle that was never released could still give the room.
+    for (const auto& [held, bundle, failing] :
+         {std::tuple(HouseType::House2, "room_02", HouseType::House3),
+          {HouseType::House4, "room_04", HouseType::None}}) {
+        ASSERT_TRUE(load(held));
+        std::filesystem::remove_all(DataFolder() / "packs" / bundle);
+        EXPECT_FALSE(load(failing));
+        EXPECT_FALSE(load(held)) << bundle;
+    }
+    EXPECT_EQ(TakeErrors("Failed to load bundle"), 2);
+    EXPECT_EQ(TakeErrors("RoomDataSO"), 4);
+}
+
+TEST_F(ContentTest, ABundleIsFoundInItsPacksAssetsFolderToo) {
+    const std::filesystem::path folder = DataFolder() / "packs/room_05/assets/bundles";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(PackagedBundlePath("bundles", "room_05"), folder);
+
+    ContentDeliveryManager& content = Start();
+    std::shared_ptr<RoomDataSO> icons;
+    content.LoadAsset<RoomDataSO>(
+        "room_data_05", {&content, [&](std::shared_ptr<RoomDataSO> asset) { icons = asset; }});
+    EXPECT_TRUE(StepUntil([&] { return icons != nullptr; }));
+    EXPECT_THAT(Downloads(), IsEmpty());
+}

@@ -54,6 +54,16 @@ TEST_F(RemoteConfigTest, OneBadValueEndsTheReading) {
     EXPECT_TRUE(HasLogged("GiftCooldownNormal is not a number"));
 }
 
+TEST_F(RemoteConfigTest, AnEndlessOrUndefinedRateIsABadValue) {
+    for (const char* rate : {R"("Infinity")", R"("NaN")", "1e39"}) {
+        Settings::Set("remote.BaseIncome", rate);
+        const RemoteConfig& config = Launch();
+        EXPECT_EQ(config.BaseIncome, 0.007f) << rate;
+        config.Owner().Destroy();
+        StepFrames();
+    }
+}
+
 TEST_F(RemoteConfigTest, EveryFailureEndsWithTheLocalValues) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"dependencies":"fail"})", "dependency check failed"},

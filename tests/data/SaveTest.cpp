@@ -1,7 +1,10 @@
 #include "data/DataTest.h"
 
+#include "data/remote/RemoteConfig.h"
 #include "data/tables/GameTables.h"
 #include "foundation/tools/ZORPrefs.h"
+
+#include <fstream>
 
 using engine::BigInteger;
 using engine::DateTime;
@@ -20,6 +23,18 @@ protected:
     void Relaunch() {
         Restart();
         Save::Load();
+    }
+
+    // Whether a crash at this moment would leave that text in the data folder.
+    bool IsOnDisk(const std::string& text) const {
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            if (engine::Contains(bytes.str(), text)) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -151,6 +166,40 @@ TEST_F(SaveTest, OnlySomeSettersSave) {
     EXPECT_FALSE(saves([] { Save::SetRatePlaySecondsTowardShow(4); }));
     EXPECT_FALSE(saves([] { Save::SetAllowOnboardingChain(true); }));
     EXPECT_FALSE(saves([] { Save::GetGiftData(GiftType::X10Income); }));
+}
+
+TEST_F(SaveTest, PurchasesAndUnlocksWaitForTheDiskButTapsAndIncomeNeverDo) {
+    Save::Load();
+    int calls = 0;
+    const auto flushes = [&](void (*set)()) {
+        const std::string mark = "flush mark " + std::to_string(++calls);
+        Prefs::SetString("mark", mark);
+        set();
+        return IsOnDisk(mark);
+    };
+    EXPECT_TRUE(flushes([] { Save::SetIsRemoveAds(true); }));
+    EXPECT_TRUE(flushes([] { Save::AddClosetUnlock(TypeCloset::Closet_3); }));
+    EXPECT_TRUE(flushes([] { Save::MarkClosetOutfitNew(TypeCloset::Closet_3); }));
+    EXPECT_TRUE(flushes([] { Save::MarkClosetOutfitPreviewed(TypeCloset::Closet_3); }));
+    EXPECT_TRUE(flushes([] { Save::SetIsQuestClaimTutPending(true); }));
+    EXPECT_TRUE(flushes([] { Save::RegisterAppLaunch(); }));
+    EXPECT_FALSE(flushes([] { Save::AddCoin(1); }));
+    EXPECT_FALSE(flushes([] { Save::SetCoinDonate(1); }));
+    EXPECT_FALSE(flushes([] { Save::UpgradeRoom(TypeItemRoom::Item1, 1); }));
+}
+
+TEST_F(SaveTest, ABoostersIntroductionIsOfferedAsOftenAsTheTuningSays) {
+    EXPECT_FALSE(Save::ShouldShowAutoClickIntroPopup());
+    DataHooks::isTutorialEnabled = [] { return true; };
+    EXPECT_TRUE(Save::ShouldShowAutoClickIntroPopup());
+    Save::RecordAutoClickIntroActivate();
+    EXPECT_FALSE(Save::ShouldShowAutoClickIntroPopup());
+
+    auto& tuning = NewObject().Add<RemoteConfig>();
+    tuning.AutoClickIntroPopupCount = 3;
+    EXPECT_TRUE(Save::ShouldShowAutoClickIntroPopup());
+    Save::ExhaustBoosterIntroPopups();
+    EXPECT_EQ(Save::AutoClickIntroActivateCount(), 3);
 }
 
 TEST_F(SaveTest, MovingHouseCarriesTheTotalsAndSeedsTheGateItem) {

@@ -13,8 +13,8 @@ engine::Task LoadQuestsSlowly() {
     Journal::AddCall("game", "quests");
 }
 
-engine::Task RunMigration(DataManager& manager, std::optional<bool>& result) {
-    result = co_await manager.EnsureEconomyFormulaMigration();
+engine::Task StoreResult(engine::TaskOf<bool> routine, std::optional<bool>& result) {
+    result = co_await routine;
 }
 
 // Loads the game's own packaged tables, and small online ones that are told apart by their names.
@@ -39,9 +39,9 @@ protected:
         }));
     }
 
-    std::optional<bool> Migrate() {
+    std::optional<bool> Finish(engine::TaskOf<bool> routine) {
         std::optional<bool> result;
-        manager.StartTask(RunMigration(manager, result));
+        manager.StartTask(StoreResult(std::move(routine), result));
         EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
         return result;
     }
@@ -167,13 +167,24 @@ TEST_F(TableLoadingTest, TheMigrationRebuildsCompletedHousesOrStoresNothing) {
     manager.FetchData(false);
     FinishLoad();
 
-    EXPECT_EQ(Migrate(), false);
+    EXPECT_EQ(Finish(manager.EnsureEconomyFormulaMigration()), false);
     EXPECT_EQ(TakeErrors("House2"), 2);
     EXPECT_EQ(StaticVariables::SumPassRoom(), 0);
 
     WriteAsset(DataBuildPaths::Room2AssetPath, house);
-    EXPECT_EQ(Migrate(), true);
+    EXPECT_EQ(Finish(manager.EnsureEconomyFormulaMigration()), true);
     EXPECT_EQ(StaticVariables::TotalCompletedRoomProductIncome().ToString(), "0.014");
     EXPECT_EQ(StaticVariables::SumPassRoom(), 200);
     EXPECT_EQ(StaticVariables::EconomyFormulaVersion(), 2);
+}
+
+TEST_F(TableLoadingTest, AHouseThatIsLoadedAfreshIsSavedOnlyIfItsTableArrives) {
+    EXPECT_EQ(Finish(manager.FetchRoomDataRoutine(HouseType::House2)), true);
+    EXPECT_EQ(DataManager::GetCurrentRoomItemData(0).Name, "Online bed");
+    // The third house has no sheet, and comes from its packaged file.
+    EXPECT_TRUE(DataManager::IsNextRoomDataReady());
+
+    EXPECT_EQ(Finish(manager.FetchRoomDataRoutine(HouseType::None)), false);
+    EXPECT_EQ(StaticVariables::HouseTypeCurrent(), HouseType::House2);
+    EXPECT_FALSE(DataManager::IsFetchingData());
 }

@@ -6,6 +6,7 @@
 #include "platform/Service.h"
 
 #include <climits>
+#include <cmath>
 #include <variant>
 
 using engine::Log;
@@ -100,7 +101,9 @@ FirebaseRemoteConfig& Remote() {
 template <class Number>
 Number ReadNumber(const char* key, std::optional<Number> (*parse)(std::string_view)) {
     const std::string text = Remote().GetText(key);
-    if (const std::optional<Number> number = parse(text)) {
+    const std::optional<Number> number = parse(text);
+    // An endless or undefined rate would find its way into the save's totals, and stay there.
+    if (number && std::isfinite(*number)) {
         return *number;
     }
     throw engine::FormatError(fmt::format("The remote value {} is not a number: '{}'", key, text));

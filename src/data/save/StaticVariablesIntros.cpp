@@ -7,8 +7,6 @@ namespace ZORTool {
 
 namespace {
 
-constexpr int DefaultIntroLimit = 1;
-
 // Where a gift's introductions are counted, and how many it gets.
 struct GiftIntro {
     GiftType type;
@@ -32,17 +30,12 @@ const GiftIntro* FindIntro(GiftType type) {
     return found != std::end(GiftIntros) ? found : nullptr;
 }
 
-int IntroLimit(int TuningValues::*limit) {
-    const TuningValues* tuning = RemoteConfig::Instance();
-    return tuning ? tuning->*limit : DefaultIntroLimit;
-}
-
 int AutoClickIntroLimit() {
-    return IntroLimit(&TuningValues::AutoClickIntroPopupCount);
+    return RemoteConfig::Values().AutoClickIntroPopupCount;
 }
 
 int X2CoinIntroLimit() {
-    return IntroLimit(&TuningValues::X2CoinIntroPopupCount);
+    return RemoteConfig::Values().X2CoinIntroPopupCount;
 }
 
 } // namespace
@@ -87,7 +80,7 @@ int StaticVariables::GetGiftIntroActivateCount(GiftType type) {
 
 int StaticVariables::GetGiftIntroPopupLimit(GiftType type) {
     const GiftIntro* intro = FindIntro(type);
-    return intro ? IntroLimit(intro->limit) : 0;
+    return intro ? RemoteConfig::Values().*intro->limit : 0;
 }
 
 bool StaticVariables::ShouldShowGiftIntroPopup(GiftType type) {

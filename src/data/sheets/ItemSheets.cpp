@@ -33,6 +33,14 @@ ItemColumnIndexes FindColumns(const SheetRows& rows, SheetLine::Names itemNames,
     return {};
 }
 
+ItemColumnIndexes GetRoomColumnIndexes(const SheetRows& rows) {
+    return FindColumns(rows, {"item"}, {"item dependency"});
+}
+
+ItemColumnIndexes GetSkillColumnIndexes(const SheetRows& rows) {
+    return FindColumns(rows, {"name", "item"}, {"condition", "item dependency"});
+}
+
 // What a room level and a skill level share. A blank Follower keeps the record's default, if any.
 template <class LevelData>
 std::optional<LevelData> ReadLevel(const SheetLine& line, const ItemColumnIndexes& columns,
@@ -89,11 +97,10 @@ void DropItemsWithoutLevels(auto& items) {
 
 } // namespace
 
-RoomSheet::RoomSheet(const SheetRows& rows)
-    : _columns(FindColumns(rows, {"item"}, {"item dependency"})) {}
+RoomParseState::RoomParseState(const SheetRows& rows) : _columns(GetRoomColumnIndexes(rows)) {}
 
-void RoomSheet::ProcessRow(const SheetLine& line) {
-    if (line.IsEmpty() || IsHeaderRow(line)) {
+void RoomParseState::ProcessRow(const SheetLine& line) {
+    if (line.IsEmpty() || IsRoomHeaderRow(line)) {
         return;
     }
     if (!line.IsBlank(_columns.No)) {
@@ -107,7 +114,7 @@ void RoomSheet::ProcessRow(const SheetLine& line) {
     }
 }
 
-RoomData RoomSheet::Finalize() {
+RoomData RoomParseState::Finalize() {
     DropItemsWithoutLevels(_data.Items);
     NormalizeRoomData(_data);
 
@@ -123,7 +130,7 @@ RoomData RoomSheet::Finalize() {
     return isValid ? std::move(_data) : RoomData();
 }
 
-bool RoomSheet::IsHeaderRow(const SheetLine& line) const {
+bool RoomParseState::IsRoomHeaderRow(const SheetLine& line) const {
     return line.IsHeader(_columns.No, {"no"}) && line.IsHeader(_columns.Item, {"item"}) &&
            line.IsHeader(_columns.Level, {"level"}) && line.IsHeader(_columns.Price, {"price"}) &&
            line.IsHeader(_columns.Follower, {"follower"}) &&
@@ -133,7 +140,7 @@ bool RoomSheet::IsHeaderRow(const SheetLine& line) const {
            line.IsHeader(_columns.ItemDependency, {"item dependency"});
 }
 
-RoomItemData* RoomSheet::StartItem(const SheetLine& line) {
+RoomItemData* RoomParseState::StartItem(const SheetLine& line) {
     const auto index = line.Int(_columns.No, 0);
     const auto dependency = line.Int(_columns.ItemDependency, -1, -1);
     if (!index) {
@@ -152,11 +159,10 @@ RoomItemData* RoomSheet::StartItem(const SheetLine& line) {
     return nullptr;
 }
 
-SkillSheet::SkillSheet(const SheetRows& rows)
-    : _columns(FindColumns(rows, {"name", "item"}, {"condition", "item dependency"})) {}
+SkillParseState::SkillParseState(const SheetRows& rows) : _columns(GetSkillColumnIndexes(rows)) {}
 
-void SkillSheet::ProcessRow(const SheetLine& line) {
-    if (line.IsEmpty() || IsHeaderRow(line)) {
+void SkillParseState::ProcessRow(const SheetLine& line) {
+    if (line.IsEmpty() || IsSkillHeaderRow(line)) {
         return;
     }
     if (!line.IsBlank(_columns.No)) {
@@ -174,18 +180,18 @@ void SkillSheet::ProcessRow(const SheetLine& line) {
     }
 }
 
-SkillData SkillSheet::Finalize() {
+SkillData SkillParseState::Finalize() {
     DropItemsWithoutLevels(_data.Items);
     NormalizeSkillData(_data);
     return std::move(_data);
 }
 
-bool SkillSheet::IsHeaderRow(const SheetLine& line) const {
+bool SkillParseState::IsSkillHeaderRow(const SheetLine& line) const {
     return line.IsHeader(_columns.No, {"no"}) && line.IsHeader(_columns.Item, {"name", "item"}) &&
            line.IsHeader(_columns.Level, {"level"}) && line.IsHeader(_columns.Price, {"price"});
 }
 
-SkillItemData* SkillSheet::StartItem(const SheetLine& line) {
+SkillItemData* SkillParseState::StartItem(const SheetLine& line) {
     const auto index = line.Int(_columns.No, 0);
     if (!index) {
         line.Warn("Skipped skill row because No. is invalid.");

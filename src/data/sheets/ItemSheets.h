@@ -20,17 +20,17 @@ struct ItemColumnIndexes {
 };
 
 // Builds a house's table. An item that depends on itself, or on none of the others, empties it.
-class RoomSheet final {
+class RoomParseState final {
 public:
     using Table = RoomData;
 
-    explicit RoomSheet(const SheetRows& rows);
+    explicit RoomParseState(const SheetRows& rows);
 
     void ProcessRow(const SheetLine& line);
     RoomData Finalize();
 
 private:
-    bool IsHeaderRow(const SheetLine& line) const;
+    bool IsRoomHeaderRow(const SheetLine& line) const;
     RoomItemData* StartItem(const SheetLine& line);
 
     RoomData _data;
@@ -39,17 +39,17 @@ private:
 };
 
 // Builds the skill table. A number that comes again goes on with the same skill.
-class SkillSheet final {
+class SkillParseState final {
 public:
     using Table = SkillData;
 
-    explicit SkillSheet(const SheetRows& rows);
+    explicit SkillParseState(const SheetRows& rows);
 
     void ProcessRow(const SheetLine& line);
     SkillData Finalize();
 
 private:
-    bool IsHeaderRow(const SheetLine& line) const;
+    bool IsSkillHeaderRow(const SheetLine& line) const;
     SkillItemData* StartItem(const SheetLine& line);
 
     SkillData _data;

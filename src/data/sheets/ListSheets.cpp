@@ -24,6 +24,10 @@ int FindColumn(const SheetLine& line, std::string_view header) {
     return SheetLine::NoColumn;
 }
 
+bool IsChatNameHeaderRow(const SheetLine& line) {
+    return line.Reads(0, "Name chat");
+}
+
 int FindLocalizedChatCommentColumn(const SheetLine& headers, int indexColumn) {
     for (int column = indexColumn + 1; column < headers.Size(); ++column) {
         if (!headers.IsBlank(column) && !headers.Reads(column, CommentHeader) &&
@@ -50,23 +54,26 @@ std::optional<std::vector<int>> TryParseEmojiIndexes(std::string_view cell) {
 
 } // namespace
 
-ClothesSheet::ClothesSheet(const SheetRows& rows) {
+ClothesParseState::ClothesParseState(const SheetRows& rows)
+    : _columns(GetClothesColumnIndexes(rows)) {}
+
+ClothesColumnIndexes ClothesParseState::GetClothesColumnIndexes(const SheetRows& rows) {
     for (const SheetRow& row : rows) {
         const SheetLine line(row);
-        const ColumnIndexes found{.Level = line.FindHeader({"level"}),
-                                  .Price = line.FindHeader({"price"}),
-                                  .Stat = line.FindHeader({"stat"}),
-                                  .RankDependency = line.FindHeader({"rank dependency"}),
-                                  .UpgradeTime = line.FindHeader({"upgrade time"})};
+        const ClothesColumnIndexes found{.Level = line.FindHeader({"level"}),
+                                         .Price = line.FindHeader({"price"}),
+                                         .Stat = line.FindHeader({"stat"}),
+                                         .RankDependency = line.FindHeader({"rank dependency"}),
+                                         .UpgradeTime = line.FindHeader({"upgrade time"})};
         if (AreAllFound({found.Level, found.Price, found.Stat, found.RankDependency})) {
-            _columns = found;
-            return;
+            return found;
         }
     }
+    return {};
 }
 
-void ClothesSheet::ProcessRow(const SheetLine& line) {
-    if (line.IsEmpty() || IsHeaderRow(line)) {
+void ClothesParseState::ProcessRow(const SheetLine& line) {
+    if (line.IsEmpty() || IsClothesHeaderRow(line)) {
         return;
     }
     const auto level = line.Int(_columns.Level, 1);
@@ -102,7 +109,7 @@ void ClothesSheet::ProcessRow(const SheetLine& line) {
                             .UpgradeTime = time.value_or(0)});
 }
 
-ClothesData ClothesSheet::Finalize() {
+ClothesData ClothesParseState::Finalize() {
     std::ranges::sort(_data.Levels, {}, &ClothesLevelData::Level);
     int expected = 0;
     for (const ClothesLevelData& level : _data.Levels) {
@@ -116,13 +123,13 @@ ClothesData ClothesSheet::Finalize() {
     return std::move(_data);
 }
 
-bool ClothesSheet::IsHeaderRow(const SheetLine& line) const {
+bool ClothesParseState::IsClothesHeaderRow(const SheetLine& line) const {
     return line.IsHeader(_columns.Level, {"level"}) && line.IsHeader(_columns.Price, {"price"}) &&
            line.IsHeader(_columns.Stat, {"stat"});
 }
 
-void RankFollowerSheet::ProcessRow(const SheetLine& line) {
-    if (line.IsEmpty() || IsHeaderRow(line)) {
+void RankFollowerParseState::ProcessRow(const SheetLine& line) {
+    if (line.IsEmpty() || IsRankFollowerHeaderRow(line)) {
         return;
     }
     const auto index = line.Int(No);
@@ -141,38 +148,42 @@ void RankFollowerSheet::ProcessRow(const SheetLine& line) {
                            .Reward = *reward});
 }
 
-bool RankFollowerSheet::IsHeaderRow(const SheetLine& line) {
+bool RankFollowerParseState::IsRankFollowerHeaderRow(const SheetLine& line) {
     return (line.Reads(No, "No.") || line.Reads(No, "No")) && line.Reads(Rank, "Rank") &&
            line.Reads(Follower, "Follower") && line.Reads(RankBoostRate, "Rank Boost Rate") &&
            line.Reads(Reward, "Reward");
 }
 
-void ChatNamesSheet::ProcessRow(const SheetLine& line) {
-    if (!line.IsBlank(0) && !line.Reads(0, "Name chat")) {
+void ChatNamesParseState::ProcessRow(const SheetLine& line) {
+    if (!line.IsBlank(0) && !IsChatNameHeaderRow(line)) {
         _data.Names.push_back(line.Text(0));
     }
 }
 
-ChatCommentsSheet::ChatCommentsSheet(const SheetRows& rows, ChatCommentLanguage language)
-    : _usesSourceText(ChatCommentLanguageUtility::UsesSourceCommentText(language)) {
+ChatCommentsParseState::ChatCommentsParseState(const SheetRows& rows, ChatCommentLanguage language)
+    : _columns(GetChatCommentColumnIndexes(rows)),
+      _usesSourceText(ChatCommentLanguageUtility::UsesSourceCommentText(language)) {}
+
+ChatCommentColumnIndexes
+ChatCommentsParseState::GetChatCommentColumnIndexes(const SheetRows& rows) {
     for (const SheetRow& row : rows) {
         const SheetLine line(row);
-        const ColumnIndexes found{.CommentText = FindColumn(line, CommentHeader),
-                                  .Emoji = FindColumn(line, EmojiHeader),
-                                  .Index = FindColumn(line, IndexHeader)};
+        ChatCommentColumnIndexes found{.CommentText = FindColumn(line, CommentHeader),
+                                       .Emoji = FindColumn(line, EmojiHeader),
+                                       .Index = FindColumn(line, IndexHeader)};
         if (AreAllFound({found.CommentText, found.Emoji, found.Index})) {
-            _columns = found;
-            _columns.LocalizedText = FindLocalizedChatCommentColumn(line, found.Index);
-            return;
+            found.LocalizedText = FindLocalizedChatCommentColumn(line, found.Index);
+            return found;
         }
     }
+    return {};
 }
 
-void ChatCommentsSheet::ProcessRow(const SheetLine& line) {
+void ChatCommentsParseState::ProcessRow(const SheetLine& line) {
     const bool isTranslated = !_usesSourceText && !line.IsBlank(_columns.LocalizedText);
     const std::string text =
         line.Text(isTranslated ? _columns.LocalizedText : _columns.CommentText);
-    if (IsHeaderRow(line) || (text.empty() && line.IsBlank(_columns.Emoji))) {
+    if (IsChatCommentHeaderRow(line) || (text.empty() && line.IsBlank(_columns.Emoji))) {
         return;
     }
     const auto index = line.Int(_columns.Index);
@@ -184,7 +195,7 @@ void ChatCommentsSheet::ProcessRow(const SheetLine& line) {
     _data.Items.push_back({.Index = *index, .CommentText = text, .EmojiIndexes = *emoji});
 }
 
-bool ChatCommentsSheet::IsHeaderRow(const SheetLine& line) const {
+bool ChatCommentsParseState::IsChatCommentHeaderRow(const SheetLine& line) const {
     return line.Reads(_columns.CommentText, CommentHeader) &&
            line.Reads(_columns.Emoji, EmojiHeader) && line.Reads(_columns.Index, IndexHeader);
 }

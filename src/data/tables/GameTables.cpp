@@ -54,20 +54,19 @@ Installed& Tables() {
 }
 
 // The first item and level of a number count; a later item only fills in levels.
-RoomLookup BuildRoomLookup(const RoomData& table) {
-    RoomLookup lookup;
+void RebuildRoomLookup(const RoomData& table, RoomLookup& lookup) {
+    lookup = {};
     for (const RoomItemData& item : table.Items) {
         lookup.itemsByIndex.try_emplace(item.Index, &item);
         for (const RoomLevelData& level : item.Levels) {
             lookup.levelsByIndex[item.Index].try_emplace(level.Level, &level);
         }
     }
-    return lookup;
 }
 
 // The last item and level of a number count.
-SkillLookup BuildSkillLookup(const SkillData& table) {
-    SkillLookup lookup;
+void RebuildSkillLookup(const SkillData& table, SkillLookup& lookup) {
+    lookup = {};
     for (const SkillItemData& skill : table.Items) {
         lookup.itemsByIndex[skill.Index] = &skill;
         lookup.levelsByIndex.erase(skill.Index);
@@ -75,7 +74,15 @@ SkillLookup BuildSkillLookup(const SkillData& table) {
             lookup.levelsByIndex[skill.Index][level.Level] = &level;
         }
     }
-    return lookup;
+}
+
+// The first rank of an index counts.
+void RebuildRankFollowerLookup(const RankFollowerData& table,
+                               ByNumber<RankFollowerItemData>& lookup) {
+    lookup.clear();
+    for (const RankFollowerItemData& rank : table.Items) {
+        lookup.try_emplace(rank.Index, &rank);
+    }
 }
 
 template <class Record>
@@ -120,7 +127,7 @@ void GameTables::SetCurrentRoomData(RoomData table, HouseType house, std::string
     const std::size_t count = EntryCount(table);
     NormalizeRoomData(table);
     Tables().currentRoom = KeepForTheRun(std::move(table));
-    Tables().currentRoomLookup = BuildRoomLookup(*Tables().currentRoom);
+    RebuildRoomLookup(*Tables().currentRoom, Tables().currentRoomLookup);
     _currentRoomHouse = house;
     _ready.currentRoom = count > 0;
     if (_ready.currentRoom) {
@@ -133,7 +140,7 @@ void GameTables::SetNextRoomData(RoomData table, HouseType house, std::string_vi
     const std::size_t count = EntryCount(table);
     NormalizeRoomData(table);
     Tables().nextRoom = KeepForTheRun(std::move(table));
-    Tables().nextRoomLookup = BuildRoomLookup(*Tables().nextRoom);
+    RebuildRoomLookup(*Tables().nextRoom, Tables().nextRoomLookup);
     _nextRoomHouse = house;
     _ready.nextRoom = count > 0;
     if (_ready.nextRoom) {
@@ -150,7 +157,7 @@ void GameTables::SetSkillData(SkillData table, std::string_view source) {
     const std::size_t count = EntryCount(table);
     NormalizeSkillData(table);
     Tables().skills = KeepForTheRun(std::move(table));
-    Tables().skillLookup = BuildSkillLookup(*Tables().skills);
+    RebuildSkillLookup(*Tables().skills, Tables().skillLookup);
     _ready.skills = count > 0;
     if (_ready.skills) {
         Log::Info("Skill data loaded from {}. Items: {}", source, count);
@@ -161,10 +168,7 @@ void GameTables::SetRankFollowerData(RankFollowerData table, std::string_view so
     const std::size_t count = EntryCount(table);
     NormalizeRankFollowerData(table);
     Tables().ranks = KeepForTheRun(std::move(table));
-    Tables().ranksByIndex.clear();
-    for (const RankFollowerItemData& rank : GetAllRankFollowerData()) {
-        Tables().ranksByIndex.try_emplace(rank.Index, &rank);
-    }
+    RebuildRankFollowerLookup(*Tables().ranks, Tables().ranksByIndex);
     _ready.ranks = count > 0;
     if (_ready.ranks) {
         Log::Info("Rank follower data loaded from {}. Items: {}", source, count);

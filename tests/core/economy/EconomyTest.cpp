@@ -39,6 +39,22 @@ TEST_F(EconomyTest, BoostersAndGiftsMultiplyOnlyTheFullIncome) {
     EXPECT_EQ(DataManager::GetTapGPSClean(), 600);
 }
 
+TEST_F(EconomyTest, CurvesAndRatesAreFloatsThatEnterTheDecimalProductWithSevenDigits) {
+    RoomData house;
+    house.Items = {{.Index = 0, .Levels = {{.TapRate = 3, .PassRate = 12'345'678}}},
+                   {.Index = 1, .Levels = {{.TapRate = 1'234'567, .PassRate = 7'654'321}}}};
+    DataManager::SetCurrentRoomData(house, HouseType::House1, "test");
+    StaticVariables::SetItemRoomLevel(TypeItemRoom::Item1, 37);
+    StaticVariables::SetItemRoomLevel(TypeItemRoom::Item2, 99);
+    StaticVariables::SetClosetLevel(1);
+    tuning.TapMultiplier = 1.37f;
+
+    // The pass rates add up to 19,999,999, which a float holds as 20,000,000.
+    EXPECT_EQ(DataManager::GetTotalProductIncome(), Decimal::Parse("101.7927131"));
+    EXPECT_EQ(DataManager::GetPassGps(), Decimal::Parse("733457.21497074"));
+    EXPECT_EQ(DataManager::GetTapGps(), Decimal::Parse("62984.6406652312044"));
+}
+
 TEST_F(EconomyTest, AClosetLevelPaysOnceItsUpgradeHasEnded) {
     StaticVariables::SetClosetLevel(1);
     StaticVariables::SetClosetUpgradeTime(InSeconds(60));
