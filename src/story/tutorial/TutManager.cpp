@@ -15,6 +15,7 @@
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/OnboardingGate.h"
 #include "story/tutorial/TutorialPopup.h"
+#include "story/tutorial/TutorialTargets.h"
 #include "ui/main/GamePlayUI.h"
 
 #include <algorithm>
@@ -296,7 +297,7 @@ Task TutManager::PrepareClaimStep() {
 
 engine::Button* TutManager::FindUsableClaimButton() const {
     const engine::Image* image = _mainScreen->GetClaimDonateImage();
-    if (!image || !image->Owner().IsActiveInTree()) {
+    if (!image || !image->Owner().IsActiveInTree() || TutorialTargets::IsMainScreenCovered()) {
         return nullptr;
     }
     auto* button = image->Owner().GetInParents<engine::Button>();

@@ -8,6 +8,7 @@
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/TutManager.h"
 #include "story/tutorial/TutorialRaycastFilter.h"
+#include "story/tutorial/TutorialTargets.h"
 #include "ui/main/GamePlayUI.h"
 
 #include <algorithm>
@@ -109,6 +110,10 @@ void TutManager::ClearScreen() {
 }
 
 void TutManager::OnBeforeCanvases() {
+    // A popup that covers the one allowed target has to stay within reach.
+    if (_isRaycastBlocking) {
+        _maskImage->SetHitTarget(!TutorialTargets::IsMainScreenCovered());
+    }
     if (_isVisualPending) {
         TryShowPendingPhase();
     } else if (_isVisualVisible) {
@@ -215,6 +220,7 @@ void TutManager::SetTutorialRaycastBlocking(bool isBlocking, Object* allowedTarg
     if (!_maskImage || !_raycastFilter) {
         return;
     }
+    _isRaycastBlocking = isBlocking;
     _maskImage->SetHitTarget(isBlocking);
     if (isBlocking) {
         _raycastFilter->SetAllowedTarget(allowedTarget);

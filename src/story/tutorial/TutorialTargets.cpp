@@ -57,7 +57,7 @@ bool IsMainScreenFree() {
     const GamePlayUI* mainScreen = GamePlayUI::Find();
     return mainScreen && mainScreen->IsPresented() &&
            !mainScreen->ShouldDeferHomeTutorialForStartupRewards() &&
-           std::ranges::none_of(SoftHandOverlayBlockers, IsUp);
+           !TutorialTargets::IsMainScreenCovered();
 }
 
 template <class Row>
@@ -126,6 +126,10 @@ bool TutorialTargets::IsSoftHandContextAllowed(TypeUpgradeTutorial step) {
 
 bool TutorialTargets::CanActivateHomeTutorial() {
     return IsMainScreenFree() && !IsUp(PopupId::ClosetPopup) && !IsUp(PopupId::SkillPopup);
+}
+
+bool TutorialTargets::IsMainScreenCovered() {
+    return std::ranges::any_of(SoftHandOverlayBlockers, IsUp);
 }
 
 void TutorialTargets::UnlockShopScrolling() {

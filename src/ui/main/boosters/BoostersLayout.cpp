@@ -51,7 +51,9 @@ void BuildBoosters(engine::Object& box, GamePlayUI& screen) {
 
     auto& taps = Box(box, "AutoClickBooster", Bottom().Wide(184)).Add<ButtonBoosterAutoClick>();
     screen.countDownAutoClick = DressButton(taps, "AutoClick", AutoClickIcon, Tone::Ad);
-    taps.hand = Hidden(Hand(taps, "Hand", Centre(-30, 20)));
+    taps.hand = Hidden(Hand(taps, "Hand", Centre(13, 22)));
+    // The button turns its hand further; after that it comes from the left, and stays on screen.
+    taps.hand->GetTransform().SetRotation(170);
 }
 
 void BuildDoubleCoinsPopup(engine::Object& root) {
