@@ -62,7 +62,7 @@ void NormalizeSkillData(SkillData& table) {
 void NormalizeRankFollowerData(RankFollowerData& table) {
     for (RankFollowerItemData& rank : table.Items) {
         if (engine::IsBlank(rank.Reward)) {
-            rank.Reward = "0";
+            rank.Reward = std::string("0");
         }
     }
 }
