@@ -129,6 +129,20 @@ TEST_F(PopupTest, AShowAtAnyMomentOfAHideLeavesThePopupOnScreen) {
     }
 }
 
+TEST_F(PopupTest, AHideAtAnyMomentOfAShowTakesThePopupAway) {
+    for (const float delay : {0.0f, 0.1f}) {
+        for (int frames = 0; frames < 24; ++frames) {
+            popup->Show(true, delay);
+            StepFrames(frames);
+            popup->Hide();
+            StepSeconds(1);
+            ASSERT_FALSE(popup->IsShowing()) << delay << " s, frame " << frames;
+        }
+    }
+    Open();
+    ExpectFullyShown();
+}
+
 TEST_F(PopupTest, AnImmediateHideDeactivatesUnlessAHookShowsItAgain) {
     Open();
     manager.HideAllPopups();

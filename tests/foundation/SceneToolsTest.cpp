@@ -1,12 +1,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "foundation/scene/Anchor.h"
 #include "foundation/scene/GamePlayScale.h"
+#include "foundation/scene/LightRotation.h"
 #include "foundation/scene/MainUIManager.h"
 #include "foundation/scene/ObjectPooler.h"
 #include "foundation/scene/SceneTransition.h"
 #include "foundation/scene/ScreenScale.h"
+#include "foundation/scene/SpriteFitScale.h"
 #include "foundation/tools/FPSDisplay.h"
 #include "foundation/tools/Helpers.h"
 #include "foundation/tools/Picking.h"
@@ -39,6 +42,21 @@ TEST_F(SceneToolsTest, ContentIsFittedToTheScreensShape) {
     engine::Screen::SetWindowSize(1080, 2340);
     EXPECT_TRUE(Helpers::IsLongScreen());
     EXPECT_NEAR(NewObject().Add<GamePlayScale>().GetTransform().Scale().x, 0.8205f, 1e-4f);
+}
+
+TEST_F(SceneToolsTest, ASpriteIsStretchedOverTheViewAndALightTurnsClockwise) {
+    NewObject().Add<engine::Camera>().SetOrthographicSize(16.0f);
+    Object& backdrop = NewObject();
+    auto& renderer = backdrop.Add<engine::SpriteRenderer>();
+    renderer.SetSprite(engine::Sprite::Load("ui/coin"));
+    backdrop.GetTransform().SetScale(3.0f);
+    backdrop.Add<SpriteFitScale>().scaleToFitWidth = true;
+    auto& light = NewObject().Add<LightRotation>();
+    light.speed = 90.0f;
+    StepSeconds(1);
+    EXPECT_NEAR(renderer.Bounds().Size().x, 18.0f, 1e-3f);
+    EXPECT_NEAR(renderer.Bounds().Size().y, 32.0f, 1e-3f);
+    EXPECT_NEAR(light.GetTransform().Rotation(), -90.0f, 2.0f);
 }
 
 TEST_F(SceneToolsTest, AnAnchorWaitsForTheViewport) {

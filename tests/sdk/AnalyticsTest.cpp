@@ -127,6 +127,16 @@ TEST_F(AnalyticsTest, TimeAwayCountsOnlyWhenItIsMarked) {
     EXPECT_EQ(Prefs::GetString("TVKTotalTimePlay"), R"({"time_play_no_pause":29.0})");
 }
 
+TEST_F(AnalyticsTest, LeavingBeforeTheFirstFrameKeepsThePlayTimeOfEarlierRuns) {
+    const std::string saved = R"({"time_play_no_pause":900.0})";
+    Prefs::SetString("TVKTotalTimePlay", saved);
+    StartSdk();
+    StayAway(5);
+    EXPECT_EQ(Prefs::GetString("TVKTotalTimePlay"), saved);
+    Restart();
+    EXPECT_EQ(Prefs::GetString("TVKTotalTimePlay"), saved);
+}
+
 TEST_F(AnalyticsTest, SavedStopwatchesGoOnFromTheLastRun) {
     Prefs::SetString("tvk_task_duration", R"({"tap": 30.0})");
     Prefs::SetString("tvk_level_duration", R"({"1": 5.0, "2": [)");

@@ -167,6 +167,40 @@ TEST_F(EventDeliveryTest, AStoredLoginGoesOnlyWhenTheBackendHasAnsweredForIt) {
     EXPECT_EQ(Requests("login").size(), 1u);
 }
 
+// A client that cannot write its second batch.
+class FalteringClient final : public TVKClientBase, ITVKRequestResolver {
+public:
+    std::optional<LoginInfo> GetLoginInfo(const std::string&) override { return LoginInfo("app"); }
+    const ITVKRequestResolver& GetRequestResolver() const override { return *this; }
+    const ITVKResponseResolver& GetResponseResolver() const override { return _responses; }
+
+private:
+    void Resolve(RequestInfo& request, const EventBatch& batch) const override {
+        if (++_batches == 2) {
+            throw std::runtime_error("Bad batch");
+        }
+        _json.Resolve(request, batch);
+    }
+    void Resolve(RequestInfo& request, const LoginInfo& login) const override {
+        _json.Resolve(request, login);
+    }
+    void Resolve(RequestInfo& request, const ISerializableObject& record) const override {
+        _json.Resolve(request, record);
+    }
+
+    Resolvers::TVKRequestResolver _json;
+    JsonResonseResolver _responses;
+    mutable int _batches = 0;
+};
+
+TEST_F(EventDeliveryTest, AFaultInTheMiddleOfAPassPutsItsPagesBack) {
+    NewObject().Add<FalteringClient>().Init();
+    StepFrames(10);
+    LogEvents(25);
+    ExpectEachArrivesOnce();
+    EXPECT_EQ(TakeErrors("Bad batch"), 1);
+}
+
 TEST_F(EventDeliveryTest, TheRunnerOutlivesAFailedPass) {
     static int passes = 0;
     ScheduledTaskRunnerService runner(1000);

@@ -18,8 +18,8 @@ extern template class PriorityEventDispatcher<EventName, EventData, EventTypeCom
 
 // The game's one event bus.
 //
-//     EventDispatcher::Instance().AddListener(EventName::OnChangeCoin, {this,
-//     &Shop::OnChangeCoin}); void Shop::OnChangeCoin(EventName, const EventData& data);
+//     void Shop::OnCoins(EventName, const EventData& data);
+//     EventDispatcher::Instance().AddListener(EventName::OnChangeCoin, {this, &Shop::OnCoins});
 class EventDispatcher final
     : public PriorityEventDispatcher<EventName, EventData, EventTypeComparer> {
 public:

@@ -38,7 +38,7 @@ void TVKClientBase::OnCreated() {
 }
 
 void TVKClientBase::StandDown() {
-    _hasStoodDown = true;
+    _isRunning = false;
     engine::Scenes::OnLoaded.Remove({this, &TVKClientBase::OnSceneLoaded});
     if (_instance == this) {
         _instance = nullptr;
@@ -52,6 +52,7 @@ void TVKClientBase::OnSceneLoaded(engine::Object& scene) {
 }
 
 void TVKClientBase::OnFirstFrame() {
+    _isRunning = true;
     ForEach<TVKTotalTimePlay, TVKTaskQuestDuration, TVKLevelDuration, TVKLevelMiniGameDuration,
             TVKSessionTime, DurationWatcher, SingleDurationWatcher>(
         [](Stopwatch& stopwatch) { stopwatch.OnLoadGame(); });
@@ -80,7 +81,7 @@ void TVKClientBase::OnFixedStep() {
 }
 
 void TVKClientBase::OnPause(bool isPaused) {
-    if (_hasStoodDown) {
+    if (!_isRunning) {
         return;
     }
     if (isPaused) {
@@ -102,7 +103,7 @@ void TVKClientBase::OnPause(bool isPaused) {
 }
 
 void TVKClientBase::OnQuit() {
-    if (_hasStoodDown) {
+    if (!_isRunning) {
         return;
     }
     ForEach<TVKLevelDuration, TVKLevelMiniGameDuration, TVKTaskQuestDuration, TVKSessionTime,

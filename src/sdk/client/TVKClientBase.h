@@ -286,7 +286,8 @@ private:
     std::optional<ScheduledTaskRunnerService> _backgroundTaskRuner;
     engine::TaskHandle _backgroundCycle;
     bool _isEventMainThreadSending = false;
-    bool _hasStoodDown = false;
+    // From the first frame on. A pause or quit before it would save stopwatches not yet loaded.
+    bool _isRunning = false;
 };
 
 template <class T>

@@ -81,7 +81,10 @@ engine::Task MenuAnimationControl::RunShow(float delay, Callback<> onStarted,
     if (delay > 0.0f) {
         co_await engine::RealSeconds(delay);
     }
-    ShowItems();
+    // A hide that has begun meanwhile would be called off, and leave a popup that nothing closes.
+    if (ThisMenuItemState != MenuItemState::Hiding) {
+        ShowItems();
+    }
     co_await engine::RealSeconds(GetLongestAnimationTime(true));
     const MenuItemState before = ThisMenuItemState;
     onCompleted();

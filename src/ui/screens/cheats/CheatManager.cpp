@@ -7,15 +7,6 @@
 
 using engine::DebugConsole;
 
-namespace {
-
-std::string AbTestGroup() {
-    const RemoteConfig* tuning = RemoteConfig::Instance();
-    return tuning ? tuning->AbTestGroup : TuningValues().AbTestGroup;
-}
-
-} // namespace
-
 void CheatManager::ShowDebugConsole() const {
     if (!DebugConsole::IsInitialized()) {
         DebugConsole::Initialize();
@@ -48,7 +39,7 @@ void CheatManager::OnGetConfig(tvk::ConfigResponse& config) {
         HideDebugConsole();
     }
 
-    const std::string group = AbTestGroup();
+    const std::string group = RemoteConfig::Values().AbTestGroup;
     ZORDebug::Log("AbTestGroup: " + group);
     tvk::TVKCore::Instance().SetUserClassify(group);
     tvk::TVKCore::Instance().Init();
