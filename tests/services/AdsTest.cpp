@@ -2,6 +2,7 @@
 #include "data/remote/RemoteConfig.h"
 #include "data/save/StaticVariables.h"
 #include "desktop/ads/SimulatedAd.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "foundation/tools/StringsSafeAccess.h"
 #include "foundation/tools/ZORDebug.h"
@@ -239,6 +240,36 @@ TEST_F(AdsTest, AReturnBringsAnAppOpenAdUnlessCappedOrBackFromAPurchase) {
     LeaveAndReturn();
     EXPECT_TRUE(HasLogged("Skip AOA placement=app_foreground reason=frequency_cap"));
     EXPECT_EQ(Calls("admob", "appOpen.show"), 1U);
+}
+
+TEST_F(AdsTest, AnAppOpenAdGoesStaleAfterFourHours) {
+    StartAds();
+    engine::WallClock::Set(engine::WallClock::UtcNow() + engine::TimeSpan::FromHours(4));
+    LeaveAndReturn();
+    EXPECT_TRUE(HasLogged("reason=sdk_busy_or_not_ready"));
+    StepSeconds(1);
+    EXPECT_EQ(Calls("admob", "appOpen.load"), 2U);
+    EXPECT_TRUE(Ads().IsAvailable(AdsType::AppOpen));
+}
+
+TEST_F(AdsTest, RemovingAdsUnderAnAppOpenAdLetsTheGameGoOn) {
+    StartAds();
+    Ads().ShowAppOpen("test", Note("closed"), Note("failed"));
+    WaitForAd();
+    StaticVariables::SetIsRemoveAds(true);
+    EXPECT_THAT(heard, ElementsAre("closed"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(AdsTest, ARewardThatIsTooLateDoesNotPayForAnInterstitial) {
+    Settings::Set("ads.rewarded.reward", "3");
+    Settings::Set("ads.interstitial.display", R"({"result": "fail", "delay": 2})");
+    StartAds();
+    ShowRewarded();
+    WaitForEnd();
+    ASSERT_TRUE(ShowInterstitial());
+    WaitForEnd();
+    EXPECT_THAT(heard, ElementsAre("closed", "failed"));
 }
 
 TEST_F(AdsTest, TheSplashAdShowsOnceItHasLoaded) {

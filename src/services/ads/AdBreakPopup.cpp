@@ -64,7 +64,7 @@ void AdBreakPopup::OnHideStarted() {
 
 void AdBreakPopup::OnHideCompleted() {
     BasePopup::OnHideCompleted();
-    if (GamePlayUI* mainScreen = ads::MainScreen()) {
+    if (GamePlayUI* mainScreen = GamePlayUI::Find()) {
         mainScreen->TryRestoreUpgradeTutorialsAfterOverlay();
     }
 }
@@ -182,7 +182,7 @@ void AdBreakPopup::GrantReward() {
         return;
     }
     ZORTool::StaticVariables::AddCoin(_rewardAmount);
-    if (GamePlayUI* mainScreen = ads::MainScreen()) {
+    if (GamePlayUI* mainScreen = GamePlayUI::Find()) {
         mainScreen->OnShowVfxClaimCoin();
     }
 }

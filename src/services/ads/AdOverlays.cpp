@@ -15,7 +15,7 @@ bool IsSoftHint(const BasePopup& popup) {
 }
 
 bool HasBlockingOverlay(PopupId ownPopup, bool (*blocks)(const BasePopup&)) {
-    const GamePlayUI* mainScreen = MainScreen();
+    const GamePlayUI* mainScreen = GamePlayUI::Find();
     if (!UIManager::Exists() ||
         (mainScreen && mainScreen->ShouldDeferAutomaticPopupsForStartupRewards())) {
         return true;

@@ -8,7 +8,6 @@
 #include "platform/AdMediation.h"
 #include "platform/AdMob.h"
 #include "services/rating/RatePromptManager.h"
-#include "ui/main/GamePlayUI.h"
 
 #include <cmath>
 
@@ -64,10 +63,6 @@ double SecondsSince(double instant) {
 
 float RetryDelay(int attempt, float baseDelay, float maxDelay) {
     return std::min(std::ldexp(baseDelay, attempt), maxDelay);
-}
-
-GamePlayUI* MainScreen() {
-    return UIManager::FindPopup<GamePlayUI>(PopupId::GamePlayUI);
 }
 
 void OpenPopup(PopupId id) {

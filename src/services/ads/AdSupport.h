@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-class GamePlayUI;
-
 namespace platform {
 class AdMediation;
 class AdMob;
@@ -17,8 +15,14 @@ class AdMob;
 // What the files of the ad service share.
 namespace ads {
 
+// Placements, as the analytics know them.
 inline constexpr std::string_view RewardedPlacement = "rewarded";
 inline constexpr std::string_view BannerPlacement = "gameplay";
+inline constexpr std::string_view SplashAppOpenPlacement = "splash_backfill";
+inline constexpr std::string_view ForegroundAppOpenPlacement = "foreground";
+inline constexpr std::string_view SplashNativePlacement = "native_loading";
+inline constexpr std::string_view ForegroundNativePlacement = "native_foreground";
+inline constexpr std::string_view EndcardPlacement = "native_after_inter";
 
 // Each throws on a device that lacks the library.
 platform::AdMediation& Mediation();
@@ -38,8 +42,6 @@ double SecondsSince(double instant);
 // The delay doubles with each attempt, from the base at attempt 0.
 float RetryDelay(int attempt, float baseDelay, float maxDelay);
 
-// Null until the screen has been created.
-GamePlayUI* MainScreen();
 // Nothing happens without a popup manager.
 void OpenPopup(PopupId id);
 bool IsSplashLoaded();

@@ -48,7 +48,7 @@ float RegularDelay() {
 }
 
 bool IsMainScreenClear() {
-    const GamePlayUI* mainScreen = ads::MainScreen();
+    const GamePlayUI* mainScreen = GamePlayUI::Find();
     return !ads::IsSplashLoaded() && mainScreen && mainScreen->IsPresented() &&
            mainScreen->IsReady() && !ads::HasBlockingOverlayForAdBreak();
 }

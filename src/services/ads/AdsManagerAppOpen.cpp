@@ -98,9 +98,11 @@ bool AdsManager::IsAppOpenReadyToShow(std::string_view placement) {
                    DescribeActiveType());
     LoadAppOpenPlacement();
     if (ads::IsNativeAppOpenTier()) {
-        TrackingManager::LogFirebaseAdShowResult(AdsType::Native, "native_foreground", false);
+        TrackingManager::LogFirebaseAdShowResult(AdsType::Native, ads::ForegroundNativePlacement,
+                                                 false);
     } else {
-        TrackingManager::LogFirebaseAdShowResult(AdsType::AppOpen, "foreground", false);
+        TrackingManager::LogFirebaseAdShowResult(AdsType::AppOpen, ads::ForegroundAppOpenPlacement,
+                                                 false);
     }
     return false;
 }

@@ -23,7 +23,7 @@ MediatedBanners& Banners() {
 }
 
 void RefreshBannerFrame() {
-    if (GamePlayUI* mainScreen = ads::MainScreen()) {
+    if (GamePlayUI* mainScreen = GamePlayUI::Find()) {
         mainScreen->RefreshBannerFrameLayout();
     }
 }

@@ -142,6 +142,7 @@ engine::Task AdsManager::WatchAbandonedFullscreenShow(ShowPtr show) {
         // Watched to its end: the player is paid although the close never came.
         LoadMaxRewarded();
         HandleRewardedClosed();
+        ads::NotifyRatingOfClosedAd();
     } else if (show->NativePresentationActive) {
         CheckAbandonedNativePresentation(show);
     } else {

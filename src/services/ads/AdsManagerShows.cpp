@@ -43,7 +43,8 @@ std::string AdsManager::GetFullScreenPlacement(const FullScreenShowContext& show
     case AdsType::Interstitial:
         return ads::NormalizePlacement(show.Placement, AdBreakInterstitialPlacement);
     case AdsType::AppOpen:
-        return show.IsSplashAppOpen ? "splash_backfill" : "foreground";
+        return std::string(show.IsSplashAppOpen ? ads::SplashAppOpenPlacement
+                                                : ads::ForegroundAppOpenPlacement);
     default:
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ads/AdSupport.h"
 #include "services/ads/AdsManager.h"
 
 // One full-screen show, from its request to its end.
@@ -39,8 +40,8 @@ struct AdsManager::FullScreenShowContext {
 
     std::string_view NativePlacement() const {
         if (NativeIsEndcard) {
-            return "native_after_inter";
+            return ads::EndcardPlacement;
         }
-        return IsSplashAppOpen ? "native_loading" : "native_foreground";
+        return IsSplashAppOpen ? ads::SplashNativePlacement : ads::ForegroundNativePlacement;
     }
 };

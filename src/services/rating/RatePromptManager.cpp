@@ -44,7 +44,7 @@ bool IsDayCapReached() {
 }
 
 bool IsGameplayReady() {
-    const auto* screen = UIManager::FindPopup<GamePlayUI>(PopupId::GamePlayUI);
+    const auto* screen = GamePlayUI::Find();
     return screen && screen->IsPresented() && screen->IsReady();
 }
 
@@ -61,7 +61,7 @@ bool IsPresentedOverlay(PopupId id) {
 }
 
 bool HasPresentedOverlayPopup() {
-    const auto* screen = UIManager::FindPopup<GamePlayUI>(PopupId::GamePlayUI);
+    const auto* screen = GamePlayUI::Find();
     return (screen && screen->ShouldDeferAutomaticPopupsForStartupRewards()) ||
            std::ranges::any_of(engine::EnumValues<PopupId>, IsPresentedOverlay);
 }

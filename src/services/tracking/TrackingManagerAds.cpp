@@ -1,24 +1,19 @@
 #include "services/tracking/TrackingManager.h"
 
-#include "data/save/StaticVariables.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "platform/Attribution.h"
 #include "sdk/analytics/TVKAnalytics.h"
+#include "services/ads/AdSupport.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsType.h"
+#include "services/ads/RewardedAdPlacements.h"
 #include "services/tracking/TrackingKeys.h"
 
 using engine::Prefs;
 using tvk::AdType;
-using ZORTool::StaticVariables;
 
 namespace {
-
-constexpr std::string_view SplashBackfillPlacement = "splash_backfill";
-constexpr std::string_view NativeLoadingPlacement = "native_loading";
-constexpr std::string_view NativeForegroundPlacement = "native_foreground";
-constexpr std::string_view NativeEndCardPlacement = "native_after_inter";
 
 struct RewardedShowEvent {
     std::string_view placement;
@@ -26,28 +21,24 @@ struct RewardedShowEvent {
 };
 
 constexpr auto RewardedShowEvents = std::to_array<RewardedShowEvent>({
-    {"auto_click", TrackingEvents::RewardAutoClick},
-    {"x2_coin", TrackingEvents::RewardDoubleCoin},
-    {"skip_update_time_item", TrackingEvents::RewardSkipItem},
-    {"skip_update_time_clothes", TrackingEvents::RewardSkipOutfit},
-    {"rank_up_popup", TrackingEvents::RewardRankUp},
-    {"donate_popup", TrackingEvents::RewardDonate},
-    {"afk_popup", TrackingEvents::RewardAfk},
-    {"noads", TrackingEvents::RewardGift1},
-    {"small_money_gift", TrackingEvents::RewardGift2},
-    {"big_money_gift", TrackingEvents::RewardGift3},
-    {"reduce_price_gift", TrackingEvents::RewardGift4},
-    {"x4_tap_income_gift", TrackingEvents::RewardGift5},
-    {"x4_passive_income_gift", TrackingEvents::RewardGift6},
-    {"x10_income_gift", TrackingEvents::RewardGift7},
+    {RewardedAdPlacements::AutoClick, TrackingEvents::RewardAutoClick},
+    {RewardedAdPlacements::X2Coin, TrackingEvents::RewardDoubleCoin},
+    {RewardedAdPlacements::SkipUpgradeTimeItem, TrackingEvents::RewardSkipItem},
+    {RewardedAdPlacements::SkipUpgradeTimeCloth, TrackingEvents::RewardSkipOutfit},
+    {RewardedAdPlacements::X2RankUp, TrackingEvents::RewardRankUp},
+    {RewardedAdPlacements::X2Donate, TrackingEvents::RewardDonate},
+    {RewardedAdPlacements::Afk, TrackingEvents::RewardAfk},
+    {RewardedAdPlacements::Gift1, TrackingEvents::RewardGift1},
+    {RewardedAdPlacements::Gift2, TrackingEvents::RewardGift2},
+    {RewardedAdPlacements::Gift3, TrackingEvents::RewardGift3},
+    {RewardedAdPlacements::Gift4, TrackingEvents::RewardGift4},
+    {RewardedAdPlacements::Gift5, TrackingEvents::RewardGift5},
+    {RewardedAdPlacements::Gift6, TrackingEvents::RewardGift6},
+    {RewardedAdPlacements::Gift7, TrackingEvents::RewardGift7},
 });
 
 TrackingManager::Parameters::value_type AdsStatus(bool success) {
     return {"ads_status", success ? "success" : "fail"};
-}
-
-std::string CurrentHouseName() {
-    return engine::EnumName(StaticVariables::HouseTypeCurrent());
 }
 
 void LogAdView(std::string_view targetLevel, AdType adType, std::string_view adWhere) {
@@ -61,8 +52,9 @@ void TrackingManager::LogFirebaseAdShowResult(AdsType adsType, std::string_view 
                                               bool success) {
     switch (adsType) {
     case AdsType::AppOpen:
-        LogFirebaseAdsStateEvent(adWhere == SplashBackfillPlacement ? TrackingEvents::AoaLoading
-                                                                    : TrackingEvents::AoaForeground,
+        LogFirebaseAdsStateEvent(adWhere == ads::SplashAppOpenPlacement
+                                     ? TrackingEvents::AoaLoading
+                                     : TrackingEvents::AoaForeground,
                                  success);
         break;
     case AdsType::Interstitial:
@@ -82,11 +74,11 @@ void TrackingManager::LogFirebaseAdShowResult(AdsType adsType, std::string_view 
 }
 
 void TrackingManager::LogFirebaseNativeShowResult(std::string_view adWhere, bool success) {
-    if (adWhere == NativeLoadingPlacement) {
+    if (adWhere == ads::SplashNativePlacement) {
         LogFirebaseAdsStateEvent(TrackingEvents::NativeLoading, success);
-    } else if (adWhere == NativeForegroundPlacement) {
+    } else if (adWhere == ads::ForegroundNativePlacement) {
         LogFirebaseAdsStateEvent(TrackingEvents::NativeForeground, success);
-    } else if (adWhere == NativeEndCardPlacement) {
+    } else if (adWhere == ads::EndcardPlacement) {
         DispatchTrackedEvent(TrackingEvents::NativeEndcard,
                              {{"ad_where", std::string(adWhere)}, AdsStatus(success)});
     }
@@ -134,7 +126,7 @@ void TrackingManager::LogAdImpression(AdsType adsType, std::string_view adWhere)
         TVK_AdsLog(AdType::banner, adWhere);
         break;
     case AdsType::Native:
-        LogNativeImpression(adWhere, CurrentHouseName());
+        LogNativeImpression(adWhere, ads::GetTrackingLevel());
         break;
     }
 }
@@ -152,14 +144,14 @@ void TrackingManager::LogFirebaseAdsImpressionOncePerDay(std::string_view eventN
 
 void TrackingManager::LogNativeImpression(std::string_view adWhere, std::string_view targetLevel) {
     LogAdView(targetLevel, AdType::native, adWhere);
-    if (adWhere == NativeLoadingPlacement || adWhere == NativeForegroundPlacement) {
+    if (adWhere == ads::SplashNativePlacement || adWhere == ads::ForegroundNativePlacement) {
         SafeLogCounter(TrackingEvents::NativeImpression, {{"ad_where", std::string(adWhere)}});
     }
 }
 
 void TrackingManager::TVK_AdsLog(AdType adType, std::string_view adWhere) {
     if (adType == AdType::videoReward || !AdsManager::IsNonRewardAdsDisabled()) {
-        LogAdView(CurrentHouseName(), adType, adWhere);
+        LogAdView(ads::GetTrackingLevel(), adType, adWhere);
     }
 }
 
