@@ -8,6 +8,7 @@
 #include "services/store/IAPManager.h"
 #include "services/store/OldPriceLabel.h"
 #include "services/store/TvkIapTracking.h"
+#include "support/FullDisk.h"
 #include "support/Gestures.h"
 
 using desktop::Journal;
@@ -156,6 +157,27 @@ TEST_F(StoreTest, AFailedGrantIsRolledBackAndDeliveredLater) {
     EXPECT_EQ(TakeErrors("Broken counter") + TakeErrors("Failed to persist ticket grant"), 2);
     StaticVariables::Load();
     EXPECT_EQ(StaticVariables::Ticket(), 0);
+
+    OpenStore();
+    EXPECT_EQ(StaticVariables::Ticket(), 35);
+}
+
+TEST_F(StoreTest, TicketsThatTheDiskRefusesStayOwed) {
+    OpenStore();
+    std::optional<FullDisk> fullDisk;
+    const auto fillDisk = [&](EventName, const EventData&) {
+        if (!fullDisk) {
+            fullDisk.emplace();
+        }
+    };
+    EventDispatcher::Instance().AddListener(EventName::OnChangeTicket, {store.Get(), fillDisk});
+    const Texts ending = Buy("pack_3");
+    fullDisk.reset();
+    EXPECT_THAT(ending, ElementsAre("purchase_not_granted"));
+    EXPECT_GE(TakeErrors("Progress cannot be saved"), 1);
+    EXPECT_EQ(TakeErrors("Failed to persist ticket grant"), 1);
+    EXPECT_EQ(StaticVariables::Ticket(), 0);
+    EXPECT_THAT(Journal::Calls("store", "confirm"), IsEmpty());
 
     OpenStore();
     EXPECT_EQ(StaticVariables::Ticket(), 35);

@@ -2,9 +2,9 @@
 
 #include "engine/system/Files.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -30,21 +30,6 @@ protected:
         waitpid(child, nullptr, 0);
         Prefs::Open(DataFolder());
     }
-};
-
-// While it lives, no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit none{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
-
-private:
-    rlimit _usual{};
 };
 
 TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
