@@ -20,8 +20,6 @@
 #include "story/tutorial/OnboardingGate.h"
 #include "story/tutorial/TutManager.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 void SetStreamHooks() {

@@ -11,9 +11,9 @@
 #include "ui/main/gifts/GiftPopup.h"
 #include "ui/main/pk/DuelLayouts.h"
 #include "ui/screens/claims/ClaimLayouts.h"
+#include "ui/screens/closet/ClosetPopup.h"
 #include "ui/screens/daily/DailyRewardPopup.h"
 #include "ui/screens/network/NoInernetPopup.h"
-#include "ui/screens/closet/ClosetPopup.h"
 #include "ui/screens/offers/RemoveAdsPopup.h"
 #include "ui/screens/offers/TicketShopPopup.h"
 #include "ui/screens/prompts/NoAdsPopup.h"
@@ -26,7 +26,6 @@
 #include "ui/screens/shops/ShopLayouts.h"
 
 void RegisterPopups() {
-    using namespace Quillon::UI;
     ZORTool::UI::BasePopupSO::SetResourceDataList({
         // The main screen and its offers.
         {PopupId::GamePlayUI, BuildGamePlayUI},

@@ -9,7 +9,6 @@ using engine::EnumName;
 using engine::Log;
 using engine::Task;
 using engine::TaskOf;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -10,7 +10,6 @@
 namespace {
 
 using engine::Decimal;
-using ZORTool::StaticVariables;
 using enum GiftType;
 
 class Gifts : public GameTest {

@@ -18,7 +18,6 @@ using desktop::Journal;
 using desktop::Settings;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using ZORTool::StaticVariables;
 
 // The engine with the desktop's stand-ins, for tests of the data layer.
 class DataTest : public EngineTest {

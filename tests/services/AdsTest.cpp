@@ -19,7 +19,6 @@ using desktop::Settings;
 using engine::Time;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "services/rating/InAppReviewManager.h"
 #include "services/rating/RatePromptManager.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 class RatingTest : public ServicesTest {

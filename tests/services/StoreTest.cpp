@@ -16,7 +16,6 @@ using desktop::Settings;
 using engine::Decimal;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using ZORTool::StaticVariables;
 
 namespace {
 

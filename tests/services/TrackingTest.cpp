@@ -12,7 +12,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Pair;
-using ZORTool::StaticVariables;
 using Session = SessionTrackingService;
 
 namespace {

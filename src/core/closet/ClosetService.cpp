@@ -18,7 +18,6 @@
 #include <utility>
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <utility>
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 
@@ -202,10 +201,11 @@ void ClosetService::BuyOutfitIap(TypeCloset type, Callback<bool> onDone) {
         }
         onDone(true);
     });
-    const auto onFail = IAPManager::FailCallback::Unowned([type, onDone](const std::string& reason) {
-        Log::Warning("[ClosetService] Buy outfit {} failed: {}", EnumName(type), reason);
-        onDone(false);
-    });
+    const auto onFail =
+        IAPManager::FailCallback::Unowned([type, onDone](const std::string& reason) {
+            Log::Warning("[ClosetService] Buy outfit {} failed: {}", EnumName(type), reason);
+            onDone(false);
+        });
     store->BuyClosetOutfit(outfit->StoreProduct(), onSuccess, onFail);
 }
 

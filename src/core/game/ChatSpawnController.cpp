@@ -6,8 +6,6 @@
 #include "data/save/StaticVariables.h"
 #include "ui/main/GamePlayUI.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr float IntervalWithoutRule = 1.0f;

@@ -10,7 +10,6 @@
 using engine::Log;
 using engine::Search;
 using engine::Task;
-using ZORTool::StaticVariables;
 
 bool GameController::TryCanInteractWithGameplayUI() {
     const GameController* game = TryGetInstance();

@@ -8,7 +8,6 @@
 
 using engine::Task;
 using engine::Time;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -10,7 +10,6 @@
 using engine::BigInteger;
 using engine::Decimal;
 using engine::Task;
-using ZORTool::StaticVariables;
 
 namespace {
 

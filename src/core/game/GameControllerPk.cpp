@@ -8,7 +8,6 @@
 #include "ui/main/GamePlayUI.h"
 
 using engine::Random;
-using ZORTool::StaticVariables;
 
 namespace {
 

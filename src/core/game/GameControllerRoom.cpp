@@ -17,7 +17,6 @@
 
 using engine::Log;
 using engine::Task;
-using ZORTool::StaticVariables;
 
 namespace {
 

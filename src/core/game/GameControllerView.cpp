@@ -16,7 +16,6 @@
 using engine::Log;
 using engine::SpriteRenderer;
 using engine::Task;
-using ZORTool::StaticVariables;
 using ZORTool::Tools::ZORPrefs;
 
 namespace {

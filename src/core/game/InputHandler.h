@@ -6,6 +6,7 @@
 #include "engine/scene/Event.h"
 #include "engine/values/BigInteger.h"
 #include "engine/values/Rect.h"
+#include "ui/ScreenNames.h"
 
 #include <optional>
 
@@ -15,7 +16,6 @@ class Camera;
 
 class BarHype;
 class EffectPool;
-class GamePlayUI;
 class IdolController;
 
 // Turns taps on the stream into donations, hearts and hype. A held press taps on by itself, as do

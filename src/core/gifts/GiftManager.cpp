@@ -10,7 +10,6 @@
 #include "story/scheduler/StoryManager.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 GiftManager::GiftManager() : _slots(GiftDataSO::MaxVisibleSlots()) {
     for (const GiftType type : GiftDefaults::AllTypes) {

@@ -7,7 +7,6 @@
 #include "foundation/ui/UIManager.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

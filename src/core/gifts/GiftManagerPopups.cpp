@@ -6,7 +6,6 @@
 #include "ui/main/GamePlayUI.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "engine/values/Random.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

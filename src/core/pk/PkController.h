@@ -5,6 +5,7 @@
 #include "engine/values/BigInteger.h"
 #include "engine/values/Color.h"
 #include "foundation/events/EventDispatcher.h"
+#include "ui/ScreenNames.h"
 
 #include <optional>
 #include <vector>
@@ -16,7 +17,6 @@ class Text;
 } // namespace engine
 
 class InputHandler;
-class PkPopup;
 
 enum class PkPresentation { Popup, Gameplay };
 enum class PkState { Idle, Countdown, Fighting, Finished };

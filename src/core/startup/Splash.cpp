@@ -21,7 +21,6 @@
 #include "ui/main/GamePlayUI.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Curve.h"
+#include "ui/ScreenNames.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@ struct SceneLoad;
 } // namespace engine
 
 class AdsManager;
-class GamePlayUI;
 
 // Runs the start-up behind a loading bar: remote tuning, the launch ad, the tables and the two
 // scenes of the game. It then hands over to the story scheduler and unloads its own scene.

@@ -9,7 +9,6 @@
 using engine::DateTime;
 using engine::SpriteRenderer;
 using engine::WallClock;
-using ZORTool::StaticVariables;
 
 void IdolController::RegisterOutfitUpgrade(DateTime completionTime) {
     if (completionTime <= WallClock::Now()) {

@@ -5,7 +5,6 @@
 
 using engine::Object;
 using engine::Ref;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -11,7 +11,6 @@ using engine::DateTime;
 using engine::Object;
 using engine::Task;
 using engine::WallClock;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 using engine::DateTime;
 using engine::WallClock;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 using engine::Network;
 using engine::Reachability;
-using ZORTool::StaticVariables;
 
 void ContentDeliveryManager::PrefetchNext() {
     if (!_isSetUp || !IsLive()) {

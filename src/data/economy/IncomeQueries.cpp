@@ -10,7 +10,6 @@
 
 using engine::Decimal;
 using engine::WallClock;
-using ZORTool::StaticVariables;
 using ZORTool::UserDataRoom;
 
 namespace {

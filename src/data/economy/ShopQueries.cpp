@@ -10,7 +10,6 @@
 
 using engine::BigInteger;
 using engine::WallClock;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -207,7 +207,9 @@ public:
     static bool CompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType,
                                        engine::Decimal completedProductIncome,
                                        float completedPassRate, float completedTapRate);
-    static bool CanCompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType, engine::Decimal completedProductIncome, float completedPassRate, float completedTapRate);
+    static bool CanCompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType,
+                                          engine::Decimal completedProductIncome,
+                                          float completedPassRate, float completedTapRate);
 
     // What the completed houses go on earning.
     static float SumPassRoom() { return UserData().sumPassRoom; }
@@ -368,3 +370,5 @@ private:
 };
 
 } // namespace ZORTool
+
+using ZORTool::StaticVariables;

@@ -11,7 +11,6 @@
 
 using engine::EnumName;
 using engine::Log;
-using ZORTool::StaticVariables;
 
 namespace {
 

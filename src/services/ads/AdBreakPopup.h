@@ -11,6 +11,8 @@ namespace ZORTool::UIAnimation {
 class MenuItemMove;
 }
 
+namespace Quillon::UI {
+
 // Counts down to the ad break's interstitial, and pays a little income for one that was seen.
 // The player cannot close it.
 class AdBreakPopup final : public BasePopup {
@@ -62,5 +64,9 @@ private:
     bool _applicationPaused = false;
     bool _skipNextCountdownDelta = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::AdBreakPopup;
 
 void BuildAdBreakPopup(engine::Object& root);

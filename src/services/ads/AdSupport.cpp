@@ -11,8 +11,6 @@
 
 #include <cmath>
 
-using ZORTool::StaticVariables;
-
 namespace ads {
 
 namespace {

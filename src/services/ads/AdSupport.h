@@ -3,6 +3,7 @@
 #include "data/remote/RemoteConfig.h"
 #include "engine/scene/Delegate.h"
 #include "foundation/ui/PopupId.h"
+#include "ui/ScreenNames.h"
 
 #include <string>
 #include <string_view>

@@ -13,7 +13,6 @@
 #include "services/store/IAPManager.h"
 
 using engine::Log;
-using ZORTool::StaticVariables;
 
 namespace {
 

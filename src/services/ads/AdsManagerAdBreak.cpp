@@ -12,7 +12,6 @@
 #include "ui/main/GamePlayUI.h"
 
 using engine::Time;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 using platform::MediatedBanners;
 using tvk::TVKAdTracking;
-using ZORTool::StaticVariables;
 
 namespace {
 

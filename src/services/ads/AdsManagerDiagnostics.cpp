@@ -6,7 +6,6 @@
 #include "services/ads/FullScreenShowContext.h"
 
 using engine::Format;
-using ZORTool::StaticVariables;
 
 void AdsManager::LogAdsSkip(std::string_view kind, std::string_view placement,
                             std::string_view reason, std::string_view detail) {

@@ -4,7 +4,6 @@
 #include "services/ads/FullScreenShowContext.h"
 
 using engine::Format;
-using ZORTool::StaticVariables;
 
 namespace {
 

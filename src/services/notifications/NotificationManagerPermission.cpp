@@ -13,7 +13,6 @@ using engine::Prefs;
 using engine::Time;
 using engine::Until;
 using platform::PermissionStatus;
-using ZORTool::StaticVariables;
 using CenterService = platform::Service<platform::NotificationCenter>;
 
 namespace {

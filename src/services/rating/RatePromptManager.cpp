@@ -12,7 +12,6 @@
 #include "ui/main/GamePlayUI.h"
 
 using engine::RealSeconds;
-using ZORTool::StaticVariables;
 using ZORTool::Tools::ZORPrefs;
 
 namespace {

@@ -15,7 +15,6 @@ using engine::Log;
 using engine::Trim;
 using platform::Product;
 using platform::ProductKind;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -17,7 +17,6 @@ using engine::EnumName;
 using engine::Log;
 using platform::Order;
 using platform::OrderState;
-using ZORTool::StaticVariables;
 using Reason = platform::PurchaseFailureReason;
 
 namespace {

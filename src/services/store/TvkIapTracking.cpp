@@ -17,7 +17,6 @@ using engine::Log;
 using engine::Prefs;
 using platform::Order;
 using platform::Store;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 using engine::DateTime;
 using engine::Prefs;
-using ZORTool::StaticVariables;
 
 namespace {
 

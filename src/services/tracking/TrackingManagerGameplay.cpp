@@ -14,7 +14,6 @@
 using engine::IsBlank;
 using engine::Prefs;
 using engine::WallClock;
-using ZORTool::StaticVariables;
 
 namespace {
 

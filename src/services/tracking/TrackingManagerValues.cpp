@@ -8,7 +8,6 @@
 using engine::EnumName;
 using engine::EnumValues;
 using engine::Join;
-using ZORTool::StaticVariables;
 
 namespace {
 

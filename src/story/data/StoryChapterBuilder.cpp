@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <array>
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr std::array FallbackMainIds = {1, 9, 10};

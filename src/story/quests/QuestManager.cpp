@@ -16,7 +16,6 @@
 
 using engine::Decimal;
 using engine::Log;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 using engine::BigInteger;
 using engine::Decimal;
-using ZORTool::StaticVariables;
 using enum QuestConditionType;
 
 std::span<const QuestManager::Subscription> QuestManager::Subscriptions() {

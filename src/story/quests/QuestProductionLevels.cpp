@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-using ZORTool::StaticVariables;
 using Kind = QuestProductionKind;
 
 int QuestProductionTargetParser::GetCurrentLevel(const QuestProductionTarget& target) {

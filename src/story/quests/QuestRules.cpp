@@ -13,7 +13,6 @@
 
 using engine::Decimal;
 using engine::Log;
-using ZORTool::StaticVariables;
 using enum QuestConditionType;
 
 namespace {

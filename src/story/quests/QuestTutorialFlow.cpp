@@ -11,7 +11,6 @@
 
 using engine::Object;
 using engine::Ref;
-using ZORTool::StaticVariables;
 using enum TypeUpgradeTutorial;
 
 namespace {

@@ -2,12 +2,11 @@
 
 #include "engine/scene/Ref.h"
 #include "story/tutorial/TypeUpgradeTutorial.h"
+#include "ui/ScreenNames.h"
 
 namespace engine {
 class Object;
 }
-
-class TaskPopup;
 
 // Leads a new player to the quests twice: to look at the list, and to claim the first reward. Its
 // progress is three flags of the save.

@@ -14,7 +14,6 @@
 
 using engine::Ease;
 using engine::Object;
-using ZORTool::StaticVariables;
 
 namespace {
 

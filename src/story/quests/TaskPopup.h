@@ -16,6 +16,8 @@ class CanvasGroup;
 
 class TaskUI;
 
+namespace Quillon::UI {
+
 // Lists the active quests. A row keeps its quest until that is claimed; then it slides out, and
 // comes back with the next one.
 class TaskPopup final : public BasePopup {
@@ -76,3 +78,7 @@ private:
     std::vector<std::optional<TransitionSlot>> _slotTransitions;
     bool _claimInProgress = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::TaskPopup;

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-using ZORTool::StaticVariables;
-
 int RoomProgress::HouseTypeToRoomIndex(HouseType houseType) {
     const bool isHouse = houseType >= HouseType::House1 && houseType <= HouseType::House6;
     return isHouse ? static_cast<int>(houseType) + 1 : 0;

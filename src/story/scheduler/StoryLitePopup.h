@@ -17,6 +17,8 @@ class SkeletonPlayer;
 class Text;
 } // namespace engine
 
+namespace Quillon::UI {
+
 // The stage on which every chapter plays: a curtain, two portraits in the player's room and lines
 // that type themselves out; in a sub-story, then a choice and its reward. It runs on real time.
 // Its payload is a StoryChapterBuilder::Chapter or a chapter's id. Any of its parts may be missing.
@@ -186,3 +188,7 @@ private:
     bool _pendingHideMarkSeen = true;
     bool _closedNotified = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::StoryLitePopup;

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 using engine::BigInteger;
-using ZORTool::StaticVariables;
 
 bool StoryManager::IsStoryEnabled() {
     const StoryManager* manager = ResolveInstance();

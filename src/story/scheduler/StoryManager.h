@@ -6,6 +6,7 @@
 #include "foundation/content/HouseType.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/singletons/Singleton.h"
+#include "ui/ScreenNames.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-class StoryLitePopup;
 struct StoryChapterJson;
 struct StoryChapterRuntime;
 struct StoryChoiceRuntime;

@@ -14,7 +14,6 @@
 using engine::Log;
 using engine::Task;
 using engine::Until;
-using ZORTool::StaticVariables;
 
 namespace {
 

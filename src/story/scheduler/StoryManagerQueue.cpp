@@ -9,7 +9,6 @@
 #include <algorithm>
 
 using engine::BigInteger;
-using ZORTool::StaticVariables;
 
 namespace {
 

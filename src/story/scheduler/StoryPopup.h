@@ -13,6 +13,8 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace Quillon::UI {
+
 // A plainer presenter than StoryLitePopup, with the same payload: a background, portraits and
 // speech bubbles, to be leafed through in both directions. It offers no choices, so it never
 // completes a sub-story.
@@ -45,3 +47,7 @@ private:
     int _lineIndex = 0;
     bool _closedNotified = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::StoryPopup;

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 using engine::Log;
-using ZORTool::StaticVariables;
 using ZORTool::UserData;
 
 namespace {

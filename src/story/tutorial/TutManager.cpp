@@ -22,7 +22,6 @@
 
 using engine::Input;
 using engine::Task;
-using ZORTool::StaticVariables;
 using ZORTool::Tools::ZORPrefs;
 
 namespace {

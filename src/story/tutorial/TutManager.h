@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/singletons/Singleton.h"
 #include "story/tutorial/HoleRenderData.h"
+#include "ui/ScreenNames.h"
 
 #include <array>
 #include <optional>
@@ -13,7 +14,6 @@ class Button;
 class Image;
 } // namespace engine
 
-class GamePlayUI;
 class InputHandler;
 class TutorialRaycastFilter;
 

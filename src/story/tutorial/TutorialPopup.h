@@ -12,6 +12,8 @@ class Graphic;
 class Text;
 } // namespace engine
 
+namespace Quillon::UI {
+
 // Puts a hole and a pointing hand over one target. A hard step takes all input; a soft one lets it
 // through, and hides while its target is covered. The screens decide when a step begins and ends.
 class TutorialPopup final : public BasePopup {
@@ -112,3 +114,7 @@ private:
     // In real time.
     double _questIntroTapEnableTime = 0.0;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::TutorialPopup;

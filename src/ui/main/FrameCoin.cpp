@@ -8,7 +8,6 @@
 #include <cmath>
 
 using engine::BigInteger;
-using ZORTool::StaticVariables;
 
 void FrameCoin::OnEnabled() {
     Show(StaticVariables::Coin());

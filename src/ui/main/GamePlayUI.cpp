@@ -29,8 +29,6 @@
 #include "ui/main/gifts/GiftSlotView.h"
 #include "ui/screens/shops/StreamerProfile.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr EventName HeardEvents[] = {

@@ -31,6 +31,8 @@ class LivestreamChatPresenter;
 class PkController;
 class StreamerProfile;
 
+namespace Quillon::UI {
+
 // The main screen: the stream's overlay, which stays under every other screen. It also decides when
 // the automatic popups and the home hints may appear, and clears the stage for the idol's hype.
 // Each group of methods below names the file that holds it.
@@ -332,5 +334,9 @@ private:
     bool _pendingHypeUiHidden = false;
     bool _needsDefaultUiRestore = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::GamePlayUI;
 
 void BuildGamePlayUI(engine::Object& root);

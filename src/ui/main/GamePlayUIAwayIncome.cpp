@@ -11,7 +11,6 @@
 
 using engine::Time;
 using engine::TimeSpan;
-using ZORTool::StaticVariables;
 
 namespace {
 

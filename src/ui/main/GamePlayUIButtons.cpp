@@ -10,8 +10,6 @@
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/screens/offers/RemoveAdsPopup.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 bool CanInteract() {

@@ -13,8 +13,6 @@
 #include "ui/main/gifts/GiftSlotView.h"
 #include "ui/screens/shops/ItemHouse.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr float RestoreBudgetSeconds = 2.0f;

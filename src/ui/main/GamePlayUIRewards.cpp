@@ -7,8 +7,6 @@
 #include "foundation/ui/UIManager.h"
 #include "story/scheduler/StoryManager.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr double DailyRewardPostTutorialDelaySeconds = 1.5;

@@ -15,7 +15,6 @@
 #include "ui/screens/shops/TicketRewardUtility.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -10,6 +10,8 @@ class Text;
 
 struct RankFollowerItemData;
 
+namespace Quillon::UI {
+
 // Moves the player through every rank that their followers have reached, and pays for them as it
 // opens. An ad or a ticket pays the same again.
 class RankUpPopup final : public AdOrTicketPopup {
@@ -39,5 +41,9 @@ private:
     bool _bonusClaimed = false;
     bool _rewardPrepared = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::RankUpPopup;
 
 void BuildRankUpPopup(engine::Object& root);

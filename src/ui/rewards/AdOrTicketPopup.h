@@ -4,6 +4,8 @@
 #include "foundation/ui/BasePopup.h"
 #include "ui/rewards/RewardedAdRequest.h"
 
+namespace Quillon::UI {
+
 // Base of a popup that offers something for a rewarded ad or for a ticket.
 class AdOrTicketPopup : public BasePopup {
 public:
@@ -27,3 +29,7 @@ protected:
 private:
     void OnOffersChanged(EventName, const EventData&) { RefreshTicketButton(); }
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::AdOrTicketPopup;

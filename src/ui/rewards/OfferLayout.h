@@ -1,9 +1,8 @@
 #pragma once
 
+#include "ui/ScreenNames.h"
 #include "ui/kit/Buttons.h"
 #include "ui/kit/Panels.h"
-
-class AdOrTicketPopup;
 
 namespace kit {
 

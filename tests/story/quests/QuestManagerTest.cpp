@@ -22,7 +22,6 @@
 
 using engine::BigInteger;
 using testing::ElementsAre;
-using ZORTool::StaticVariables;
 using enum QuestConditionType;
 
 namespace {

@@ -16,8 +16,6 @@
 #include "support/EngineTest.h"
 #include "ui/main/GamePlayUI.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr char English[] = "header\n"

@@ -13,7 +13,6 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 
 using engine::Prefs;
-using ZORTool::StaticVariables;
 
 namespace {
 

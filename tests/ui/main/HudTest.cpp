@@ -9,7 +9,6 @@
 
 namespace {
 
-using ZORTool::StaticVariables;
 using HudTest = EngineTest;
 
 TEST_F(HudTest, CoinCounterEndsOnTheBalanceWhenAChangeIsTakenBack) {

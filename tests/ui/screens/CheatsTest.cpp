@@ -13,7 +13,6 @@
 #include "ui/screens/cheats/CheatZone.h"
 
 using engine::Object;
-using ZORTool::StaticVariables;
 
 namespace {
 

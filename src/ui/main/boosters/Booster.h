@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/ScreenNames.h"
+
 #include <string_view>
 
 class GameController;
-class GamePlayUI;
 struct TuningValues;
 
 // What sets the two boosters apart, for their buttons and popups.

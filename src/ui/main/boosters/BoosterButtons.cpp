@@ -11,8 +11,6 @@
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/screens/shops/TicketRewardUtility.h"
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr std::array RefreshEvents = {EventName::OnCompleteStepTutorial, EventName::OnChangeTicket,

@@ -11,8 +11,6 @@
 #include "ui/main/GamePlayUI.h"
 #include "ui/screens/shops/TicketRewardUtility.h"
 
-using ZORTool::StaticVariables;
-
 void BoosterPopup::Show(bool isDoAnimation, float delay) {
     BasePopup::Show(isDoAnimation, delay);
     rewardRequest.Abandon();

@@ -7,6 +7,8 @@ namespace engine {
 class Text;
 }
 
+namespace Quillon::UI {
+
 // Offers a booster for an ad or a ticket, and closes once it is taken.
 class BoosterPopup : public AdOrTicketPopup {
 public:
@@ -57,3 +59,9 @@ private:
     bool IsFree() const override;
     void RecordUse() override;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::BoosterAutoClickPopup;
+using Quillon::UI::BoosterPopup;
+using Quillon::UI::Boosterx2HeartPopup;

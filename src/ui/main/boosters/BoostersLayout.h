@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/ScreenNames.h"
+
 namespace engine {
 class Object;
 }
-
-class GamePlayUI;
 
 // Fills a box on the main screen with the two buttons and their countdowns.
 void BuildBoosters(engine::Object& box, GamePlayUI& screen);

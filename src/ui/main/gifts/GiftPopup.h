@@ -11,6 +11,8 @@ class Text;
 
 class ProgressItem;
 
+namespace Quillon::UI {
+
 // Offers the gift whose GiftType is its data. Closing it without a claim dismisses the gift.
 class GiftPopup final : public AdOrTicketPopup {
 public:
@@ -52,5 +54,9 @@ private:
     bool _hasClaimed = false;
     bool _shouldTryTutGiftRateAfterHide = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::GiftPopup;
 
 void BuildGiftPopup(engine::Object& root);

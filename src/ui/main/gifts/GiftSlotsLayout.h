@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/ScreenNames.h"
+
 namespace engine {
 class Object;
 }
-
-class GamePlayUI;
 
 // Fills a box at the screen's left edge with the column of gift slots.
 void BuildGiftSlots(engine::Object& box, GamePlayUI& screen);

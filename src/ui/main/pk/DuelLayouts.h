@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/ScreenNames.h"
+
 namespace engine {
 class Object;
 }
-
-class GamePlayUI;
 
 // Fills a box that covers the main screen with the score board of a duel.
 void BuildDuelHud(engine::Object& box, GamePlayUI& screen);

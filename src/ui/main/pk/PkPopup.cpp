@@ -13,7 +13,6 @@
 #include "foundation/tools/ZORDebug.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

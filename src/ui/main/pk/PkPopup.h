@@ -18,6 +18,8 @@ struct ImagePosScaleData {
     engine::Vec2 Scale{1.0f, 1.0f};
 };
 
+namespace Quillon::UI {
+
 // The versus screen, for the form of the duel that runs in a popup. The game plays the other form.
 class PkPopup final : public BasePopup {
 public:
@@ -57,3 +59,7 @@ private:
     std::optional<SoftMask> _idolSoftMask;
     std::optional<SoftMask> _enemySoftMask;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::PkPopup;

@@ -10,6 +10,8 @@ class Text;
 struct EnemyDataSO;
 struct PkEnemySession;
 
+namespace Quillon::UI {
+
 // A rival's challenge, to accept or to close. Nothing opens it: the main screen's duel button
 // starts a duel without asking.
 class PkRequestPopup final : public BasePopup {
@@ -31,3 +33,7 @@ private:
     bool _isAccepting = false;
     bool _startGameplayPkAfterHide = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::PkRequestPopup;

@@ -10,7 +10,6 @@
 #include "ui/main/GamePlayUI.h"
 
 using engine::BigInteger;
-using ZORTool::StaticVariables;
 
 void PkWinLosePopup::Init(const BigInteger& countCoin, bool isGameplayPk) {
     _rewardValue = std::max(countCoin, BigInteger(0));

@@ -8,6 +8,8 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace Quillon::UI {
+
 // Pays a duel's reward and ends the duel. It has no close button, and doubling costs nothing.
 class PkWinLosePopup final : public BasePopup {
 public:
@@ -28,3 +30,7 @@ private:
     bool _isGameplayPk = false;
     bool _isClaimed = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::PkWinLosePopup;

@@ -8,8 +8,6 @@
 #include "foundation/ui/UIManager.h"
 #include "ui/main/GamePlayUI.h"
 
-using ZORTool::StaticVariables;
-
 void CheatZone::AddMoney() {
     if (const auto amount = engine::BigInteger::TryParse(_inputField->Value())) {
         StaticVariables::AddCoin(*amount);

@@ -15,7 +15,6 @@
 #include "ui/screens/shops/TicketRewardUtility.h"
 
 using engine::BigInteger;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -22,6 +22,8 @@ struct AfkMultiplierSegment {
     engine::Ref<engine::Image> FrameImage;
 };
 
+namespace Quillon::UI {
+
 // Offers the coins earned while away, as they are or, for an ad or a ticket, times the number
 // under a sweeping arrow. Its data is a ClaimAfkData. Closing it gives the offer up for good.
 class ClaimAfkPopup final : public AdOrTicketPopup {
@@ -91,3 +93,7 @@ private:
     std::optional<int> lastDisplayedMultiplier;
     std::optional<int> lastActiveSegmentIndex;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::ClaimAfkPopup;

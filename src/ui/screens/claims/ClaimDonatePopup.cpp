@@ -17,7 +17,6 @@
 
 using engine::BigInteger;
 using engine::Decimal;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -7,6 +7,8 @@ namespace engine {
 class Text;
 }
 
+namespace Quillon::UI {
+
 // Turns the pending donations into coins: as they are, or doubled for an ad or a ticket. Until the
 // first claim the doubling is free, and claiming is the only way out.
 class ClaimDonatePopup final : public AdOrTicketPopup {
@@ -35,3 +37,7 @@ private:
     engine::BigInteger coinDonate;
     bool hasClaimed = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::ClaimDonatePopup;

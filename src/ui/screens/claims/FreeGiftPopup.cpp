@@ -9,8 +9,6 @@
 
 #include <limits>
 
-using ZORTool::StaticVariables;
-
 int FreeGiftPopup::GetTicketAmount() {
     return std::max(RemoteConfig::Values().FreeGiftTicketAmount, 0);
 }

@@ -6,6 +6,8 @@ namespace engine {
 class Text;
 }
 
+namespace Quillon::UI {
+
 // Gives the player a pack of tickets, once. Nothing closes it before the claim.
 class FreeGiftPopup final : public BasePopup {
 public:
@@ -27,3 +29,7 @@ private:
 
     bool _hasClaimed = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::FreeGiftPopup;

@@ -24,7 +24,6 @@
 #include <utility>
 
 using namespace engine;
-using ZORTool::StaticVariables;
 namespace keys = LocalizationKeys;
 
 namespace {

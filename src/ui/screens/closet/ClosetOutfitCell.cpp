@@ -13,8 +13,6 @@
 
 #include <utility>
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 constexpr char UnlockClip[] = "fx_lock";

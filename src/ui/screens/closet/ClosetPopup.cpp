@@ -22,8 +22,6 @@
 
 #include <utility>
 
-using ZORTool::StaticVariables;
-
 void ClosetPopup::OnCreated() {
     if (idolPreview) {
         idolPreview->HalloweenEffectChanged.Add({this, &ClosetPopup::SetHalloweenEffectActive});

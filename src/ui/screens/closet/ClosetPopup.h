@@ -22,6 +22,8 @@ class ClosetTabButton;
 class StreamerProfile;
 class ToggleMaxUpgrade;
 
+namespace Quillon::UI {
+
 // The closet: its level, and the outfits to try on, unlock and wear. It takes the place of the
 // main screen, and brings that back when it closes.
 class ClosetPopup final : public BasePopup {
@@ -122,5 +124,9 @@ private:
     bool firstOutfitPreviewed = false;
     bool firstPreviewHandLogged = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::ClosetPopup;
 
 void BuildClosetPopup(engine::Object& root);

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 using engine::Object;
-using ZORTool::StaticVariables;
 
 void ClosetPopup::ActiveScrollRect(bool isActive) {
     if (gridView && gridView->scrollView) {

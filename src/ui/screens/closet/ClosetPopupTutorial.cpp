@@ -11,7 +11,6 @@
 #include <utility>
 
 using engine::Object;
-using ZORTool::StaticVariables;
 using enum TypeUpgradeTutorial;
 
 namespace {

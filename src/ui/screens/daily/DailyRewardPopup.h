@@ -12,6 +12,8 @@ class SkeletonPlayer;
 
 class DailyUI;
 
+namespace Quillon::UI {
+
 // The seven-day calendar of login rewards, with one button for today's. It closes itself after
 // the claim.
 class DailyRewardPopup final : public BasePopup {
@@ -50,5 +52,9 @@ private:
     bool _hasClaimed = false;
     engine::Callback<> _notifyClosetUnlocked;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::DailyRewardPopup;
 
 void BuildDailyRewardPopup(engine::Object& root);

@@ -7,6 +7,8 @@ namespace Quillon::UI {
 // Covers the game while the device is offline. The connectivity monitor shows and hides it.
 class NoInernetPopup final : public BasePopup {};
 
-void BuildNoInternetPopup(engine::Object& root);
-
 } // namespace Quillon::UI
+
+using Quillon::UI::NoInernetPopup;
+
+void BuildNoInternetPopup(engine::Object& root);

@@ -5,8 +5,6 @@
 #include "foundation/localization/LocalizationKeys.h"
 #include "ui/kit/Kit.h"
 
-namespace Quillon::UI {
-
 namespace {
 
 // Above the screens that open after it, as the main screen does when the game starts offline.
@@ -24,5 +22,3 @@ void BuildNoInternetPopup(engine::Object& root) {
     Picture(card, "Icon", "ui/wifi_off", Size(300));
     Label(card, "Message", LocalizationKeys::UI::NetworkNoConnectionMessage);
 }
-
-} // namespace Quillon::UI

@@ -15,7 +15,6 @@
 #include <utility>
 
 using engine::Log;
-using ZORTool::StaticVariables;
 
 namespace {
 

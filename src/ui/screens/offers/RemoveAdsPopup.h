@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace Quillon::UI {
+
 // Offers ad removal, by itself or with tickets, one purchase at a time. What it reports names the
 // place from which it was opened.
 class RemoveAdsPopup final : public BasePopup {
@@ -55,5 +57,9 @@ private:
     OfferType _selectedOffer = OfferType::RemoveAds;
     bool _loggedExit = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::RemoveAdsPopup;
 
 void BuildRemoveAdsPopup(engine::Object& root);

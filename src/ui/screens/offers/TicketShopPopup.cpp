@@ -19,7 +19,6 @@
 #include "ui/screens/offers/RemoveAdsPopup.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -13,6 +13,8 @@ class ParticleEmitter;
 class Text;
 } // namespace engine
 
+namespace Quillon::UI {
+
 // Sells packs of tickets and ad removal, one purchase at a time. It takes the place of the main
 // screen, and brings that back when it closes.
 class TicketShopPopup final : public BasePopup {
@@ -64,5 +66,9 @@ private:
     bool purchasePending = false;
     std::vector<engine::Callback<>> packClickHandlers;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::TicketShopPopup;
 
 void BuildTicketShopPopup(engine::Object& root);

@@ -9,6 +9,8 @@ namespace engine {
 class Image;
 }
 
+namespace Quillon::UI {
+
 // Asks for a rating in stars, and sends a high one on to the store's review.
 class RatePopup final : public BasePopup {
 public:
@@ -36,5 +38,9 @@ private:
     bool _didRate = false;
     bool _loggedRatingClose = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::RatePopup;
 
 void BuildRatePopup(engine::Object& root);

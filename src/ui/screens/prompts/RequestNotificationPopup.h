@@ -2,6 +2,8 @@
 
 #include "foundation/ui/BasePopup.h"
 
+namespace Quillon::UI {
+
 // The game's own question before the system's request to allow notifications. Every way out but
 // the OK button declines.
 class RequestNotificationPopup final : public BasePopup {
@@ -16,5 +18,9 @@ private:
     bool _finishedSoft = false;
     bool _requestOsOnClose = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::RequestNotificationPopup;
 
 void BuildRequestNotificationPopup(engine::Object& root);

@@ -10,8 +10,6 @@
 #include "foundation/events/EventDispatcher.h"
 #include "ui/main/GamePlayUI.h"
 
-using ZORTool::StaticVariables;
-
 SetNamePopup& SetNamePopup::SetFirstPlay(bool isFirstPlay) {
     _isFirstPlay = isFirstPlay;
     return *this;

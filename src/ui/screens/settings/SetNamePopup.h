@@ -8,6 +8,8 @@ namespace engine {
 class TextInput;
 }
 
+namespace Quillon::UI {
+
 // Asks for the idol's name. A bool payload sets the first-play flag too.
 class SetNamePopup final : public BasePopup {
 public:
@@ -33,5 +35,9 @@ private:
 
     bool _isFirstPlay = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::SetNamePopup;
 
 void BuildSetNamePopup(engine::Object& root);

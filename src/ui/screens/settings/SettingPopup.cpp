@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <utility>
 
-using ZORTool::StaticVariables;
-
 namespace {
 
 std::string NativeName(GameLanguage language) {

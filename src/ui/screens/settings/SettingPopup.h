@@ -11,6 +11,8 @@ class Dropdown;
 
 class ButtonToggle;
 
+namespace Quillon::UI {
+
 // Sound, music, vibration and language, and the cheat panel while cheats are on.
 class SettingPopup final : public BasePopup {
 public:
@@ -56,5 +58,9 @@ private:
     bool _languageDropdownInitialized = false;
     bool _languageOpenTrackingBound = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::SettingPopup;
 
 void BuildSettingPopup(engine::Object& root);

@@ -14,7 +14,6 @@
 #include "foundation/tools/NumberShortFormatter.h"
 #include "ui/main/GamePlayUI.h"
 
-using ZORTool::StaticVariables;
 namespace Keys = LocalizationKeys;
 
 namespace {

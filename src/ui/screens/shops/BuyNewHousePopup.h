@@ -14,6 +14,8 @@ class Text;
 
 class ContentDeliveryManager;
 
+namespace Quillon::UI {
+
 // Offers the move into the next house, for what the rest of this one would cost. The move also
 // asks for a rank, and waits for the new house's content pack.
 class BuyNewHousePopup final : public BasePopup {
@@ -50,3 +52,7 @@ private:
     bool _canBuyRoom = false;
     bool _isShowingRoomDownload = false;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::BuyNewHousePopup;

@@ -13,8 +13,6 @@
 #include "ui/screens/shops/ShopHints.h"
 #include "ui/screens/shops/StreamerProfile.h"
 
-using ZORTool::StaticVariables;
-
 void HousePopup::Show(bool isDoAnimation, float delay) {
     UpgradeShop::Show(isDoAnimation, delay);
     SessionTrackingService::NotifyItemHousePopupOpened();

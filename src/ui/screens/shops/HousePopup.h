@@ -5,6 +5,8 @@
 
 struct RoomItemData;
 
+namespace Quillon::UI {
+
 // The shop for the room items of the current house.
 class HousePopup final : public UpgradeShop {
 public:
@@ -28,3 +30,7 @@ private:
     static void DismissIncompleteHouseTutorialIfNeeded();
     void BringHouseUpgradeTutorialToFront(TypeUpgradeTutorial current);
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::HousePopup;

@@ -16,7 +16,6 @@
 
 using engine::BigInteger;
 using engine::DateTime;
-using ZORTool::StaticVariables;
 
 namespace {
 

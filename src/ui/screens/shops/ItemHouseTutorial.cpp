@@ -9,7 +9,6 @@
 #include "ui/screens/shops/ShopHints.h"
 
 using enum TypeUpgradeTutorial;
-using ZORTool::StaticVariables;
 
 namespace {
 

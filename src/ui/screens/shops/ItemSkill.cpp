@@ -18,7 +18,6 @@
 
 using engine::BigInteger;
 using engine::DateTime;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -17,7 +17,6 @@
 using engine::BigInteger;
 using engine::DateTime;
 using engine::WallClock;
-using ZORTool::StaticVariables;
 namespace Keys = LocalizationKeys::Common;
 
 namespace {

@@ -12,8 +12,6 @@
 #include "ui/screens/shops/ItemSkill.h"
 #include "ui/screens/shops/ShopHints.h"
 
-using ZORTool::StaticVariables;
-
 void SkillPopup::OnShowCompleted() {
     BasePopup::OnShowCompleted();
     if (TutManager::IsTutorialEnabled() && ShopHints::IsSkillStepCurrent()) {

@@ -4,6 +4,8 @@
 
 struct SkillItemData;
 
+namespace Quillon::UI {
+
 // The shop for the idol's skills.
 class SkillPopup final : public UpgradeShop {
 public:
@@ -23,3 +25,7 @@ private:
     static bool CanAffordSkillItem(const SkillItemData& item);
     static void DismissIncompleteSkillTutorialIfNeeded();
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::SkillPopup;

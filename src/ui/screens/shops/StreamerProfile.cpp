@@ -17,7 +17,6 @@
 
 using engine::BigInteger;
 using engine::Log;
-using ZORTool::StaticVariables;
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 
 using namespace engine;
-using ZORTool::StaticVariables;
 
 bool TicketRewardUtility::CanUseTicket() {
     return StaticVariables::Ticket() > 0;

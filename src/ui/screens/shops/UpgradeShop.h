@@ -10,6 +10,8 @@ class FrameView;
 class StreamerProfile;
 class ToggleMaxUpgrade;
 
+namespace Quillon::UI {
+
 // Base of the room shop and the skill shop: a sheet with a list of rows and the max switch, which
 // takes the main screen's place while the camera steps back.
 class UpgradeShop : public BasePopup {
@@ -54,3 +56,7 @@ private:
     int GetFocusItemIndex() const;
     void ZoomCamera(bool isZoomOut) const;
 };
+
+} // namespace Quillon::UI
+
+using Quillon::UI::UpgradeShop;
