@@ -1,5 +1,8 @@
+#include "engine/assets/Assets.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/system/Device.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/Text.h"
 #include "foundation/FoundationSetup.h"
 #include "foundation/localization/GameLocalization.h"
@@ -10,6 +13,8 @@
 #include "foundation/localization/RuntimeLocalizationBinder.h"
 #include "foundation/localization/SheetReader.h"
 #include "support/EngineTest.h"
+
+#include <map>
 
 using namespace Assets::Tamsel::Scripts;
 using engine::Text;
@@ -87,6 +92,53 @@ TEST_F(LocalizationTest, EveryPackagedTextIsInEveryLanguageAndEveryLanguageHasIt
         }
     }
     EXPECT_FALSE(HasLogged("[LocalizationFont]"));
+}
+
+constexpr const char* TextFolders[] = {
+    "texts",
+    "Resources/SO",
+    "Assets/_Ko19/Data",
+    "Assets/_Ko19/Data/ChatComments",
+    "Assets/_Ko19/Data/Quest",
+    "Assets/_Ko19/Data/Story",
+    "Assets/_Ko19/Data/SubStory",
+};
+
+// Every character of the interface texts, the story, the chat and the names in data files, with a
+// place where it is used.
+std::map<char32_t, std::string> PackagedCharacters() {
+    std::map<char32_t, std::string> places;
+    for (const char* folder : TextFolders) {
+        const std::vector<std::string> addresses = engine::Assets::List(folder);
+        EXPECT_FALSE(addresses.empty()) << folder;
+        for (const std::string& address : addresses) {
+            const std::string text = engine::Assets::Read(address).bytes;
+            for (const char32_t character : engine::DecodeUtf8(text)) {
+                places.try_emplace(character, address);
+            }
+        }
+    }
+    // Line breaks and the selector of colour emoji are not drawn.
+    for (const char32_t unseen : {U'\n', U'\r', U'\uFE0F'}) {
+        places.erase(unseen);
+    }
+    return places;
+}
+
+TEST_F(LocalizationTest, TheFontsOfEveryLanguageHaveEveryPackagedCharacter) {
+    const std::map<char32_t, std::string> places = PackagedCharacters();
+    Start();
+    for (const GameLanguage language : engine::EnumValues<GameLanguage>) {
+        SwitchTo(language);
+        const ResolvedLocalizationFonts& fonts = *GameLocalization::CurrentFonts();
+        for (const auto& font : {fonts.DisplayFont, fonts.BodyFont}) {
+            for (const auto& [character, place] : places) {
+                const std::u32string text(1, character);
+                EXPECT_TRUE(font->FaceFor(text).typeface->Has(character))
+                    << font->Name() << " lacks " << engine::EncodeUtf8(text) << " of " << place;
+            }
+        }
+    }
 }
 
 TEST_F(LocalizationTest, ASavedChoiceBeatsTheDeviceWhichBeatsEnglish) {
