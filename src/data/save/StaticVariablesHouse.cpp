@@ -53,15 +53,19 @@ void StaticVariables::NewRoom() {
     EventDispatcher::Instance().Dispatch(EventName::OnUpdateItemRoom, DefaultRoomItemType);
 }
 
-bool StaticVariables::CanCompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType, Decimal completedProductIncome, float completedPassRate, float completedTapRate) {
+bool StaticVariables::CanCompleteRoomTransition(HouseType completedHouseType,
+                                                HouseType nextHouseType,
+                                                Decimal completedProductIncome,
+                                                float completedPassRate, float completedTapRate) {
     return nextHouseType != HouseType::None && completedHouseType == UserData().currentHouse &&
-        completedProductIncome >= 0 && completedPassRate >= 0 && completedTapRate >= 0;
+           completedProductIncome >= 0 && completedPassRate >= 0 && completedTapRate >= 0;
 }
 
 bool StaticVariables::CompleteRoomTransition(HouseType completedHouseType, HouseType nextHouseType,
                                              Decimal completedProductIncome,
                                              float completedPassRate, float completedTapRate) {
-    if (!CanCompleteRoomTransition(completedHouseType, nextHouseType, completedProductIncome, completedPassRate, completedTapRate)) {
+    if (!CanCompleteRoomTransition(completedHouseType, nextHouseType, completedProductIncome,
+                                   completedPassRate, completedTapRate)) {
         return false;
     }
     ZORTool::UserData& data = UserData();
