@@ -10,7 +10,11 @@
 #include "foundation/ui/UIManager.h"
 #include "playtest/Expectation.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/bot/PacingChart.h"
+#include "playtest/bot/Targets.h"
 
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -252,6 +256,27 @@ void ShowPopup(Player&, Line& line) {
     ZORTool::UI::UIManager::Instance()->ShowPopup(ReadPopupId(line));
 }
 
+void PlayWholeGame(Player& player, Line& line) {
+    const std::string name = line.Word();
+    const auto temperament =
+        Choose<Temperament>(name, {{"eager", Temperament::Eager}, {"frugal", Temperament::Frugal}});
+    const std::string chartFile = line.IsAtEnd() ? "" : line.Word();
+    line.RequireEnd();
+
+    Bot bot(player, temperament);
+    bot.PlayToTheEnd();
+    std::cout << name << ": " << bot.GetDiary().Summary() << std::endl;
+    if (!chartFile.empty()) {
+        const std::string title = fmt::format("Ringlight, as the {} bot plays it", name);
+        if (!(std::ofstream(chartFile) << DrawPacingChart(bot.GetDiary(), title) << std::flush)) {
+            throw Failure(fmt::format("the chart '{}' cannot be written", chartFile));
+        }
+    }
+    if (const auto missed = MissedTargets(bot.GetDiary(), temperament); !missed.empty()) {
+        throw Failure("the balance is off:\n  " + Join(missed, "\n  "));
+    }
+}
+
 // Looking
 
 void Check(Player& player, const Expectation& expectation, double patience) {
@@ -301,6 +326,7 @@ void RunCommand(Player& player, Line& line) {
         {"key", PressKey},
         {"show", ShowPopup},
         {"away", [](Player& player, Line& line) { player.GoAway(line.Seconds()); }},
+        {"bot", PlayWholeGame},
         {"expect", Expect},
         {"await", Await},
         {"shot", [](Player&, Line& line) { Renderer::SaveScreenshot(line.Word()); }},

@@ -185,6 +185,17 @@ std::optional<Vec2> FindHand(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Vec2> FindPointedButton() {
+    for (const Vec2 tip : Fingertips()) {
+        for (const Pressable& pressable : Pointers::Pressables()) {
+            if (IsOver(tip, pressable.object->Name())) {
+                return tip;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::string HandTargets() {
     std::vector<std::string> paths;
     for (const Vec2 tip : Fingertips()) {

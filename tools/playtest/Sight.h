@@ -28,6 +28,9 @@ std::optional<engine::Vec2> FindButton(std::string_view name);
 // Where a press would reach no interface, a hand is over "Stream".
 std::optional<engine::Vec2> FindHand(std::string_view name);
 
+// The fingertip of a hand that is over anything that can be pressed now.
+std::optional<engine::Vec2> FindPointedButton();
+
 // For messages: what each hand is over.
 std::string HandTargets();
 

@@ -196,7 +196,7 @@ TEST_F(Quests, AClaimedRowIsReplacedInItsPlaceAndTheOthersStay) {
 
 // The game's own sheet.
 
-TEST_F(Quests, TheSheetIsThreeChainsOfWhichOnlyOneAsksForOffers) {
+TEST_F(Quests, TheSheetIsFourChainsOfWhichOnlyOneAsksForOffers) {
     StartService();
     std::map<int, int> chainOf;
     std::set<int> preconditions;
@@ -213,11 +213,13 @@ TEST_F(Quests, TheSheetIsThreeChainsOfWhichOnlyOneAsksForOffers) {
         if (isGift) {
             EXPECT_THAT(quest.param1, testing::AnyOf("1", "2", "6")) << quest.id;
         }
-        if (isGift || quest.Type() == ActivateX2Boost || quest.Type() == ActivateAutoClick) {
+        const bool isFreeGift = quest.Type() == ClaimGiftMoney && quest.param1 == "1";
+        if ((isGift && !isFreeGift) || quest.Type() == ActivateX2Boost ||
+            quest.Type() == ActivateAutoClick) {
             chainsWithOffers.insert(chainOf[quest.id]);
         }
     }
-    EXPECT_EQ(std::ranges::count_if(preconditions, [](int id) { return id < 0; }), 3);
+    EXPECT_EQ(std::ranges::count_if(preconditions, [](int id) { return id < 0; }), 4);
     EXPECT_EQ(chainsWithOffers.size(), 1u);
     EXPECT_THAT(types, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15));
 }

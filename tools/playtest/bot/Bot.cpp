@@ -1,0 +1,88 @@
+#include "playtest/bot/Bot.h"
+
+#include "engine/time/Time.h"
+#include "engine/values/Text.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "playtest/bot/Targets.h"
+#include "services/ads/AdsManager.h"
+#include "story/scheduler/StoryManager.h"
+#include "story/tutorial/TutManager.h"
+#include "ui/main/GamePlayUI.h"
+
+#include <fmt/core.h>
+
+namespace playtest {
+
+namespace {
+
+// From one press to the next.
+constexpr double PressSeconds = 0.4;
+// After the last house: for the last rank, chapter and quests.
+constexpr double FarewellSeconds = 5 * 60.0;
+constexpr double DeadEndSeconds = 30 * 60.0;
+
+bool IsMainScreenFree() {
+    const GamePlayUI* screen = GamePlayUI::Find();
+    return screen && screen->IsReady() && !StoryManager::IsStoryPresenting();
+}
+
+} // namespace
+
+void Bot::PlayToTheEnd() {
+    while (!IsDone()) {
+        Act();
+        _diary.Observe();
+        RequireHealth();
+    }
+}
+
+bool Bot::IsDone() const {
+    return _diary.IsGameComplete() &&
+           (_diary.Now() > _diary.housesEndedAt.back() + FarewellSeconds ||
+            MissingContent(_temperament).empty());
+}
+
+void Bot::RequireHealth() const {
+    if (!_player.Errors().empty()) {
+        throw Failure(fmt::format("at {} the game logged an error: {}", PlayTimeText(_diary.Now()),
+                                  _player.Errors().front()));
+    }
+    const double lastProgressAt = _diary.waits.empty() ? 0.0 : _diary.waits.back().endedAt;
+    if (_diary.Now() > lastProgressAt + DeadEndSeconds) {
+        throw Failure(fmt::format("a dead end: nothing bought or claimed since {}; showing: {}; "
+                                  "found: {}; these can be pressed: {}",
+                                  PlayTimeText(lastProgressAt), engine::Join(ShowingPopups(), ", "),
+                                  HandTargets(), ButtonNames()));
+    }
+}
+
+void Bot::Act() {
+    if (AdsManager::IsAnyFullScreenAdShowing()) {
+        _player.Step();
+    } else if (FollowHint() || AnswerPopup()) {
+        return;
+    } else if (!IsMainScreenFree() || GamePlayUI::IsIdolInHype()) {
+        _player.Step();
+    } else if (!TutManager::IsClaimTutorialDone()) {
+        LearnToStream();
+    } else {
+        RunNextErrand();
+    }
+}
+
+bool Bot::Press(std::string_view name) {
+    const std::optional<engine::Vec2> point = FindButton(name);
+    if (point) {
+        Tap(*point, PressSeconds);
+    }
+    return point.has_value();
+}
+
+void Bot::Tap(engine::Vec2 point, double seconds) {
+    const double end = engine::Time::Real() + seconds;
+    _player.Tap(point);
+    _player.Wait(end - engine::Time::Real());
+}
+
+} // namespace playtest

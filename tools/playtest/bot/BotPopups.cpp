@@ -1,0 +1,175 @@
+#include "playtest/bot/Bot.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/values/Random.h"
+#include "foundation/ui/UIManager.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "story/scheduler/StoryLitePopup.h"
+#include "ui/screens/shops/ItemHouse.h"
+#include "ui/screens/shops/ItemSkill.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace playtest {
+
+namespace {
+
+constexpr double HintSeconds = 1.0;
+constexpr double ReadingSeconds = 2.5;
+constexpr double ScrollSeconds = 0.4;
+constexpr float ScrollNotches = 2.0f;
+constexpr Vec2 AboveTheDialogue{0.5f, 0.1f};
+constexpr Vec2 OverTheList{0.4f, 0.75f};
+
+// The buttons that the player looks for in a popup, best first. Only the eager take the offers.
+struct Reply {
+    PopupId popup;
+    std::vector<std::string_view> offers;
+    std::vector<std::string_view> buttons;
+};
+
+// A popup stands before those that it may cover.
+const std::vector<Reply>& Replies() {
+    using enum PopupId;
+    static const std::vector<Reply> replies{
+        {AdBreakPopup, {}, {}},
+        {NoAdsPopup, {}, {"Ok"}},
+        {RemoveAdsPopup, {}, {"Close"}},
+        {RequestNotificationPopup, {}, {"Later"}},
+        {RatePopup, {}, {"Later"}},
+        {SetNamePopup, {}, {"Confirm"}},
+        {StoryLitePopup, {}, {"Claim"}},
+        {FreeGiftPopup, {}, {"Claim"}},
+        {DailyRewardPopup, {}, {"Claim"}},
+        {ClaimAfkPopup, {"UseTicket", "WatchAd"}, {"Claim"}},
+        {RankUpPopup, {"UseTicket", "WatchAd"}, {"Claim"}},
+        {PkWinLosePopup, {"ClaimDouble"}, {"Claim"}},
+        {ClaimDonatePopup, {"UseTicket", "WatchAd"}, {"ClaimFree", "Claim"}},
+        {GiftPopup, {"UseTicket", "WatchAd"}, {"Claim", "Close"}},
+        {Boosterx2HeartPopup, {"UseTicket", "WatchAd"}, {"Close"}},
+        {BoosterAutoClickPopup, {"UseTicket", "WatchAd"}, {"Free", "Close"}},
+        {BuyNewHousePopup, {}, {"Buy", "Close"}},
+        {TaskPopup, {}, {"Claim1", "Claim2", "Claim3", "Close"}},
+        {HousePopup, {"UseTicket", "ButtonSkip"}, {}},
+        {SkillPopup, {"UseTicket", "ButtonSkip"}, {}},
+        {ClosetPopup, {"SkipTicket", "SkipAd"}, {}},
+    };
+    return replies;
+}
+
+std::string RowName(Shop shop, int row) {
+    return shop == Shop::Room ? EnumName(static_cast<TypeItemRoom>(row))
+                              : EnumName(static_cast<TypeSkill>(row));
+}
+
+std::string BuyButton(Shop shop, int row) {
+    return shop == Shop::Closet ? "ClosetPopup/Upgrade" : RowName(shop, row) + "/Buy";
+}
+
+template <class Row>
+std::vector<int> ListedRows() {
+    std::vector<int> rows;
+    for (const Row* row : Scenes::FindAll<Row>()) {
+        if (row->IsLive()) {
+            rows.push_back(static_cast<int>(row->Type()));
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+bool Bot::IsPopupUp() {
+    return std::ranges::any_of(Replies(), UIManager::IsPopupShowing, &Reply::popup);
+}
+
+bool Bot::FollowHint() {
+    if (!UIManager::IsPopupShowing(PopupId::TutorialPopup)) {
+        return false;
+    }
+    const std::optional<Vec2> target = FindPointedButton();
+    if (target) {
+        Tap(*target, HintSeconds);
+    }
+    return target.has_value();
+}
+
+bool Bot::AnswerPopup() {
+    const auto reply = std::ranges::find_if(Replies(), UIManager::IsPopupShowing, &Reply::popup);
+    if (reply == Replies().end()) {
+        return false;
+    }
+    const auto press = [&](std::string_view button) {
+        return Press(fmt::format("{}/{}", EnumName(reply->popup), button));
+    };
+    if (!HasPopupFinishedShowing(reply->popup)) {
+        _player.Step();
+    } else if (IsEager() && std::ranges::any_of(reply->offers, press)) {
+        return true;
+    } else if (std::ranges::none_of(reply->buttons, press)) {
+        Answer(reply->popup);
+    }
+    return true;
+}
+
+// For a popup that takes more than finding a button.
+void Bot::Answer(PopupId popup) {
+    switch (popup) {
+    case PopupId::StoryLitePopup:
+        return ReadStory();
+    case PopupId::HousePopup:
+        return Browse(popup, Shop::Room);
+    case PopupId::SkillPopup:
+        return Browse(popup, Shop::Skills);
+    case PopupId::ClosetPopup:
+        return Browse(popup, Shop::Closet);
+    case PopupId::TaskPopup:
+        // Its introduction waits for a tap anywhere.
+        return Tap(PointAtFraction(AboveTheDialogue), HintSeconds);
+    default:
+        return _player.Step();
+    }
+}
+
+void Bot::ReadStory() {
+    _player.Wait(ReadingSeconds);
+    if (!Press(fmt::format("Choice{}", Random::Range(0, StoryLitePopup::ChoiceCount) + 1))) {
+        _player.Tap(PointAtFraction(AboveTheDialogue));
+    }
+}
+
+void Bot::Browse(PopupId popup, Shop shop) {
+    const std::vector<int> rows = RowsWorthBuying(shop);
+    if (std::ranges::any_of(rows, [&](int row) { return Press(BuyButton(shop, row)); })) {
+        return;
+    }
+    // A hint locks the list.
+    const bool canScroll =
+        shop != Shop::Closet && !UIManager::IsPopupShowing(PopupId::TutorialPopup);
+    if (canScroll && !rows.empty()) {
+        ScrollTowards(shop, rows.front());
+    } else if (!Press(EnumName(popup) + "/Close")) {
+        _player.Step();
+    }
+}
+
+void Bot::ScrollTowards(Shop shop, int row) {
+    // The list's rows are used again, so only those in or near view exist.
+    int rowsAbove = 0;
+    int rowsBelow = 0;
+    for (const int listed :
+         shop == Shop::Room ? ListedRows<ItemHouse>() : ListedRows<ItemSkill>()) {
+        rowsAbove += listed < row ? 1 : 0;
+        rowsBelow += listed > row ? 1 : 0;
+    }
+    Input::FeedMouseMove(PointAtFraction(OverTheList));
+    Input::FeedWheel({0.0f, rowsAbove > rowsBelow ? -ScrollNotches : ScrollNotches});
+    _player.Step();
+    _player.Wait(ScrollSeconds);
+}
+
+} // namespace playtest

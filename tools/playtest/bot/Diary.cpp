@@ -1,0 +1,135 @@
+#include "playtest/bot/Diary.h"
+
+#include "data/DataManager.h"
+#include "data/save/StaticVariables.h"
+#include "desktop/Journal.h"
+#include "engine/time/Time.h"
+#include "engine/values/Text.h"
+#include "foundation/ui/UIManager.h"
+#include "playtest/bot/Shopping.h"
+#include "story/data/StoryPriorityOrder.h"
+#include "story/scheduler/StoryManager.h"
+
+#include <fmt/core.h>
+
+#include <numeric>
+
+using ZORTool::StaticVariables;
+
+namespace playtest {
+
+namespace {
+
+constexpr double SampleSeconds = 60.0;
+constexpr int HouseCount = static_cast<int>(StaticVariables::LastHouseType) + 1;
+
+} // namespace
+
+void Diary::Observe() {
+    const double before = std::exchange(_now, engine::Time::Foreground());
+    if (!UIManager::FindPopup(PopupId::GamePlayUI)) {
+        return;
+    }
+    if (!StoryManager::IsStoryPresenting()) {
+        _secondsWaiting += _now - before;
+    }
+    ObserveProgress();
+    ObserveOffers();
+    if (samples.empty() || _now >= samples.back().at + SampleSeconds) {
+        TakeSample();
+    }
+}
+
+bool Diary::IsGameComplete() const {
+    return std::ssize(housesEndedAt) == HouseCount;
+}
+
+std::vector<double> Diary::HouseSeconds() const {
+    std::vector<double> seconds;
+    std::adjacent_difference(housesEndedAt.begin(), housesEndedAt.end(),
+                             std::back_inserter(seconds));
+    return seconds;
+}
+
+Diary::Wait Diary::LongestWaitBefore(double moment) const {
+    Wait longest;
+    for (const Wait& wait : waits) {
+        if (wait.endedAt - wait.seconds < moment && wait.seconds > longest.seconds) {
+            longest = wait;
+        }
+    }
+    return longest;
+}
+
+std::string Diary::Summary() const {
+    constexpr double Hour = 3600.0;
+    std::vector<std::string> ends;
+    std::ranges::transform(housesEndedAt, std::back_inserter(ends), PlayTimeText);
+    return fmt::format("first claim {}, first purchase {}; houses end at {}; longest wait {:.0f} s "
+                       "in the first hour, {:.0f} s in all; {} chapters, {} quests, rank {}, "
+                       "{} ad breaks",
+                       PlayTimeText(firstClaimAt.value_or(0)),
+                       PlayTimeText(firstPurchaseAt.value_or(0)), engine::Join(ends, " "),
+                       LongestWaitBefore(Hour).seconds, LongestWaitBefore(_now).seconds,
+                       chaptersAt.size(), questsAt.size(), ranksAt.size(), adBreaks);
+}
+
+void Diary::ObserveProgress() {
+    if (!firstClaimAt && StaticVariables::FirstClaimDonate()) {
+        firstClaimAt = _now;
+        EndWait();
+    }
+    const int levelsOwned = LevelsOwned();
+    if (std::exchange(_levelsOwned, levelsOwned).value_or(levelsOwned) != levelsOwned) {
+        firstPurchaseAt = firstPurchaseAt.value_or(_now);
+        EndWait();
+    }
+    const auto& quests = StaticVariables::GetQuestStates();
+    if (CountUpTo(questsAt,
+                  std::ranges::count(quests, QuestState::Claim, &UserQuestState::state))) {
+        EndWait();
+    }
+    const HouseType house = StaticVariables::HouseTypeCurrent();
+    const bool isAtTheEnd = house == StaticVariables::LastHouseType && IsHouseComplete();
+    CountUpTo(housesEndedAt, isAtTheEnd ? HouseCount : static_cast<int>(house));
+    const auto chapters = StoryPriorityOrder::Ids();
+    if (chaptersAt.size() < chapters.size() &&
+        StaticVariables::HasSeenStory(chapters[chaptersAt.size()])) {
+        chaptersAt.push_back(_now);
+    }
+    CountUpTo(ranksAt, StaticVariables::IndexCurrentRankFollower());
+}
+
+void Diary::ObserveOffers() {
+    const int ticketsBefore = std::exchange(_tickets, StaticVariables::Ticket());
+    hasTakenAnOffer |= _tickets < ticketsBefore;
+
+    const bool wasInAdBreak =
+        std::exchange(_isInAdBreak, UIManager::IsPopupShowing(PopupId::AdBreakPopup));
+    adBreaks += _isInAdBreak && !wasInAdBreak ? 1 : 0;
+}
+
+void Diary::TakeSample() {
+    samples.push_back(
+        {_now, DataManager::GetPassGPSClean().ToDouble(), StaticVariables::Follower().ToDouble()});
+    hasTakenAnOffer = hasTakenAnOffer || !desktop::Journal::Calls({}, "rewarded.show").empty();
+}
+
+void Diary::EndWait() {
+    waits.push_back({_now, std::exchange(_secondsWaiting, 0.0)});
+}
+
+bool Diary::CountUpTo(std::vector<double>& moments, std::ptrdiff_t count) const {
+    if (count <= std::ssize(moments)) {
+        return false;
+    }
+    moments.resize(count, _now);
+    return true;
+}
+
+std::string PlayTimeText(double seconds) {
+    const auto whole = static_cast<int>(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+} // namespace playtest

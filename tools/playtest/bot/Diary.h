@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+// The record of a run, kept by looking at the game after each thing that the bot does. Times are
+// seconds of play: time away does not count.
+class Diary {
+public:
+    struct Sample {
+        double at = 0.0;
+        double passiveIncome = 0.0;
+        double followers = 0.0;
+    };
+
+    // A stretch without a purchase or a quest's reward. Reading a chapter is not waiting, and
+    // donations end none but the first, since there nearly always are some.
+    struct Wait {
+        double endedAt = 0.0;
+        double seconds = 0.0;
+    };
+
+    void Observe();
+
+    double Now() const { return _now; }
+    double SecondsWaiting() const { return _secondsWaiting; }
+    bool IsGameComplete() const;
+
+    // How long each house that has been completed took.
+    std::vector<double> HouseSeconds() const;
+    Wait LongestWaitBefore(double moment) const;
+
+    // One line, for people.
+    std::string Summary() const;
+
+    std::optional<double> firstClaimAt;
+    std::optional<double> firstPurchaseAt;
+    // The moment of each, in order. A house ends with the move; the last one, with its last level.
+    std::vector<double> housesEndedAt;
+    std::vector<double> chaptersAt;
+    std::vector<double> questsAt;
+    std::vector<double> ranksAt;
+    std::vector<Sample> samples;
+    std::vector<Wait> waits;
+    int adBreaks = 0;
+    bool hasTakenAnOffer = false;
+
+private:
+    void ObserveProgress();
+    void ObserveOffers();
+    void TakeSample();
+    void EndWait();
+    // Adds the present moment until there are so many. True if it added any.
+    bool CountUpTo(std::vector<double>& moments, std::ptrdiff_t count) const;
+
+    double _now = 0.0;
+    double _secondsWaiting = 0.0;
+    std::optional<int> _levelsOwned;
+    int _tickets = 0;
+    bool _isInAdBreak = false;
+};
+
+// "1:05:09"
+std::string PlayTimeText(double seconds);
+
+} // namespace playtest

@@ -1,0 +1,115 @@
+#include "playtest/bot/Targets.h"
+
+#include "core/closet/ClosetDataSO.h"
+#include "core/closet/ClosetService.h"
+#include "data/DataManager.h"
+#include "data/save/StaticVariables.h"
+#include "engine/values/Text.h"
+#include "playtest/bot/Diary.h"
+#include "story/data/StoryPriorityOrder.h"
+#include "story/quests/QuestConfigLoader.h"
+#include "story/quests/QuestRules.h"
+
+#include <fmt/core.h>
+
+using ZORTool::StaticVariables;
+
+namespace playtest {
+
+namespace {
+
+constexpr double Minute = 60.0;
+constexpr double Hour = 60.0 * Minute;
+
+struct Span {
+    double least = 0.0;
+    double most = 0.0;
+};
+
+constexpr Span ClaimToFirstPurchase{0.0, Minute};
+constexpr Span FirstHourWait{0.0, 2 * Minute};
+constexpr Span EagerFirstHouse{15 * Minute, 30 * Minute};
+constexpr Span EagerWholeGame{8 * Hour, 15 * Hour};
+
+bool NeedsAnOffer(const QuestConfigEntry& quest) {
+    using enum QuestConditionType;
+    if (quest.Type() == ClaimGiftMoney) {
+        return QuestRules::TryParseGift(quest.param1) != GiftType::SmallMoneyPack;
+    }
+    return quest.Type() == ActivateX2Boost || quest.Type() == ActivateAutoClick ||
+           quest.Type() == ClaimGiftBuff;
+}
+
+void CheckSpan(std::vector<std::string>& missed, std::string_view what, double seconds, Span span) {
+    if (seconds < span.least || seconds > span.most) {
+        missed.push_back(fmt::format("{} took {}, not {} to {}", what, PlayTimeText(seconds),
+                                     PlayTimeText(span.least), PlayTimeText(span.most)));
+    }
+}
+
+void CheckOpening(std::vector<std::string>& missed, const Diary& diary) {
+    CheckSpan(missed, "from the first claim, the first purchase",
+              diary.firstPurchaseAt.value() - diary.firstClaimAt.value(), ClaimToFirstPurchase);
+    const Diary::Wait wait = diary.LongestWaitBefore(Hour);
+    CheckSpan(missed, "the wait that ended at " + PlayTimeText(wait.endedAt), wait.seconds,
+              FirstHourWait);
+}
+
+void CheckHouses(std::vector<std::string>& missed, const Diary& diary) {
+    CheckSpan(missed, "reaching the second house", diary.housesEndedAt.front(), EagerFirstHouse);
+    CheckSpan(missed, "completing the last house", diary.housesEndedAt.back(), EagerWholeGame);
+    const std::vector<double> seconds = diary.HouseSeconds();
+    for (std::size_t house = 1; house < seconds.size(); ++house) {
+        if (seconds[house] <= seconds[house - 1]) {
+            missed.push_back(
+                fmt::format("house {} took {}, no longer than the {} of the one before", house + 1,
+                            PlayTimeText(seconds[house]), PlayTimeText(seconds[house - 1])));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> MissingContent(Temperament temperament) {
+    std::vector<std::string> missing;
+    for (const std::string_view id : StoryPriorityOrder::Ids()) {
+        if (!StaticVariables::HasSeenStory(id)) {
+            missing.push_back(fmt::format("chapter {}", id));
+        }
+    }
+    for (const QuestConfigEntry& quest : QuestConfigLoader::GetNormalAll()) {
+        const UserQuestState* record = StaticVariables::FindQuestState(quest.id);
+        const bool isExcused = temperament == Temperament::Frugal && NeedsAnOffer(quest);
+        if (!isExcused && (!record || record->state != QuestState::Claim)) {
+            missing.push_back(fmt::format("quest {}", quest.id));
+        }
+    }
+    for (const RankFollowerItemData& rank : DataManager::GetAllRankFollowerData()) {
+        if (rank.Index > StaticVariables::IndexCurrentRankFollower()) {
+            missing.push_back(fmt::format("rank {}", rank.Index));
+        }
+    }
+    for (const ClosetOutfitInfo* outfit : ClosetDataSO::GetOutfits(ClosetTab::All)) {
+        if (outfit->UnlockType == ClosetUnlockType::Free &&
+            !ClosetService::IsUnlocked(outfit->Type)) {
+            missing.push_back("outfit " + engine::EnumName(outfit->Type));
+        }
+    }
+    return missing;
+}
+
+std::vector<std::string> MissedTargets(const Diary& diary, Temperament temperament) {
+    std::vector<std::string> missed;
+    CheckOpening(missed, diary);
+    if (temperament == Temperament::Eager) {
+        CheckHouses(missed, diary);
+    } else if (diary.hasTakenAnOffer) {
+        missed.push_back("the frugal player watched a rewarded ad or spent a ticket");
+    }
+    if (const std::vector<std::string> missing = MissingContent(temperament); !missing.empty()) {
+        missed.push_back("the last house was completed without " + engine::Join(missing, ", "));
+    }
+    return missed;
+}
+
+} // namespace playtest
