@@ -1,6 +1,7 @@
 #include "desktop/backend/Endpoint.h"
 
 #include "desktop/Settings.h"
+#include "engine/values/Text.h"
 
 #include <fmt/format.h>
 #include <msgpack.hpp>
@@ -108,6 +109,28 @@ Node TunedReply(std::string_view name, Node usual) {
 
 BackendReply Acknowledge(const BackendRequest&) {
     return BackendReply::Text("1");
+}
+
+BackendReply Confirmation(bool isGranted) {
+    return BackendReply::Text(isGranted ? "1" : "0");
+}
+
+BackendReply MergeMembers(Node& target, const BackendRequest& request) {
+    const Node changes = request.Document();
+    for (const auto& [name, value] : changes.Members()) {
+        target.Set(name, value);
+    }
+    return Acknowledge(request);
+}
+
+BackendReply SelectMembers(const Node& source, const std::string& names) {
+    Node selected = names.empty() ? source : Node::Object();
+    for (const std::string& name : engine::Split(names, ',', engine::EmptyParts::Drop)) {
+        if (source.Contains(name)) {
+            selected.Set(name, source[name]);
+        }
+    }
+    return BackendReply::Json(selected);
 }
 
 } // namespace desktop

@@ -21,6 +21,8 @@ struct BackendRequest {
 
     // The empty text when there is no such value.
     std::string Query(const std::string& name) const;
+    // What follows the path's last slash.
+    std::string LastSegment() const { return path.substr(path.rfind('/') + 1); }
     bool IsMessagePack() const;
     // The body, from JSON or MessagePack. Throws std::runtime_error.
     engine::Json Document() const;
@@ -61,5 +63,12 @@ engine::Json TunedReply(std::string_view name, engine::Json usual);
 
 // The handler of a report that only needs to be acknowledged.
 BackendReply Acknowledge(const BackendRequest& request);
+// "1" or "0".
+BackendReply Confirmation(bool isGranted);
+
+// For a document that the player keeps at the backend. The names are a comma-separated list, and an
+// empty one selects every member.
+BackendReply MergeMembers(engine::Json& target, const BackendRequest& request);
+BackendReply SelectMembers(const engine::Json& source, const std::string& names);
 
 } // namespace desktop

@@ -9,6 +9,10 @@ void AddSessionEndpoints();
 void AddAnalyticsEndpoints();
 void AddAppEndpoints();
 void AddUserEndpoints();
+void AddMailEndpoints();
+void AddRankingEndpoints();
+void AddAccountEndpoints();
+void AddAdServerEndpoints();
 
 inline void AddAllEndpoints() {
     AddConnectivityEndpoints();
@@ -17,6 +21,10 @@ inline void AddAllEndpoints() {
     AddAnalyticsEndpoints();
     AddAppEndpoints();
     AddUserEndpoints();
+    AddMailEndpoints();
+    AddRankingEndpoints();
+    AddAccountEndpoints();
+    AddAdServerEndpoints();
 }
 
 } // namespace desktop

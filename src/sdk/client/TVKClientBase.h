@@ -322,8 +322,7 @@ TVKClientBase::Delivery TVKClientBase::DeliveryTo(SuccessCallback<T> successCall
         if (!successCallback) {
             return;
         }
-        const std::optional<T> reply =
-            body.empty() ? std::nullopt : TVKSerializer::Deserialize<T>(body, GetResolver());
+        const std::optional<T> reply = TVKSerializer::Deserialize<T>(body, GetResolver());
         if constexpr (std::same_as<T, std::string>) {
             successCallback(reply.value_or(""));
         } else {

@@ -23,12 +23,12 @@ public:
     }
 };
 
-// Nil is no record.
+// An empty body, or nil, is no record.
 template <class T>
 class MessagePackFormatter final : public IResponseFormatter<T> {
 public:
     std::optional<T> Deserialize(std::string_view bytes) const override {
-        return MessagePack::Deserialize<T>(bytes);
+        return bytes.empty() ? std::nullopt : MessagePack::Deserialize<T>(bytes);
     }
 };
 
