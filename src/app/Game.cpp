@@ -3,11 +3,9 @@
 #include "app/GameScenes.h"
 #include "app/Hooks.h"
 #include "app/Popups.h"
+#include "app/SdkStartUp.h"
 #include "core/closet/ClosetService.h"
 #include "foundation/FoundationSetup.h"
-#include "sdk/client/TVKCore.h"
-#include "sdk/client/TVKInitialization.h"
-#include "sdk/revenue/TVKImpressionTracking.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace {
@@ -21,15 +19,13 @@ void AtRegistration() {
 }
 
 void BeforeFirstScene() {
-    tvk::TVKCore::Initialize();
-    tvk::TVKInitialization::LoadSettings();
+    SdkBeforeFirstScene();
     FoundationBeforeFirstScene();
     NotificationManager::Bootstrap();
 }
 
 void AfterFirstScene() {
-    tvk::TVKInitialization::OnRuntimeInitialized();
-    tvk::TVKImpressionTracking::PluginInfo();
+    SdkAfterFirstScene();
     FoundationAfterFirstScene();
 }
 

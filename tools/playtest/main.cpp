@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/samples/Samples.h"
 #include "playtest/Commands.h"
 #include "playtest/Line.h"
 #include "playtest/Script.h"
@@ -22,6 +23,7 @@ namespace {
 struct Arguments {
     engine::ApplicationOptions options{.seed = 1};
     std::filesystem::path script;
+    bool playsSamples = false;
     bool isStrict = false;
     bool isQuiet = false;
 };
@@ -32,7 +34,7 @@ bool IsRestart(const ScriptLine& line) {
 
 // Plays up to the next `restart`, or to the end.
 void PlayOneRun(const Arguments& arguments, Script& script) {
-    Player player(arguments.options, GameProgram());
+    Player player(arguments.options, arguments.playsSamples ? SamplesProgram() : GameProgram());
     for (auto next = script.Next(); next && !IsRestart(*next); next = script.Next()) {
         RunLine(player, *next);
     }
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
                     "Files here replace packaged assets of the same address")
         ->check(CLI::ExistingDirectory);
     commandLine.add_option("--seed", arguments.options.seed, "Seeds all chance (default 1)");
+    commandLine.add_flag("--samples", arguments.playsSamples,
+                         "Plays the SDK's samples in place of the game");
     commandLine.add_flag("--strict", arguments.isStrict, "Fails on an unexpected error line");
     commandLine.add_flag("--quiet", arguments.isQuiet, "Logs only warnings and errors");
     commandLine.add_option("script", arguments.script, "A file, or - for standard input")

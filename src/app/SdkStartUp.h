@@ -1,0 +1,5 @@
+#pragma once
+
+// The SDK's share of the start-up phases, in every program that carries it.
+void SdkBeforeFirstScene();
+void SdkAfterFirstScene();

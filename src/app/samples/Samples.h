@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/app/Application.h"
+
+// The SDK's sample scenes, which show the services and ad modules that the game does not use.
+engine::Program SamplesProgram();

@@ -1,0 +1,1 @@
+"""Makes video files."""
