@@ -177,3 +177,35 @@ TEST_F(GameControllerTest, ASlowRoomTimesOutAndALaterMoveMakesItStale) {
     ASSERT_TRUE(StepUntil([&] { return Game().TryGetCurrentRoomSprite() != oldRoom; }, 120));
     EXPECT_THAT(Game().TryGetCurrentRoomSprite().Address(), testing::StartsWith("room_05"));
 }
+
+TEST_F(GameControllerTest, AMoveThatTheSaveRefusesLeavesTheTablesAsTheyWere) {
+    Start();
+    ASSERT_TRUE(StepUntil(&DataManager::IsNextRoomDataReady));
+    RoomData table = *DataManager::TryGetLoadedRoomData(HouseType::House1);
+    table.Items.front().Levels.back().PassRate = -100'000'000;
+    DataManager::SetCurrentRoomData(table, HouseType::House1, "test");
+
+    EXPECT_FALSE(Game().UpdateData());
+    EXPECT_EQ(StaticVariables::HouseTypeCurrent(), HouseType::House1);
+    EXPECT_EQ(DataManager::CurrentRoomDataHouseType(), HouseType::House1);
+    EXPECT_TRUE(DataManager::IsNextRoomDataReady());
+}
+
+TEST_F(GameControllerTest, APreviewedOutfitShowsUntilItIsClearedAndIsNotSaved) {
+    Start();
+    const auto shownOutfit = [this] {
+        EXPECT_TRUE(StepUntil([] { return Game().IsSpriteDataReady(); }));
+        return TheIdol().TryGetLoadedSprite(0).Address();
+    };
+    const std::string worn = shownOutfit();
+
+    Game().PreviewOutfit(TypeCloset::Closet_1);
+    EXPECT_NE(shownOutfit(), worn);
+    EXPECT_EQ(StaticVariables::TypeClosetCurrent(), TypeCloset::None);
+
+    // The answer to the second preview comes too late to count.
+    Game().PreviewOutfit(TypeCloset::Closet_2);
+    Game().ClearPreview();
+    StepSeconds(1);
+    EXPECT_EQ(shownOutfit(), worn);
+}

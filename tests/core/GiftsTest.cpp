@@ -106,4 +106,13 @@ TEST_F(Gifts, RemoteTimesThatMakeNoSenseFallBackToTheAssets) {
     }
 }
 
+TEST_F(Gifts, AMoneyPackSaturatesAndIsWorthAtLeastOneCoin) {
+    LaunchOnDay(3);
+    RemoteConfig::Instance()->SmallMoneyMultiplierX = 0;
+    EXPECT_EQ(GiftRewardCalculator::GetMoneyPackReward(SmallMoneyPack), 1);
+    StaticVariables::UserData().totalCompletedRoomProductIncome = Decimal::Max().ToString();
+    EXPECT_EQ(GiftRewardCalculator::GetMoneyPackReward(BigMoneyPack),
+              Decimal::Max().ToBigInteger());
+}
+
 } // namespace

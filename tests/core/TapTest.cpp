@@ -122,3 +122,19 @@ TEST_F(TapTest, AutoClickTakesOverAndGoesOnAfterAHypePhase) {
     EXPECT_EQ(manual, 1);
     EXPECT_GT(Taps().HypeValueNormalized(), 0.07f);
 }
+
+TEST_F(TapTest, WhatIsMissingGivesNothingOrTheDefaults) {
+    EXPECT_FALSE(TheIdol().TryGetLoadedSprite(-1));
+    EXPECT_FALSE(TheIdol().TryGetLoadedSprite(1000));
+
+    Taps().GetCamera()->Owner().Destroy();
+    RemoteConfig::Instance()->Owner().Destroy();
+    StepFrames(2);
+    Tap(Middle());
+    StepFrames(2);
+    EXPECT_EQ(paid, 1);
+    EXPECT_THAT(Taps()._heartVisual->Spawned(), IsEmpty());
+    Game().ZoomCam(true, 0.2f, true);
+    Game().SetAdsBoostActive(true);
+    EXPECT_EQ(Game().GetAdsBoostRemainingTime(), TuningValues().X2CoinRewardTime);
+}

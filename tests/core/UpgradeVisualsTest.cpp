@@ -100,3 +100,13 @@ TEST_F(UpgradeVisualsTest, TheOutfitFlashStartsOverAfterAnInterruptionAndLeavesN
     EXPECT_FALSE(picture.GetMaterial());
     EXPECT_EQ(picture.GetTransform().Scale(), (engine::Vec2{1, 1}));
 }
+
+TEST_F(UpgradeVisualsTest, TheFirstSofaCastsItsShadowFromItsSecondLook) {
+    StaticVariables::SetItemRoomLevel(TypeItemRoom::Item1, 23);
+    Start();
+    const auto shadow = Scene().GetInChildren<RoomVisualController>()->_itemShadowVisuals.at(0);
+    EXPECT_FALSE(shadow->IsActiveSelf());
+    StaticVariables::UpgradeRoom(TypeItemRoom::Item1, 1);
+    StepSeconds(1);
+    EXPECT_TRUE(shadow->IsActiveSelf());
+}

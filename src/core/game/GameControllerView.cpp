@@ -10,13 +10,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/audio/Vibration.h"
-#include "foundation/tools/StringsSafeAccess.h"
-#include "foundation/tools/ZORPrefs.h"
+#include "story/tutorial/TutManager.h"
 
 using engine::Log;
 using engine::SpriteRenderer;
 using engine::Task;
-using ZORTool::Tools::ZORPrefs;
 
 namespace {
 
@@ -202,8 +200,7 @@ bool GameController::CanShowTouchSuggest() {
         return false;
     }
     return !RemoteConfig::Values().OnOffTut ||
-           (StaticVariables::IsUpgradeTutorial2() &&
-            ZORPrefs::GetBool(StringsSafeAccess::PREF_GAMEPLAY_TUT_CLAIM_COMPLETE));
+           (StaticVariables::IsUpgradeTutorial2() && TutManager::IsClaimTutorialDone());
 }
 
 void GameController::PlayDonateClaimHaptics() {

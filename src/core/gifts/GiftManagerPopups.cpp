@@ -22,7 +22,7 @@ const std::vector<PopupId> TicketGiftBlockingOverlayPopupIds = [] {
 }();
 
 bool IsStageFree() {
-    const auto* mainScreen = UIManager::FindPopup<GamePlayUI>(PopupId::GamePlayUI);
+    const GamePlayUI* mainScreen = GamePlayUI::Find();
     return GameController::TryCanInteractWithGameplayUI() && UIManager::Exists() &&
            !(mainScreen && mainScreen->ShouldDeferFreeGiftForAfk());
 }

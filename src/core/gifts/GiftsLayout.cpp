@@ -2,15 +2,13 @@
 
 #include "core/game/GameController.h"
 #include "core/gifts/X10IncomeFxController.h"
+#include "core/visuals/StreamEffects.h"
 #include "engine/render/ParticleEmitter.h"
 #include "ui/kit/Theme.h"
 
 using namespace engine;
 
 namespace {
-
-// In front of the room's furniture and behind the idol.
-constexpr int GlitterSortingOrder = 47;
 
 void BuildGlitter(Object& root) {
     root.SetActive(false);
@@ -27,7 +25,7 @@ void BuildGlitter(Object& root) {
                                                 .gravity = {0, -350},
                                                 .size = {56, 100},
                                                 .spin = {-200, 200}},
-                               GlitterSortingOrder);
+                               StreamLayer::BehindIdol);
 
     root.AddChild("Sparkles")
         .Add<ParticleEmitter>(ParticleSettings{.sprites = {Sprite::Load("fx/sparkle")},
@@ -40,7 +38,7 @@ void BuildGlitter(Object& root) {
                                                .lifetime = {0.5f, 0.9f},
                                                .size = {60, 130},
                                                .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}},
-                              GlitterSortingOrder);
+                              StreamLayer::BehindIdol);
 }
 
 } // namespace

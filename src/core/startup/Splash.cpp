@@ -126,15 +126,14 @@ void Splash::RegisterLaunch() {
     if (_adsManager) {
         _adsManager->ConfigureSession(_isFirstSession, _sessionStartedAtUnscaledTime);
     }
-    if (const RemoteConfig* config = RemoteConfig::Instance(); config && !config->OnOffTut) {
+    if (!RemoteConfig::Values().OnOffTut) {
         TutManager::ApplyDisabledTutorialProgress(false);
     }
     SessionTrackingService::RegisterSessionLaunch();
 }
 
 void Splash::BeginAppOpenAd() {
-    const RemoteConfig* config = RemoteConfig::Instance();
-    if (config && config->OnOffAOA && _adsManager &&
+    if (RemoteConfig::Values().OnOffAOA && _adsManager &&
         _adsManager->IsAppOpenAllowedForCurrentSession()) {
         _splashAppOpenFinished = false;
         _adsManager->ShowSplashAppOpen("splash", {this, &Splash::OnAppOpenAdFinished});

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "foundation/events/Listening.h"
 #include "foundation/tools/NumberShortFormatter.h"
 #include "foundation/ui/UIManager.h"
 #include "services/ads/AdsManager.h"
@@ -30,12 +31,6 @@
 #include "ui/screens/shops/StreamerProfile.h"
 
 namespace {
-
-constexpr EventName HeardEvents[] = {
-    EventName::OnChangeCoinDonate,    EventName::OnChangeCoin,       EventName::OnUpdateItemSkill,
-    EventName::OnRemoveAds,           EventName::OnGiftSlotsChanged, EventName::OnGiftEffectChanged,
-    EventName::OnQuestSlotsChanged,   EventName::OnChangePkTicket,   EventName::OnAddFollower,
-    EventName::OnCompleteStepTutorial};
 
 // These skip a part that the layout has left out.
 void SetActive(const engine::Ref<engine::Component>& part, bool isActive) {
@@ -285,14 +280,12 @@ void GamePlayUI::OnHideStarted() {
 }
 
 void GamePlayUI::SetListening(bool isListening) {
-    EventDispatcher& events = EventDispatcher::Instance();
-    for (const EventName name : HeardEvents) {
-        if (isListening) {
-            events.AddListener(name, {this, &GamePlayUI::OnGameEvent});
-        } else {
-            events.RemoveListener(name, {this, &GamePlayUI::OnGameEvent});
-        }
-    }
+    using enum EventName;
+    ListenTo(isListening,
+             {OnChangeCoinDonate, OnChangeCoin, OnUpdateItemSkill, OnRemoveAds, OnGiftSlotsChanged,
+              OnGiftEffectChanged, OnQuestSlotsChanged, OnChangePkTicket, OnAddFollower,
+              OnCompleteStepTutorial},
+             {this, &GamePlayUI::OnGameEvent});
 }
 
 void GamePlayUI::OnGameEvent(EventName name, const EventData&) {
@@ -408,5 +401,5 @@ bool GamePlayUI::HasGiftInSlot(int slotIndex) const {
 }
 
 bool GamePlayUI::AreQuestsOn() {
-    return !RemoteConfig::Exists() || RemoteConfig::Instance()->OnOffQuest;
+    return RemoteConfig::Values().OnOffQuest;
 }

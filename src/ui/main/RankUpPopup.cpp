@@ -51,19 +51,19 @@ void RankUpPopup::OnEnabled() {
     AdOrTicketPopup::OnEnabled();
     btnUseTicket->Owner().SetActive(false);
     // The last showing's bonus is not on offer in the frame before this one starts.
-    _rewardPrepared = false;
+    rewardPrepared = false;
 }
 
 void RankUpPopup::OnShowStarted() {
     BasePopup::OnShowStarted();
-    _bonusClaimed = false;
+    bonusClaimed = false;
     rewardRequest.Abandon();
-    _rewardPrepared = ApplyRankUp();
+    rewardPrepared = ApplyRankUp();
 }
 
 void RankUpPopup::OnShowCompleted() {
     BasePopup::OnShowCompleted();
-    if (_rewardPrepared) {
+    if (rewardPrepared) {
         RefreshTicketButton();
     } else {
         ClosePopup();
@@ -78,7 +78,7 @@ void RankUpPopup::RefreshTicketButton() {
 }
 
 bool RankUpPopup::ApplyRankUp() {
-    _countCoinReward = 0;
+    countCoinReward = 0;
     const int current = StaticVariables::IndexCurrentRankFollower();
     const int target = DataManager::GetIndexRankFollower(StaticVariables::Follower());
     if (current >= target) {
@@ -94,7 +94,7 @@ bool RankUpPopup::ApplyRankUp() {
             ZORDebug::LogWarning(Format("[RankUpPopup] Missing rank data index={0}, skip.", index));
             continue;
         }
-        _countCoinReward += rank->TryGetReward().value_or(0);
+        countCoinReward += rank->TryGetReward().value_or(0);
         StaticVariables::SetIndexCurrentRankFollower(index);
         TrackingManager::LogGameplayRankUp();
         highest = rank;
@@ -105,10 +105,12 @@ bool RankUpPopup::ApplyRankUp() {
         return false;
     }
 
-    if (_countCoinReward > 0) {
-        StaticVariables::AddCoin(_countCoinReward);
+    if (countCoinReward > 0) {
+        StaticVariables::AddCoin(countCoinReward);
     }
     EventDispatcher::Instance().Dispatch(EventName::OnAddFollower);
+    // A rank multiplies the income, whose counter would otherwise go on showing the old one.
+    EventDispatcher::Instance().Dispatch(EventName::OnChangeView);
     ShowRank(*highest);
     return true;
 }
@@ -117,15 +119,15 @@ void RankUpPopup::ShowRank(const RankFollowerItemData& rank) {
     badge->SetSprite(BadgeOf(rank.Index));
     GameLocalization::SetTextWithFallback(
         textRankNew, LocalizationKeys::Content::RankName(rank.Index), rank.Rank);
-    textCountCoin->SetText(NumberShortFormatter::Format(_countCoinReward, 1));
+    textCountCoin->SetText(NumberShortFormatter::Format(countCoinReward, 1));
 }
 
 void RankUpPopup::ClaimBonus() {
-    if (std::exchange(_bonusClaimed, true)) {
+    if (std::exchange(bonusClaimed, true)) {
         return;
     }
-    if (_countCoinReward > 0) {
-        StaticVariables::AddCoin(_countCoinReward);
+    if (countCoinReward > 0) {
+        StaticVariables::AddCoin(countCoinReward);
         if (GamePlayUI* screen = GamePlayUI::Find()) {
             screen->OnShowVfxClaimCoin();
         }

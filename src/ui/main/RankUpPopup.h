@@ -33,13 +33,13 @@ private:
     // False when there was no rank to gain.
     bool ApplyRankUp();
     void ShowRank(const RankFollowerItemData& rank);
-    bool IsBonusOnOffer() const { return _rewardPrepared && !_bonusClaimed; }
+    bool IsBonusOnOffer() const { return rewardPrepared && !bonusClaimed; }
     void ClaimBonus();
     void ClosePopup();
 
-    engine::BigInteger _countCoinReward;
-    bool _bonusClaimed = false;
-    bool _rewardPrepared = false;
+    engine::BigInteger countCoinReward;
+    bool bonusClaimed = false;
+    bool rewardPrepared = false;
 };
 
 } // namespace Quillon::UI

@@ -1,10 +1,12 @@
 #include "ui/rewards/AdOrTicketPopup.h"
 
 #include "engine/ui/Button.h"
+#include "foundation/events/Listening.h"
 
 namespace {
 
-constexpr std::array OfferEvents = {EventName::OnChangeTicket, EventName::OnRemoveAds};
+constexpr std::initializer_list<EventName> OfferEvents = {EventName::OnChangeTicket,
+                                                          EventName::OnRemoveAds};
 
 } // namespace
 
@@ -13,15 +15,11 @@ AdOrTicketPopup::AdOrTicketPopup() {
 }
 
 void AdOrTicketPopup::OnEnabled() {
-    for (const EventName name : OfferEvents) {
-        EventDispatcher::Instance().AddListener(name, {this, &AdOrTicketPopup::OnOffersChanged});
-    }
+    ListenTo(true, OfferEvents, {this, &AdOrTicketPopup::OnOffersChanged});
 }
 
 void AdOrTicketPopup::OnDisabled() {
-    for (const EventName name : OfferEvents) {
-        EventDispatcher::Instance().RemoveListener(name, {this, &AdOrTicketPopup::OnOffersChanged});
-    }
+    ListenTo(false, OfferEvents, {this, &AdOrTicketPopup::OnOffersChanged});
 }
 
 void AdOrTicketPopup::SetRewardRequestPending(bool isPending) {

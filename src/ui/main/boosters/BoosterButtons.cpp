@@ -4,19 +4,13 @@
 #include "data/save/StaticVariables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/events/Listening.h"
 #include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/TutManager.h"
 #include "story/tutorial/TutorialHandRotation.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/screens/shops/TicketRewardUtility.h"
-
-namespace {
-
-constexpr std::array RefreshEvents = {EventName::OnCompleteStepTutorial, EventName::OnChangeTicket,
-                                      EventName::OnRemoveAds};
-
-} // namespace
 
 void BoosterButton::OnClick() {
     if (!GameController::TryCanInteractWithGameplayUI() || _rewardRequest.IsPending()) {
@@ -44,16 +38,18 @@ void BoosterButton::OnCreated() {
 }
 
 void BoosterButton::OnEnabled() {
-    for (const EventName name : RefreshEvents) {
-        EventDispatcher::Instance().AddListener(name, {this, &BoosterButton::OnChangeFrame});
-    }
+    Listen(true);
     Refresh();
 }
 
 void BoosterButton::OnDisabled() {
-    for (const EventName name : RefreshEvents) {
-        EventDispatcher::Instance().RemoveListener(name, {this, &BoosterButton::OnChangeFrame});
-    }
+    Listen(false);
+}
+
+void BoosterButton::Listen(bool listens) {
+    using enum EventName;
+    ListenTo(listens, {OnCompleteStepTutorial, OnChangeTicket, OnRemoveAds},
+             {this, &BoosterButton::OnChangeFrame});
 }
 
 bool BoosterButton::GoesStraightToAd() const {

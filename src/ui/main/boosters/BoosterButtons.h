@@ -33,6 +33,7 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void Listen(bool listens);
     void OnChangeFrame(EventName, const EventData&) { Refresh(); }
     bool GoesStraightToAd() const;
     void Grant();

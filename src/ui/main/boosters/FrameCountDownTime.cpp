@@ -8,17 +8,17 @@
 using namespace engine;
 
 void FrameCountDownTime::SetFrameTime(float time) {
-    _countdownTween.Kill();
+    countdownTween.Kill();
     ShowTime(std::max(time, 0.0f));
     if (time > 0.0f) {
-        _countdownTween = TweenValue(*this, time, 0.0f, time, [this](float left) {
-                              ShowTime(left);
-                          }).Eased(Ease::Linear);
+        countdownTween = TweenValue(*this, time, 0.0f, time, [this](float left) {
+                             ShowTime(left);
+                         }).Eased(Ease::Linear);
     }
 }
 
 void FrameCountDownTime::ShowTime(float seconds) {
-    _timeRemaining = seconds;
+    timeRemaining = seconds;
     textTime->SetText(Helpers::FormatTime(seconds));
     frameTime->Owner().SetActive(seconds > 0.0f);
 }

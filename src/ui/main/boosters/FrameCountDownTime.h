@@ -15,12 +15,12 @@ public:
     engine::Ref<engine::Text> textTime;
 
     // The first adds to what is left, the second starts over.
-    void ActiveFrameTime(float time) { SetFrameTime(_timeRemaining + time); }
+    void ActiveFrameTime(float time) { SetFrameTime(timeRemaining + time); }
     void SetFrameTime(float time);
 
 private:
     void ShowTime(float seconds);
 
-    engine::Tween _countdownTween;
-    float _timeRemaining = 0.0f;
+    engine::Tween countdownTween;
+    float timeRemaining = 0.0f;
 };

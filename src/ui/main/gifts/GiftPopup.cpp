@@ -29,20 +29,20 @@ constexpr int SmallPackPaidMultiplier = 2;
 
 void GiftPopup::Show(bool isDoAnimation, float delay) {
     BasePopup::Show(isDoAnimation, delay);
-    _hasClaimed = _shouldTryTutGiftRateAfterHide = false;
+    hasClaimed = shouldTryTutGiftRateAfterHide = false;
     rewardRequest.Abandon();
-    _giftType = DataAs<GiftType>() ? *DataAs<GiftType>() : GiftType::SmallMoneyPack;
+    giftType = DataAs<GiftType>() ? *DataAs<GiftType>() : GiftType::SmallMoneyPack;
     if (GiftManager::IsAvailable()) {
-        GiftManager::Instance()->SetPopupOpen(_giftType, true);
+        GiftManager::Instance()->SetPopupOpen(giftType, true);
     }
     ApplyGiftInfo();
 }
 
 void GiftPopup::Hide(bool isDoAnimation, float delay) {
     if (IsShowing() && GiftManager::IsAvailable()) {
-        GiftManager::Instance()->SetPopupOpen(_giftType, false);
-        if (!_hasClaimed) {
-            GiftManager::Instance()->DismissGift(_giftType);
+        GiftManager::Instance()->SetPopupOpen(giftType, false);
+        if (!hasClaimed) {
+            GiftManager::Instance()->DismissGift(giftType);
         }
     }
     BasePopup::Hide(isDoAnimation, delay);
@@ -50,7 +50,7 @@ void GiftPopup::Hide(bool isDoAnimation, float delay) {
 
 void GiftPopup::_OnWatchAd() {
     if (IsOpenToClaims()) {
-        rewardRequest.Start(RewardedAdPlacements::GetGift(_giftType),
+        rewardRequest.Start(RewardedAdPlacements::GetGift(giftType),
                             {this, &GiftPopup::CompleteRewardClaim});
     }
 }
@@ -63,15 +63,15 @@ void GiftPopup::_OnButtonUseTicket() {
 }
 
 void GiftPopup::_OnClaimFree() {
-    if (_giftType == GiftType::SmallMoneyPack && IsOpenToClaims()) {
-        _shouldTryTutGiftRateAfterHide = true;
+    if (giftType == GiftType::SmallMoneyPack && IsOpenToClaims()) {
+        shouldTryTutGiftRateAfterHide = true;
         ApplyClaim(1);
         Hide();
     }
 }
 
 void GiftPopup::OnHideCompleted() {
-    if (std::exchange(_shouldTryTutGiftRateAfterHide, false) && RatePromptManager::Exists()) {
+    if (std::exchange(shouldTryTutGiftRateAfterHide, false) && RatePromptManager::Exists()) {
         RatePromptManager::Instance()->TryShowAfterTutSmallGiftFreeClaimed();
     }
     BasePopup::OnHideCompleted();
@@ -84,7 +84,7 @@ void GiftPopup::OnHideCompleted() {
 }
 
 void GiftPopup::RefreshTicketButton() {
-    if (!IsPresented() || _hasClaimed) {
+    if (!IsPresented() || hasClaimed) {
         return;
     }
     const bool offersTicket = IsTicketAccepted() && TicketRewardUtility::CanUseTicket();
@@ -99,24 +99,24 @@ void GiftPopup::SetRewardRequestPending(bool isPending) {
 
 void GiftPopup::ApplyGiftInfo() {
     namespace Keys = LocalizationKeys;
-    const GiftDefinition gift = GiftDataSO::Get(_giftType);
-    GameLocalization::SetDisplayTextWithFallback(textTitle, Keys::Content::GiftTitle(_giftType),
+    const GiftDefinition gift = GiftDataSO::Get(giftType);
+    GameLocalization::SetDisplayTextWithFallback(textTitle, Keys::Content::GiftTitle(giftType),
                                                  gift.Title);
     GameLocalization::SetTextDynamic(
-        textDescription, Keys::Content::GiftDescription(_giftType),
-        {this, [this] { return GiftDataSO::GetPopupDescriptionFormatArgs(_giftType); }},
+        textDescription, Keys::Content::GiftDescription(giftType),
+        {this, [this] { return GiftDataSO::GetPopupDescriptionFormatArgs(giftType); }},
         LocalizationTextRole::Body, gift.PopupDescription);
     iconCenter->SetSprite(gift.IconPopup ? gift.IconPopup : gift.IconButton);
 
     const bool isMoney = gift.Category == GiftCategory::Instant;
-    _lockedReward = isMoney ? GiftRewardCalculator::GetMoneyPackReward(_giftType) : 0;
-    textRewardAmount->SetText("+" + NumberShortFormatter::Format(_lockedReward, 1));
+    lockedReward = isMoney ? GiftRewardCalculator::GetMoneyPackReward(giftType) : 0;
+    textRewardAmount->SetText("+" + NumberShortFormatter::Format(lockedReward, 1));
     textRewardAmount->Owner().Parent()->SetActive(isMoney);
 
     progressRoot->SetActive(gift.Category == GiftCategory::MultiStepTimed);
     RefreshMultiStepProgress();
 
-    const bool isSmallPack = _giftType == GiftType::SmallMoneyPack;
+    const bool isSmallPack = giftType == GiftType::SmallMoneyPack;
     const char* action = isSmallPack ? Keys::Common::ActionClaimX2 : Keys::Common::ActionClaim;
     btnClaimFree->Owner().SetActive(isSmallPack);
     GameLocalization::SetText(textWatchAd, action);
@@ -125,52 +125,52 @@ void GiftPopup::ApplyGiftInfo() {
 }
 
 void GiftPopup::RefreshMultiStepProgress() {
-    const int total = GiftDataSO::Get(_giftType).VideosNeeded();
+    const int total = GiftDataSO::Get(giftType).VideosNeeded();
     const int watched =
-        GiftManager::IsAvailable() ? GiftManager::Instance()->GetRvProgress(_giftType) : 0;
+        GiftManager::IsAvailable() ? GiftManager::Instance()->GetRvProgress(giftType) : 0;
     textProgress->SetText(Format(StringsSafeAccess::FORMAT_TEXT_GIFT_PROGRESS, watched, total));
     progressItem->Init(watched, total, 0);
 }
 
 // A gift whose popup is closing has been dismissed, and is no longer there to be taken.
 bool GiftPopup::IsOpenToClaims() const {
-    return IsPresented() && !_hasClaimed && !rewardRequest.IsPending();
+    return IsPresented() && !hasClaimed && !rewardRequest.IsPending();
 }
 
 bool GiftPopup::IsTicketAccepted() const {
     return GiftManager::IsAvailable() && GiftManager::Instance()->EnableGiftSystem() &&
-           !GiftManager::IsRunning(_giftType) &&
-           !(_giftType == GiftType::NoAds && StaticVariables::IsRemoveAds());
+           !GiftManager::IsRunning(giftType) &&
+           !(giftType == GiftType::NoAds && StaticVariables::IsRemoveAds());
 }
 
 void GiftPopup::CompleteRewardClaim() {
     if (CompletePaidClaim()) {
-        StaticVariables::RecordGiftIntroActivate(_giftType);
+        StaticVariables::RecordGiftIntroActivate(giftType);
         Hide();
     }
 }
 
 // False when it was only one of the steps of a gift that takes several.
 bool GiftPopup::CompletePaidClaim() {
-    ApplyClaim(_giftType == GiftType::SmallMoneyPack ? SmallPackPaidMultiplier : 1);
-    if (GiftDataSO::Get(_giftType).Category == GiftCategory::MultiStepTimed &&
-        GiftManager::IsAvailable() && !GiftManager::IsRunning(_giftType)) {
-        _hasClaimed = false;
+    ApplyClaim(giftType == GiftType::SmallMoneyPack ? SmallPackPaidMultiplier : 1);
+    if (GiftDataSO::Get(giftType).Category == GiftCategory::MultiStepTimed &&
+        GiftManager::IsAvailable() && !GiftManager::IsRunning(giftType)) {
+        hasClaimed = false;
         RefreshMultiStepProgress();
     }
-    return _hasClaimed;
+    return hasClaimed;
 }
 
 void GiftPopup::ApplyClaim(int multiplier) {
-    _hasClaimed = true;
-    if (!GiftDataSO::Get(_giftType).HasEffectDuration()) {
-        StaticVariables::AddCoin(_lockedReward * multiplier);
+    hasClaimed = true;
+    if (!GiftDataSO::Get(giftType).HasEffectDuration()) {
+        StaticVariables::AddCoin(lockedReward * multiplier);
         if (GamePlayUI* screen = GamePlayUI::Find()) {
             screen->OnShowVfxClaimCoin();
         }
         SoundSystem::Play(TypeSound::ClaimDonation);
     }
     if (GiftManager::IsAvailable()) {
-        GiftManager::Instance()->ClaimGift(_giftType);
+        GiftManager::Instance()->ClaimGift(giftType);
     }
 }

@@ -48,11 +48,11 @@ private:
     bool CompletePaidClaim();
     void ApplyClaim(int multiplier);
 
-    GiftType _giftType = GiftType::SmallMoneyPack;
+    GiftType giftType = GiftType::SmallMoneyPack;
     // What a money pack pays is fixed as the popup opens.
-    engine::BigInteger _lockedReward;
-    bool _hasClaimed = false;
-    bool _shouldTryTutGiftRateAfterHide = false;
+    engine::BigInteger lockedReward;
+    bool hasClaimed = false;
+    bool shouldTryTutGiftRateAfterHide = false;
 };
 
 } // namespace Quillon::UI

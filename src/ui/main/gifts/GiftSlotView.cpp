@@ -34,13 +34,13 @@ void GiftSlotView::Refresh() {
         SetEmpty();
         return;
     }
-    const bool hasChanged = !_hasGift || _giftType != *gift;
-    const bool slidesInAgain = Owner().IsActiveSelf() && (_isHiding || (hasChanged && !_isShowing));
-    _pendingHide = false;
-    _giftType = *gift;
-    _hasGift = true;
+    const bool hasChanged = !hasGift || giftType != *gift;
+    const bool slidesInAgain = Owner().IsActiveSelf() && (isHiding || (hasChanged && !isShowing));
+    pendingHide = false;
+    giftType = *gift;
+    hasGift = true;
 
-    if (_isHiding) {
+    if (isHiding) {
         SnapHiddenState();
         NotifyHideQueueFinished();
     }
@@ -50,7 +50,7 @@ void GiftSlotView::Refresh() {
         EnqueueShow();
     }
 
-    if (const Sprite icon = GiftDataSO::Get(_giftType).IconButton) {
+    if (const Sprite icon = GiftDataSO::Get(giftType).IconButton) {
         iconGift->SetSprite(icon);
         darkenOverlay->SetSprite(icon);
     }
@@ -60,10 +60,10 @@ void GiftSlotView::Refresh() {
 }
 
 void GiftSlotView::SetEmpty() {
-    _hasGift = false;
+    hasGift = false;
     StopCountdown();
     RefreshIconAds();
-    if (_isHiding || _pendingHide) {
+    if (isHiding || pendingHide) {
         return;
     }
     if (!Owner().IsActiveInTree()) {
@@ -71,7 +71,7 @@ void GiftSlotView::SetEmpty() {
         Owner().SetActive(false);
         return;
     }
-    if (_isShowing) {
+    if (isShowing) {
         CompleteShowImmediate();
     }
     button->SetInteractable(false);
@@ -79,7 +79,7 @@ void GiftSlotView::SetEmpty() {
 }
 
 void GiftSlotView::_OnClickGift() {
-    if (!_hasGift || _isHiding || _pendingShow || !GameController::TryCanInteractWithGameplayUI() ||
+    if (!hasGift || isHiding || pendingShow || !GameController::TryCanInteractWithGameplayUI() ||
         !GiftManager::IsAvailable() || IsEffectRunning() || _rewardRequest.IsPending()) {
         return;
     }
@@ -87,10 +87,10 @@ void GiftSlotView::_OnClickGift() {
         screen->DismissFreeGiftHand();
     }
     if (GoesStraightToAd()) {
-        _rewardRequest.Start(RewardedAdPlacements::GetGift(_giftType),
-                             {this, [this, requested = _giftType] { ClaimAfterAd(requested); }});
+        _rewardRequest.Start(RewardedAdPlacements::GetGift(giftType),
+                             {this, [this, requested = giftType] { ClaimAfterAd(requested); }});
     } else if (BasePopup* popup = UIManager::Instance()->GetPopup(PopupId::GiftPopup)) {
-        popup->SetData(_giftType).Show();
+        popup->SetData(giftType).Show();
     }
 }
 
@@ -101,14 +101,14 @@ void GiftSlotView::OnCreated() {
 void GiftSlotView::OnEnabled() {
     EventDispatcher::Instance().AddListener(EventName::OnRemoveAds,
                                             {this, &GiftSlotView::RefreshAdIcon});
-    const bool isWanted = _hasGift && !_isHiding;
+    const bool isWanted = hasGift && !isHiding;
     SnapHiddenState();
     if (!isWanted) {
         Owner().SetActive(false);
         return;
     }
     MoveToEndOfColumn();
-    if (!std::exchange(_snapOnNextEnable, false)) {
+    if (!std::exchange(snapOnNextEnable, false)) {
         PrepareHidden();
         EnqueueShow();
     }
@@ -119,27 +119,27 @@ void GiftSlotView::OnDisabled() {
     EventDispatcher::Instance().RemoveListener(EventName::OnRemoveAds,
                                                {this, &GiftSlotView::RefreshAdIcon});
     StopCountdown();
-    _hasGift = _hasGift && !_isHiding;
-    _snapOnNextEnable = _hasGift;
-    _pendingHide = _pendingShow = false;
+    hasGift = hasGift && !isHiding;
+    snapOnNextEnable = hasGift;
+    pendingHide = pendingShow = false;
     SnapHiddenState();
     NotifyHideQueueFinished();
     NotifyShowQueueFinished();
 }
 
 bool GiftSlotView::IsEffectRunning() const {
-    return _hasGift && GiftManager::IsRunning(_giftType);
+    return hasGift && GiftManager::IsRunning(giftType);
 }
 
 // Once a timed gift has been introduced, its popup is only for choosing a ticket over the ad.
 bool GiftSlotView::GoesStraightToAd() const {
-    return StaticVariables::IsGiftIntroPopupType(_giftType) &&
-           !StaticVariables::ShouldShowGiftIntroPopup(_giftType) &&
+    return StaticVariables::IsGiftIntroPopupType(giftType) &&
+           !StaticVariables::ShouldShowGiftIntroPopup(giftType) &&
            !TicketRewardUtility::CanUseTicket();
 }
 
 void GiftSlotView::RefreshIconAds() {
-    iconAds->Owner().SetActive(_hasGift && !IsEffectRunning() && GoesStraightToAd());
+    iconAds->Owner().SetActive(hasGift && !IsEffectRunning() && GoesStraightToAd());
 }
 
 void GiftSlotView::RefreshEffectVisuals() {
@@ -155,8 +155,8 @@ void GiftSlotView::RefreshEffectVisuals() {
 }
 
 void GiftSlotView::RefreshProgress() {
-    const int videos = GiftDataSO::Get(_giftType).RequiredRewardedVideos;
-    const int watched = GiftManager::Instance()->GetRvProgress(_giftType);
+    const int videos = GiftDataSO::Get(giftType).RequiredRewardedVideos;
+    const int watched = GiftManager::Instance()->GetRvProgress(giftType);
     const bool isShown = !IsEffectRunning() && videos > 1 && watched > 0;
     progressItem->Owner().SetActive(isShown);
     if (isShown) {
@@ -166,11 +166,11 @@ void GiftSlotView::RefreshProgress() {
 
 Task GiftSlotView::CountDown() {
     const bool isLong =
-        GiftDataSO::GetEffectDurationSeconds(_giftType) >= LongCountdownThresholdSeconds;
-    const float blinkAt = GiftManager::Instance()->GetEffectTotalSeconds(_giftType) *
+        GiftDataSO::GetEffectDurationSeconds(giftType) >= LongCountdownThresholdSeconds;
+    const float blinkAt = GiftManager::Instance()->GetEffectTotalSeconds(giftType) *
                           GiftDataSO::BlinkRemainingRatio();
     while (IsEffectRunning()) {
-        const float remaining = GiftManager::Instance()->GetEffectRemainingSeconds(_giftType);
+        const float remaining = GiftManager::Instance()->GetEffectRemainingSeconds(giftType);
         textTime->SetText(isLong ? Helpers::FormatCountdown(remaining)
                                  : Helpers::FormatTime(remaining));
         if (remaining <= blinkAt && !_blink.IsRunning()) {
@@ -188,7 +188,7 @@ void GiftSlotView::StopCountdown() {
 }
 
 void GiftSlotView::ClaimAfterAd(GiftType requested) {
-    if (GiftManager::IsAvailable() && _hasGift && _giftType == requested) {
+    if (GiftManager::IsAvailable() && hasGift && giftType == requested) {
         GiftManager::Instance()->ClaimGift(requested);
         Refresh();
     }

@@ -91,11 +91,11 @@ private:
     engine::Tween _motion;
     engine::Tween _blink;
     engine::TaskHandle _countdown;
-    GiftType _giftType = GiftType::NoAds;
-    bool _hasGift = false;
-    bool _isShowing = false;
-    bool _isHiding = false;
-    bool _pendingHide = false;
-    bool _pendingShow = false;
-    bool _snapOnNextEnable = false;
+    GiftType giftType = GiftType::NoAds;
+    bool hasGift = false;
+    bool isShowing = false;
+    bool isHiding = false;
+    bool pendingHide = false;
+    bool pendingShow = false;
+    bool snapOnNextEnable = false;
 };

@@ -21,31 +21,31 @@ void GiftSlotView::ProcessQueues() {
         Queue& queue = isHide ? HideQueue : ShowQueue;
         const Ref<GiftSlotView> slot = queue.front();
         queue.pop_front();
-        if (!slot || !std::exchange(isHide ? slot->_pendingHide : slot->_pendingShow, false)) {
+        if (!slot || !std::exchange(isHide ? slot->pendingHide : slot->pendingShow, false)) {
             continue;
         }
         if (isHide && slot->IsLive()) {
             slot->OnHideStarted();
         } else if (isHide) {
             slot->SetEmpty();
-        } else if (slot->_hasGift && slot->IsLive()) {
+        } else if (slot->hasGift && slot->IsLive()) {
             slot->StartShow();
         }
     }
 }
 
 void GiftSlotView::EnqueueShow() {
-    if (_hasGift && !_isShowing && !_pendingShow && CurrentShowingSlot != this) {
-        _pendingShow = true;
+    if (hasGift && !isShowing && !pendingShow && CurrentShowingSlot != this) {
+        pendingShow = true;
         ShowQueue.emplace_back(this);
         ProcessQueues();
     }
 }
 
 void GiftSlotView::EnqueueHide() {
-    if (!_isHiding && !_pendingHide && CurrentHidingSlot != this) {
-        _pendingHide = true;
-        _pendingShow = false;
+    if (!isHiding && !pendingHide && CurrentHidingSlot != this) {
+        pendingHide = true;
+        pendingShow = false;
         HideQueue.emplace_back(this);
         ProcessQueues();
     }
@@ -54,7 +54,7 @@ void GiftSlotView::EnqueueHide() {
 void GiftSlotView::StartShow() {
     CurrentShowingSlot = this;
     MoveToEndOfColumn();
-    _isShowing = true;
+    isShowing = true;
     Pose(1.0f, posHide);
     _motion = TweenPosition(*frameSlot, posShow, timeShow)
                   .Eased(typeShow)
@@ -63,7 +63,7 @@ void GiftSlotView::StartShow() {
 
 void GiftSlotView::OnHideStarted() {
     CurrentHidingSlot = this;
-    _isHiding = true;
+    isHiding = true;
     button->SetInteractable(false);
     frameSlot->GetTransform().SetPosition(posShow);
     _motion = Sequence(*this)
@@ -81,13 +81,13 @@ void GiftSlotView::BeginLayoutCollapse() {
 }
 
 void GiftSlotView::CompleteShowImmediate() {
-    _pendingShow = false;
+    pendingShow = false;
     SnapHiddenState();
     NotifyShowQueueFinished();
 }
 
 void GiftSlotView::SnapHiddenState() {
-    _isShowing = _isHiding = false;
+    isShowing = isHiding = false;
     _motion.Kill();
     GetTransform().SetSizeDelta(restSize);
     Pose(1.0f, posShow);
