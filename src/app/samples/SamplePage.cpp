@@ -14,7 +14,7 @@ namespace samples {
 namespace {
 
 constexpr std::size_t LogLineCount = 10;
-constexpr std::size_t LogLineLength = 58;
+constexpr std::size_t LogLineLength = 54;
 constexpr float Margin = 40.0f;
 
 // Keeps the last lines of the engine's log in the text on its object.
