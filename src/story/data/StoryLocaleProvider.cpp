@@ -6,6 +6,7 @@
 #include "engine/values/Format.h"
 #include "engine/values/JsonMapping.h"
 #include "foundation/localization/GameLocalization.h"
+#include "foundation/tools/RaisedFlag.h"
 #include "story/data/StoryLanguageUtility.h"
 #include "story/data/StoryLocaleData.h"
 
@@ -17,19 +18,6 @@ using engine::TaskOf;
 namespace {
 
 constexpr const char* English = StoryLanguageUtility::CodeEnglish;
-
-// Keeps a flag up for the length of a task, and lowers it also when the task is stopped: a flag
-// left up would hold every chapter back for the rest of the run.
-class RaisedFlag final {
-public:
-    explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-    ~RaisedFlag() { _flag = false; }
-
-private:
-    bool& _flag;
-};
 
 } // namespace
 

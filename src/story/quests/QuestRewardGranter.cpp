@@ -3,23 +3,13 @@
 #include "data/DataManager.h"
 #include "data/save/StaticVariables.h"
 #include "engine/values/NumberText.h"
+#include "ui/screens/shops/TicketRewardUtility.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 using engine::BigInteger;
 using engine::Decimal;
-
-namespace {
-
-void AddTickets(const BigInteger& count) {
-    const BigInteger most = std::numeric_limits<int>::max();
-    const BigInteger total = std::min(count + StaticVariables::Ticket(), most);
-    StaticVariables::SetTicket(static_cast<int>(total.ToInt64()));
-}
-
-} // namespace
 
 bool QuestRewardGranter::IsTicketReward(const QuestConfigEntry& config) {
     return config.Type() == QuestConditionType::UnlockHouse;
@@ -48,7 +38,7 @@ void QuestRewardGranter::Grant(const QuestConfigEntry* config, const UserQuestSt
         return;
     }
     if (reward->isTicket) {
-        AddTickets(ToBigInteger(reward->amount));
+        TicketRewardUtility::AddTickets(ToBigInteger(reward->amount));
     } else {
         StaticVariables::AddCoin(ToBigInteger(reward->amount));
     }

@@ -44,7 +44,7 @@ void PointAtClaimButton(const TaskPopup& taskPopup) {
 } // namespace
 
 bool QuestTutorialFlow::IsQuestFeatureEnabled() {
-    return !RemoteConfig::Exists() || RemoteConfig::Instance()->OnOffQuest;
+    return RemoteConfig::Values().OnOffQuest;
 }
 
 bool QuestTutorialFlow::IsQuestReady() {
@@ -106,6 +106,11 @@ void QuestTutorialFlow::OnTaskPopupHidden() {
 
 void QuestTutorialFlow::OnIntroTapContinue() {
     if (CurrentStep() != QuestIntroItem) {
+        return;
+    }
+    // A waiting chapter holds new steps back until the list is closed, which this step prevents.
+    if (TutorialPopup::SuppressTutorialShow()) {
+        CompleteIntro();
         return;
     }
     const auto* taskPopup = UIManager::FindPopup<TaskPopup>(PopupId::TaskPopup);

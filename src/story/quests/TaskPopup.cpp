@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "foundation/tools/RaisedFlag.h"
 #include "story/quests/QuestManager.h"
 #include "story/quests/QuestTutorialFlow.h"
 #include "story/quests/TaskUI.h"
@@ -195,14 +196,8 @@ void TaskPopup::OnClickClaim(int row) {
 
 // The service announces its slots in the middle of a claim, and the row must not change yet.
 void TaskPopup::Claim(int questId) {
-    _claimInProgress = true;
-    try {
-        OnTaskComplete(questId);
-    } catch (...) {
-        _claimInProgress = false;
-        throw;
-    }
-    _claimInProgress = false;
+    const RaisedFlag claiming(_claimInProgress);
+    OnTaskComplete(questId);
 }
 
 void TaskPopup::BeginTransition(int row) {

@@ -5,7 +5,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "foundation/localization/GameLocalization.h"
-#include "foundation/ui/UIManager.h"
+#include "foundation/localization/LocalizationKeys.h"
 #include "story/data/StoryChapterBuilder.h"
 #include "story/scheduler/StoryLitePopup.h"
 #include "story/scheduler/StoryManager.h"
@@ -47,14 +47,16 @@ void StoryLitePopup::LocalizeLabels() {
     if (!nextButtonText && buttonNext) {
         nextButtonText = buttonNext->Owner().GetInChildren<engine::Text>(Search::IncludeInactive);
     }
-    GameLocalization::SetTextWithFallback(nextButtonText, "Common.Action.Next", "Next");
+    GameLocalization::SetTextWithFallback(nextButtonText, LocalizationKeys::Common::ActionNext,
+                                          "Next");
     if (!buttonClaim) {
         return;
     }
     for (engine::Text* text :
          buttonClaim->Owner().GetAllInChildren<engine::Text>(Search::IncludeInactive)) {
         if (text != claimRewardText.Get()) {
-            GameLocalization::SetTextWithFallback(text, "Common.Action.Claim", "Claim");
+            GameLocalization::SetTextWithFallback(text, LocalizationKeys::Common::ActionClaim,
+                                                  "Claim");
             return;
         }
     }
@@ -85,7 +87,7 @@ void StoryLitePopup::ApplyStoryWorldVisibility(bool storyVisible) {
     if (std::exchange(_worldHiddenForStory, storyVisible) == storyVisible) {
         return;
     }
-    if (auto* mainScreen = UIManager::FindPopup<GamePlayUI>(PopupId::GamePlayUI)) {
+    if (GamePlayUI* mainScreen = GamePlayUI::Find()) {
         mainScreen->SetCanvasGroup(!storyVisible);
     }
     if (!GameController::Exists()) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "foundation/localization/LocalizationKeys.h"
 #include "story/scheduler/StoryLayouts.h"
 #include "story/scheduler/StoryLitePopup.h"
 #include "ui/kit/Kit.h"
@@ -113,7 +114,8 @@ void AddChoices(StoryLitePopup& popup, Parent panel) {
 
 void AddClaimButton(StoryLitePopup& popup, Parent panel) {
     const auto claim = Button(panel, "Claim", {.tone = Tone::Buy}, Bottom(-36).Size(620, 150));
-    Label(claim.content, "Label", "Common.Action.Claim", style::Outlined, Left(30).Size(260, 100));
+    Label(claim.content, "Label", LocalizationKeys::Common::ActionClaim, style::Outlined,
+          Left(30).Size(260, 100));
     popup.claimRewardText =
         Amount(claim.content, "Reward", "ui/coin", style::Reward.Sized(58), Right(30).Size(290, 90))
             .text;
@@ -134,8 +136,8 @@ void AddChatPanel(StoryLitePopup& popup) {
         Text(panel, "Body", "", style::Body.Sized(50).Left().Top(), Fill(68, 130, 68, 76));
     popup.bodyText->SetKind(engine::TextKind::Basic);
 
-    const auto next =
-        Button(panel, "Next", {.key = "Common.Action.Next"}, BottomRight(44, -30).Size(320, 130));
+    const auto next = Button(panel, "Next", {.key = LocalizationKeys::Common::ActionNext},
+                             BottomRight(44, -30).Size(320, 130));
     popup.buttonNext = next;
     next.button.onClick.Add({&popup, &StoryLitePopup::_OnButtonNext});
     AddClaimButton(popup, panel);

@@ -18,7 +18,7 @@ bool StoryManager::IsStoryEnabled() {
 }
 
 bool StoryManager::IsRemoteStoryOn() {
-    return !RemoteConfig::Exists() || RemoteConfig::Instance()->OnOffStory;
+    return RemoteConfig::Values().OnOffStory;
 }
 
 bool StoryManager::HasSeenChapter(std::string_view chapterId) {

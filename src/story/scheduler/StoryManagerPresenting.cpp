@@ -29,11 +29,6 @@ GameController* FindController() {
     return GameController::Exists() ? GameController::Instance() : nullptr;
 }
 
-GamePlayUI* GetMainScreen() {
-    return UIManager::Exists() ? UIManager::Instance()->GetPopup<GamePlayUI>(PopupId::GamePlayUI)
-                               : nullptr;
-}
-
 // Boosters do not run down behind a story, and the glitter of the x10 gift stays off its stage.
 void HoldIncomeEffects(bool isHeld) {
     GameController* controller = FindController();
@@ -117,9 +112,7 @@ void StoryManager::TryPresentNext() {
 }
 
 bool StoryManager::CanPresentStory() const {
-    const bool isAdShowing =
-        AdsManager::Exists() && AdsManager::Instance()->IsFullScreenAdShowing();
-    return IsStorySystemActive() && !_hypePlaying && !isAdShowing &&
+    return IsStorySystemActive() && !_hypePlaying && !AdsManager::IsAnyFullScreenAdShowing() &&
            FindShown<BasePopup>(PopupId::GamePlayUI) && IsIdolFree() && !IsTutorialInTheWay() &&
            !HasBlockingOverlayForStory();
 }
@@ -155,9 +148,7 @@ void StoryManager::DismissTutorialForStory() {
         controller->StopTouchSuggest();
     }
     HoldIncomeEffects(true);
-    if (auto* overlay = UIManager::FindPopup<TutorialPopup>(PopupId::TutorialPopup)) {
-        overlay->ShowUpgradeTutorial(TypeUpgradeTutorial::None, nullptr, false);
-    }
+    TutorialPopup::DismissCurrentStep();
 }
 
 void StoryManager::RestoreTutorialAfterStory() {
@@ -170,7 +161,7 @@ void StoryManager::RestoreTutorialAfterStory() {
         controller->StartTouchSuggestCountdown();
     }
     HoldIncomeEffects(false);
-    if (GamePlayUI* mainScreen = GetMainScreen()) {
+    if (GamePlayUI* mainScreen = GamePlayUI::Find()) {
         mainScreen->ScheduleRestoreUpgradeTutorialsAfterOverlay();
     }
 }
@@ -287,7 +278,7 @@ void StoryManager::FinishChapter(const StoryChapterRuntime& chapter, int selecte
         reward = ResolveChoiceReward(chapter.Choices[selectedChoiceIndex]);
     }
     CompleteChapter(chapter.Id, reward);
-    if (GamePlayUI* mainScreen = reward > 0 ? GetMainScreen() : nullptr) {
+    if (GamePlayUI* mainScreen = reward > 0 ? GamePlayUI::Find() : nullptr) {
         mainScreen->OnShowVfxClaimCoin();
     }
     TrackingManager::LogStoryFunnel(FunnelStep::StoryEnd);

@@ -169,9 +169,7 @@ void StoryManager::CompleteChapter(std::string_view chapterId, const BigInteger&
     RemoveFromPending(chapterId);
     SyncPendingSave();
 
-    if (AdsManager::Exists()) {
-        AdsManager::Instance()->ProtectAdBreak(AdBreakProtectionReason::StoryCompleted);
-    }
+    AdsManager::TryProtectAdBreak(AdBreakProtectionReason::StoryCompleted);
     if (reward > 0) {
         EventDispatcher::Instance().Dispatch(EventName::OnChangeCoin, previous);
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/localization/GameLocalization.h"
+#include "foundation/localization/LocalizationKeys.h"
 #include "story/data/StoryChapterBuilder.h"
 #include "story/scheduler/ItemMessage.h"
 #include "story/scheduler/StoryManager.h"
@@ -34,7 +35,8 @@ void StoryPopup::Show(bool isDoAnimation, float delay) {
         nextButtonText =
             buttonNext->Owner().GetInChildren<engine::Text>(engine::Search::IncludeInactive);
     }
-    GameLocalization::SetTextWithFallback(nextButtonText, "Common.Action.Next", "Next");
+    GameLocalization::SetTextWithFallback(nextButtonText, LocalizationKeys::Common::ActionNext,
+                                          "Next");
     _lineIndex = 0;
     _closedNotified = false;
     RefreshView();

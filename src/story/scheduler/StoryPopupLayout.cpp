@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/localization/LocalizationKeys.h"
 #include "story/scheduler/ItemMessage.h"
 #include "story/scheduler/StoryLayouts.h"
 #include "story/scheduler/StoryPopup.h"
@@ -47,8 +48,8 @@ void BuildStoryPopup(engine::Object& root) {
 
     auto& tray = Shape(root, "Tray", "kit/sheet", color::White, Bottom().Wide(TrayHeight, -4));
     popup.buttonBack = IconButton(tray, "Back", "kit/back", Tone::Skill, TopLeft(60, 60).Size(140));
-    popup.buttonNext =
-        Button(tray, "Next", "Common.Action.Next", Tone::Primary, TopRight(60, 60).Size(420, 140));
+    popup.buttonNext = Button(tray, "Next", LocalizationKeys::Common::ActionNext, Tone::Primary,
+                              TopRight(60, 60).Size(420, 140));
     popup.buttonBack->onClick.Add({&popup, &StoryPopup::_OnButtonBack});
     popup.buttonNext->onClick.Add({&popup, &StoryPopup::_OnButtonNext});
 }

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/tools/ZORPrefs.h"
-#include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/OnboardingGate.h"
 #include "story/tutorial/TutorialPopup.h"
@@ -120,7 +119,7 @@ Task TutManager::StartWhenReady() {
         co_return;
     }
     // The quest hints never create the overlay, and after a restart no other hint may be left to.
-    UIManager::Instance()->GetPopup(PopupId::TutorialPopup);
+    TutorialPopup::FindOrCreate();
     if (_firstTapCompleted && _hypeTutorialCompleted && _claimTutorialCompleted) {
         _state = TutorialState::Completed;
         ShowHomeHints();
@@ -296,7 +295,7 @@ Task TutManager::PrepareClaimStep() {
 
 engine::Button* TutManager::FindUsableClaimButton() const {
     const engine::Image* image = _mainScreen->GetClaimDonateImage();
-    if (!image || !image->Owner().IsActiveInTree() || TutorialTargets::IsMainScreenCovered()) {
+    if (!image || !image->Owner().IsActiveInTree() || !TutorialTargets::IsMainScreenAlone()) {
         return nullptr;
     }
     auto* button = image->Owner().GetInParents<engine::Button>();

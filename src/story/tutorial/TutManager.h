@@ -153,7 +153,6 @@ private:
     bool _isVisualPending = false;
     bool _isVisualVisible = false;
     bool _overlayVisualSuppressed = false;
-    bool _isRaycastBlocking = false;
     std::shared_ptr<engine::Material> _material;
     // What the material shows; none until the phase has been drawn.
     std::optional<HoleRenderData> _appliedHole;

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointers.h"
@@ -110,9 +111,12 @@ void TutManager::ClearScreen() {
 }
 
 void TutManager::OnBeforeCanvases() {
-    // A popup that covers the one allowed target has to stay within reach.
-    if (_isRaycastBlocking) {
-        _maskImage->SetHitTarget(!TutorialTargets::IsMainScreenCovered());
+    // The mask lies above every popup. One that opens during a step must be seen and reached.
+    if (IsShowingTutorial()) {
+        const bool isInFront = TutorialTargets::IsMainScreenAlone();
+        auto& visuals = Owner().GetOrAdd<engine::CanvasGroup>();
+        visuals.SetAlpha(isInFront ? 1.0f : 0.0f);
+        visuals.SetTakesHits(isInFront);
     }
     if (_isVisualPending) {
         TryShowPendingPhase();
@@ -220,7 +224,6 @@ void TutManager::SetTutorialRaycastBlocking(bool isBlocking, Object* allowedTarg
     if (!_maskImage || !_raycastFilter) {
         return;
     }
-    _isRaycastBlocking = isBlocking;
     _maskImage->SetHitTarget(isBlocking);
     if (isBlocking) {
         _raycastFilter->SetAllowedTarget(allowedTarget);

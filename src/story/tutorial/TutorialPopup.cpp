@@ -60,6 +60,11 @@ TutorialPopup* TutorialPopup::Find() {
     return UIManager::FindPopup<TutorialPopup>(PopupId::TutorialPopup);
 }
 
+TutorialPopup* TutorialPopup::FindOrCreate() {
+    UIManager* popups = UIManager::Instance();
+    return popups ? popups->GetPopup<TutorialPopup>(PopupId::TutorialPopup) : nullptr;
+}
+
 void TutorialPopup::DismissCurrentStep() {
     if (TutorialPopup* overlay = Find()) {
         overlay->ShowUpgradeTutorial(None, nullptr, false);

@@ -53,6 +53,8 @@ public:
 
     // Null until the popup manager has created the overlay.
     static TutorialPopup* Find();
+    // Null only without a popup manager.
+    static TutorialPopup* FindOrCreate();
     // Ends the step, whether or not the overlay has been created.
     static void DismissCurrentStep();
     // The main screen is showing and nothing covers it.

@@ -57,7 +57,7 @@ bool IsMainScreenFree() {
     const GamePlayUI* mainScreen = GamePlayUI::Find();
     return mainScreen && mainScreen->IsPresented() &&
            !mainScreen->ShouldDeferHomeTutorialForStartupRewards() &&
-           !TutorialTargets::IsMainScreenCovered();
+           std::ranges::none_of(SoftHandOverlayBlockers, IsUp);
 }
 
 template <class Row>
@@ -128,8 +128,10 @@ bool TutorialTargets::CanActivateHomeTutorial() {
     return IsMainScreenFree() && !IsUp(PopupId::ClosetPopup) && !IsUp(PopupId::SkillPopup);
 }
 
-bool TutorialTargets::IsMainScreenCovered() {
-    return std::ranges::any_of(SoftHandOverlayBlockers, IsUp);
+bool TutorialTargets::IsMainScreenAlone() {
+    return std::ranges::all_of(engine::EnumValues<PopupId>, [](PopupId id) {
+        return id == PopupId::TutorialPopup || IsUp(id) == (id == PopupId::GamePlayUI);
+    });
 }
 
 void TutorialTargets::UnlockShopScrolling() {

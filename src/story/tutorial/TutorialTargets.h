@@ -19,8 +19,8 @@ public:
     // The screen that the step is about is in front.
     static bool IsSoftHandContextAllowed(TypeUpgradeTutorial step);
     static bool CanActivateHomeTutorial();
-    // By a popup that the player has to deal with first.
-    static bool IsMainScreenCovered();
+    // The main screen is showing, and no other screen is, the overlay apart.
+    static bool IsMainScreenAlone();
 
     static void UnlockShopScrolling();
 };

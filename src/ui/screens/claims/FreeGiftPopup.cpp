@@ -6,8 +6,7 @@
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/localization/LocalizationKeys.h"
 #include "ui/main/GamePlayUI.h"
-
-#include <limits>
+#include "ui/screens/shops/TicketRewardUtility.h"
 
 int FreeGiftPopup::GetTicketAmount() {
     return std::max(RemoteConfig::Values().FreeGiftTicketAmount, 0);
@@ -30,9 +29,7 @@ void FreeGiftPopup::_OnButtonClaimClick() {
     if (_hasClaimed) {
         return;
     }
-    const int held = StaticVariables::Ticket();
-    const int room = std::numeric_limits<int>::max() - held;
-    StaticVariables::SetTicket(held + std::min(GetTicketAmount(), room));
+    TicketRewardUtility::AddTickets(GetTicketAmount());
     _hasClaimed = true;
     StaticVariables::SetFreeGiftPopupClaimed(true);
     Hide();

@@ -13,7 +13,6 @@
 #include "foundation/localization/LocalizationKeys.h"
 #include "foundation/tools/Helpers.h"
 #include "foundation/tools/NumberShortFormatter.h"
-#include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/screens/closet/ClosetPopup.h"
@@ -53,10 +52,10 @@ void ClosetInfoPanel::Deactivate() {
 }
 
 void ClosetInfoPanel::TryShowFirstBuyTutorial() {
-    if (!upgradeButton || !UIManager::Exists() || !ClosetUiUtility::IsClosetTutorialCurrent()) {
+    if (!upgradeButton || !ClosetUiUtility::IsClosetTutorialCurrent()) {
         return;
     }
-    auto* overlay = UIManager::Instance()->GetPopup<TutorialPopup>(PopupId::TutorialPopup);
+    TutorialPopup* overlay = TutorialPopup::FindOrCreate();
     if (!overlay) {
         return;
     }

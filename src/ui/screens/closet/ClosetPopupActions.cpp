@@ -1,10 +1,10 @@
 #include "core/closet/ClosetService.h"
 #include "core/game/GameController.h"
-#include "data/content/ContentDeliveryManager.h"
 #include "data/content/ContentKeys.h"
 #include "engine/text/Text.h"
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/localization/LocalizationKeys.h"
+#include "ui/screens/DownloadProgress.h"
 #include "ui/screens/closet/ClosetPopup.h"
 #include "ui/screens/closet/ClosetPreviewAction.h"
 #include "ui/screens/closet/ClosetUiUtility.h"
@@ -15,16 +15,6 @@
 #include <fmt/format.h>
 
 namespace keys = LocalizationKeys;
-
-namespace {
-
-int DownloadPercent(TypeCloset type) {
-    const ContentDeliveryManager* content = ContentDeliveryManager::Instance();
-    const float progress = content ? content->GetProgress(ContentKeys::Closet(type)) : 0.0f;
-    return static_cast<int>(100.0f * std::clamp(progress, 0.0f, 1.0f));
-}
-
-} // namespace
 
 void ClosetPopup::RefreshPreviewAction() {
     if (!previewAction) {
@@ -45,8 +35,7 @@ void ClosetPopup::RefreshPreviewAction() {
         break;
     case ClosetService::EquipState::Loading:
         previewAction->Show(false, ClosetActionIcon::None, nullptr);
-        GameLocalization::SetText(label, keys::Gameplay::LoadingStatus,
-                                  fmt::format(" {}%", DownloadPercent(*selectedType)));
+        ShowDownloadProgress(label, ContentKeys::Closet(*selectedType));
         break;
     case ClosetService::EquipState::DownloadFailed:
         previewAction->Show(true, ClosetActionIcon::None, {this, &ClosetPopup::EquipSelected});
@@ -78,12 +67,13 @@ void ClosetPopup::ShowAdAction(const ClosetOutfitInfo& outfit) {
         previewAction->Show(isReady, ClosetActionIcon::Ticket,
                             {this, &ClosetPopup::UseTicketForSelected});
     } else {
-        previewAction->Show(isReady, ClosetActionIcon::Ads, {this, &ClosetPopup::WatchAdForSelected});
+        previewAction->Show(isReady, ClosetActionIcon::Ads,
+                            {this, &ClosetPopup::WatchAdForSelected});
     }
-    GameLocalization::SetText(
-        previewAction->Label(),
-        hasTicket ? keys::Gameplay::ClosetUseTicket : keys::Gameplay::ClosetWatchAds,
-        ClosetService::GetAdsProgress(outfit.Type), outfit.AdsToUnlock());
+    GameLocalization::SetText(previewAction->Label(),
+                              hasTicket ? keys::Gameplay::ClosetUseTicket
+                                        : keys::Gameplay::ClosetWatchAds,
+                              ClosetService::GetAdsProgress(outfit.Type), outfit.AdsToUnlock());
 }
 
 void ClosetPopup::RefreshOutfitState() {

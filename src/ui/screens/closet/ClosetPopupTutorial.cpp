@@ -1,6 +1,5 @@
 #include "data/save/StaticVariables.h"
 #include "engine/ui/RecyclingView.h"
-#include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/TutManager.h"
 #include "story/tutorial/TutorialPopup.h"
@@ -66,8 +65,7 @@ void ClosetPopup::NoteTutorialPreview() {
 }
 
 void ClosetPopup::RefreshFirstEquipTutorial() {
-    UIManager* popups = UIManager::Instance();
-    auto* overlay = popups ? popups->GetPopup<TutorialPopup>(PopupId::TutorialPopup) : nullptr;
+    TutorialPopup* overlay = TutorialPopup::FindOrCreate();
     if (!overlay) {
         return;
     }

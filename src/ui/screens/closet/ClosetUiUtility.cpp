@@ -6,7 +6,6 @@
 #include "engine/values/Text.h"
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/localization/LocalizationKeys.h"
-#include "foundation/ui/UIManager.h"
 #include "services/store/IAPManager.h"
 #include "story/tutorial/TutorialPopup.h"
 
@@ -71,8 +70,7 @@ bool ClosetUiUtility::IsClosetTutorialCurrent() {
 }
 
 void ClosetUiUtility::DismissClosetTutorial() {
-    auto* overlay = UIManager::FindPopup<TutorialPopup>(PopupId::TutorialPopup);
-    if (overlay && IsClosetTutorialCurrent()) {
-        overlay->ShowUpgradeTutorial(TypeUpgradeTutorial::None, nullptr, false);
+    if (IsClosetTutorialCurrent()) {
+        TutorialPopup::DismissCurrentStep();
     }
 }

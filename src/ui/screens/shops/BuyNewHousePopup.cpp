@@ -9,17 +9,16 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/events/Listening.h"
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/localization/LocalizationKeys.h"
 #include "foundation/tools/NumberShortFormatter.h"
 #include "ui/main/GamePlayUI.h"
+#include "ui/screens/DownloadProgress.h"
 
 namespace Keys = LocalizationKeys;
 
 namespace {
-
-constexpr std::array PackEvents{EventName::OnContentPackStateChanged,
-                                EventName::OnContentPackProgress};
 
 std::optional<HouseType> NextHouse() {
     return DataManager::TryGetNextRoomType(StaticVariables::HouseTypeCurrent());
@@ -73,18 +72,17 @@ void BuyNewHousePopup::OnHideCompleted() {
 
 void BuyNewHousePopup::AddListener() {
     BasePopup::AddListener();
-    for (const EventName name : PackEvents) {
-        EventDispatcher::Instance().AddListener(name,
-                                                {this, &BuyNewHousePopup::OnContentPackChanged});
-    }
+    FollowPacks(true);
 }
 
 void BuyNewHousePopup::RemoveListener() {
     BasePopup::RemoveListener();
-    for (const EventName name : PackEvents) {
-        EventDispatcher::Instance().RemoveListener(name,
-                                                   {this, &BuyNewHousePopup::OnContentPackChanged});
-    }
+    FollowPacks(false);
+}
+
+void BuyNewHousePopup::FollowPacks(bool listens) {
+    ListenTo(listens, {EventName::OnContentPackStateChanged, EventName::OnContentPackProgress},
+             {this, &BuyNewHousePopup::OnContentPackChanged});
 }
 
 void BuyNewHousePopup::OnContentPackChanged(EventName, const EventData& pack) {
@@ -167,11 +165,9 @@ void BuyNewHousePopup::DrawDownloadStatus(const ContentDeliveryManager& content)
     const std::string key = NextRoomKey();
     if (content.GetState(key) == ContentPackState::Failed) {
         GameLocalization::SetText(textDependency, Keys::UI::NetworkNoConnectionMessage);
-        return;
+    } else {
+        ShowDownloadProgress(textDependency, key);
     }
-    const auto percent = static_cast<int>(std::clamp(content.GetProgress(key), 0.0f, 1.0f) * 100);
-    GameLocalization::SetText(textDependency, Keys::Gameplay::LoadingStatus,
-                              " " + std::to_string(percent) + "%");
 }
 
 std::string BuyNewHousePopup::NextRoomKey() {

@@ -37,6 +37,7 @@ private:
     void OnHideCompleted() override;
     void AddListener() override;
     void RemoveListener() override;
+    void FollowPacks(bool listens);
     void OnContentPackChanged(EventName, const EventData& pack);
 
     void DrawPreview();

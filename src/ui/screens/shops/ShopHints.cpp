@@ -1,7 +1,6 @@
 #include "ui/screens/shops/ShopHints.h"
 
 #include "engine/scene/Object.h"
-#include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/TutorialPopup.h"
 
@@ -19,7 +18,7 @@ bool ShopHints::IsSkillStepCurrent() {
 
 void ShopHints::PointAt(engine::Object& button, TypeUpgradeTutorial step, FunnelStep funnelStep) {
     TrackingManager::LogTutorialFunnel(funnelStep);
-    if (auto* overlay = UIManager::Instance()->GetPopup<TutorialPopup>(PopupId::TutorialPopup)) {
+    if (TutorialPopup* overlay = TutorialPopup::FindOrCreate()) {
         overlay->ShowUpgradeTutorial(step, button, true);
     }
 }

@@ -4,6 +4,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace engine;
 
 bool TicketRewardUtility::CanUseTicket() {
@@ -17,6 +20,12 @@ bool TicketRewardUtility::TrySpendTicket() {
     StaticVariables::SetTicket(StaticVariables::Ticket() - 1);
     StaticVariables::SaveData(true);
     return true;
+}
+
+void TicketRewardUtility::AddTickets(const BigInteger& count) {
+    const BigInteger most = std::numeric_limits<int>::max();
+    const BigInteger total = std::min(count + StaticVariables::Ticket(), most);
+    StaticVariables::SetTicket(static_cast<int>(total.ToInt64()));
 }
 
 void TicketRewardUtility::ShowTicketOverAd(const Ref<Button>& ticketButton,

@@ -3,8 +3,9 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class BigInteger;
 class Button;
-}
+} // namespace engine
 
 // A ticket stands in for any rewarded ad.
 class TicketRewardUtility final {
@@ -13,6 +14,9 @@ public:
 
     // Takes one and stores that at once. False, with nothing changed, when there is none.
     static bool TrySpendTicket();
+
+    // The balance stops at the largest int.
+    static void AddTickets(const engine::BigInteger& count);
 
     // Lays the ticket button exactly over the ad button, whose taps it then takes, or hides it.
     static void ShowTicketOverAd(const engine::Ref<engine::Button>& ticketButton,
