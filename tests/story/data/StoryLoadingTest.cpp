@@ -74,6 +74,18 @@ TEST_F(StoryLoading, TextsFollowTheLanguageAndFallBackOnEnglish) {
     EXPECT_EQ(StoryLocaleProvider::GetLine("a"), "Hello");
 }
 
+TEST_F(StoryLoading, TextsInHandServeLikeLoadedOnes) {
+    GameLocalization::SetLanguage(GameLanguage::German, false);
+    StoryLocaleProvider::ApplyLocale("EN", R"({"lines":[{"key":"a","text":"Hello"}]})", false);
+    StoryLocaleProvider::FinalizeActiveLanguage();
+    EXPECT_EQ(StoryLocaleProvider::ActiveLanguageCode(), "en");
+
+    StoryLocaleProvider::ApplyLocale("de", R"({"lines":[{"key":"a","text":"Hallo"}]})", false);
+    StoryLocaleProvider::FinalizeActiveLanguage();
+    EXPECT_TRUE(StoryLocaleProvider::IsReady());
+    EXPECT_EQ(StoryLocaleProvider::GetLine("a"), "Hallo");
+}
+
 TEST_F(StoryLoading, OnlySubStoriesUseFallbacksAndTheIdolsName) {
     ZORTool::StaticVariables::SetIdolName("Mia");
     StoryChapterJson source{

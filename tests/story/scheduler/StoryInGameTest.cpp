@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "core/game/GameController.h"
+#include "data/DataManager.h"
 #include "data/remote/RemoteConfig.h"
 #include "data/save/StaticVariables.h"
 #include "data/tables/DataBuildPaths.h"
@@ -15,6 +16,7 @@
 #include "story/scheduler/StoryManager.h"
 #include "support/EngineTest.h"
 #include "ui/main/GamePlayUI.h"
+#include "ui/screens/shops/BuyNewHousePopup.h"
 
 namespace {
 
@@ -45,12 +47,15 @@ protected:
         save.dailyRewardClaimedDays = 7;
         save.indexCurrentRankFollower = 25;
         StaticVariables::SaveData();
+    }
 
+    void Launch() {
         desktop::Install();
         desktop::Settings::Set("remote.OnOffTut", "false");
         desktop::Settings::Set("remote.OnOffAOA", "false");
         App().Launch(GameProgram());
-        ASSERT_TRUE(StepUntil([] { return GamePlayUI::Find() && GamePlayUI::Find()->IsReady(); }));
+        ASSERT_TRUE(
+            StepUntil([] { return GamePlayUI::Find() && GamePlayUI::Find()->IsReady(); }, 60));
     }
 
     static StoryLitePopup* Stage() {
@@ -74,6 +79,7 @@ protected:
 } // namespace
 
 TEST_F(StoryInGame, WaitsForPopupsFreezesBoostersAndFollowsTheLanguage) {
+    Launch();
     GameController& game = *GameController::Instance();
     game.SetAdsBoostActive(true);
     UIManager::Instance()->ShowPopup(PopupId::SettingPopup);
@@ -97,6 +103,7 @@ TEST_F(StoryInGame, WaitsForPopupsFreezesBoostersAndFollowsTheLanguage) {
 }
 
 TEST_F(StoryInGame, SwitchingItOffLeavesTheChapterForLater) {
+    Launch();
     bool& isOn = RemoteConfig::Instance()->OnOffStory;
     StaticVariables::SetFollower(10);
     ASSERT_TRUE(StoryManager::IsStoryPresenting());
@@ -115,18 +122,27 @@ TEST_F(StoryInGame, SwitchingItOffLeavesTheChapterForLater) {
 }
 
 TEST_F(StoryInGame, ANewRoomAppearsBehindTheDroppedCurtain) {
+    Launch();
     GameController& game = *GameController::Instance();
     StoryManager::MarkChapterSeen("1-2", false);
     const std::string oldRoom = game.TryGetCurrentRoomSprite().Address();
-    // A house is always bought from a popup, which keeps the chapter waiting during the move.
-    UIManager::Instance()->ShowPopup(PopupId::SettingPopup);
+    StaticVariables::SetCoin(DataManager::GetTotalPriceToMaxCurrentRoom());
+    auto* offer = UIManager::Instance()->GetPopup<BuyNewHousePopup>(PopupId::BuyNewHousePopup);
+    offer->Show();
     StepSeconds(0.5);
-    ASSERT_TRUE(game.UpdateData());
-    UIManager::Instance()->HidePopup(PopupId::SettingPopup);
+    offer->btnBuy->Click();
     ASSERT_TRUE(Reads("Packed."));
     EXPECT_EQ(game.TryGetCurrentRoomSprite().Address(), oldRoom);
 
     Stage()->buttonNext->Click();
     ASSERT_TRUE(Reads("Here we are."));
     EXPECT_TRUE(StepUntil([&] { return game.TryGetCurrentRoomSprite().Address() != oldRoom; }, 5));
+}
+
+TEST_F(StoryInGame, ALaunchWithoutItsTextsUsesUpNoChapter) {
+    WriteAsset(DataBuildPaths::GetStoryLocaleAssetPath("en"), "{}");
+    WriteAsset(DataBuildPaths::GetSubStoryLocaleAssetPath("en"), "{}");
+    Launch();
+    EXPECT_TRUE(HasLogged("the story files are not ready"));
+    EXPECT_FALSE(StoryManager::HasSeenChapter("1-2"));
 }
