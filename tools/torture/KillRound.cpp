@@ -1,0 +1,238 @@
+#include "data/save/StaticVariables.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/system/Files.h"
+#include "engine/time/WallClock.h"
+#include "engine/values/NumberText.h"
+#include "playtest/Sight.h"
+#include "services/store/IAPManager.h"
+#include "torture/Monkey.h"
+#include "torture/Process.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace engine;
+using playtest::Failure;
+
+namespace torture {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using RealTime = std::chrono::duration<double>;
+
+constexpr const char* FlushedKey = "torture_flushed";
+constexpr const char* UnflushedKey = "torture_unflushed";
+
+// At full speed the game's own flushes would come so thick that nothing depended on the writer.
+constexpr RealTime Breath{0.02};
+constexpr double LongestPlayBeyondLossSeconds = 1.5;
+// A killed run leaves no note of its wall clock.
+constexpr double SecondsBetweenLaunches = 30.0;
+constexpr std::size_t ActionsPerPurchase = 10;
+constexpr std::size_t ActionsPerFlush = 20;
+
+// What only grows while the game is played, and is left to the background writer.
+struct Progress {
+    int actions = 0;
+    double earnings = 0.0;
+};
+
+// Plays one data folder, kills the game, and holds the next launch to what the last one had.
+//
+// On half of the folders a customer taps and buys tickets but never spends, so that the books must
+// balance exactly. On the others the monkey plays from the very first launch.
+class Killer {
+public:
+    explicit Killer(const Round& round)
+        : _round(round), _chance(round.seed), _hasCustomer(round.seed % 2 == 1) {}
+
+    std::string Run();
+
+private:
+    // What the game's process tells the killer's, up to its last moment.
+    struct Witness {
+        std::atomic<bool> isPlaying = false;
+        std::atomic<int> flushed = 0;
+        std::atomic<int> actions = 0;
+        std::atomic<double> earnings = 0.0;
+    };
+
+    // In the killer's process.
+    void KillOnce();
+    void AwaitPlay(Process& game);
+
+    // In the game's.
+    void SetUpCustomer() const;
+    void Resume(Sitting& sitting) const;
+    void RequireNothingLost() const;
+    void RequireTicketsAsPaid(Sitting& sitting) const;
+    void PlayForEver() const;
+    void PlayLastSitting() const;
+
+    int PaidOrders() const;
+
+    const Round& _round;
+    Chance _chance;
+    const bool _hasCustomer;
+    const std::shared_ptr<Witness> _witness = MakeShared<Witness>();
+    Progress _owed;
+    int _kills = 0;
+    int _killsInLaunch = 0;
+    RealTime _launchTime{0.1};
+};
+
+double Earnings(const std::string& coins, const std::string& donations) {
+    return TryParseDouble(coins).value_or(0.0) + TryParseDouble(donations).value_or(0.0);
+}
+
+std::string StoredAmount(std::string_view field) {
+    const Json amount = playtest::SavedValue(field);
+    return amount.IsString() ? amount.AsString() : "0";
+}
+
+std::string Killer::Run() {
+    if (_hasCustomer) {
+        Process([this] { SetUpCustomer(); }).Join();
+    }
+    for (; _kills < _round.kills; ++_kills) {
+        KillOnce();
+    }
+    Process([this] { PlayLastSitting(); }).Join();
+    return fmt::format("{}, {} kills, {} of them during the launch, {} paid orders",
+                       _hasCustomer ? "a customer" : "the monkey", _kills, _killsInLaunch,
+                       PaidOrders());
+}
+
+void Killer::KillOnce() {
+    _witness->isPlaying = false;
+    Process game([this] { PlayForEver(); });
+    _chance = Chance(_chance.Bits());
+    if (_chance.OneIn(4)) {
+        std::this_thread::sleep_for(_launchTime * _chance.Between(0.0, 1.0));
+    } else {
+        AwaitPlay(game);
+        RealTime left(_chance.Between(0.0, _round.lostSeconds + LongestPlayBeyondLossSeconds));
+        if (const RealTime forgiven(_round.lostSeconds); left > forgiven) {
+            std::this_thread::sleep_for(left - forgiven);
+            _owed = {std::max<int>(_owed.actions, _witness->actions),
+                     std::max<double>(_owed.earnings, _witness->earnings)};
+            left = forgiven;
+        }
+        std::this_thread::sleep_for(left);
+    }
+    game.Kill();
+    _killsInLaunch += _witness->isPlaying ? 0 : 1;
+    _witness->actions = 0;
+    _witness->earnings = 0.0;
+}
+
+void Killer::AwaitPlay(Process& game) {
+    const Clock::time_point start = Clock::now();
+    while (!_witness->isPlaying && !game.HasEnded()) {
+        std::this_thread::sleep_for(Breath);
+    }
+    _launchTime = Clock::now() - start;
+}
+
+void Killer::SetUpCustomer() const {
+    Sitting sitting(_round);
+    sitting.Include("returning");
+    sitting.Quit();
+}
+
+void Killer::Resume(Sitting& sitting) const {
+    RequireNothingLost();
+    const DateTime now = WallClock::UtcNow().AddSeconds(_kills * SecondsBetweenLaunches);
+    sitting.Do(R"(device now "{}")", now.ToIso());
+    if (_hasCustomer) {
+        sitting.Include("quiet");
+        sitting.Do("setting store.dialog false");
+    }
+    sitting.Launch();
+    if (_hasCustomer) {
+        RequireTicketsAsPaid(sitting);
+    }
+    sitting.RequireNoErrors();
+}
+
+void Killer::RequireNothingLost() const {
+    const auto require = [this](const char* what, double found, double owed) {
+        if (found < owed) {
+            throw Failure(fmt::format("after kill {}, {} went back from {} to {}", _kills, what,
+                                      owed, found));
+        }
+    };
+    require("a flushed value", Prefs::GetInt(FlushedKey), _witness->flushed);
+    require("an unflushed value", Prefs::GetInt(UnflushedKey), _owed.actions);
+    require("the earnings", Earnings(StoredAmount("coin"), StoredAmount("coinDonate")),
+            _owed.earnings);
+}
+
+void Killer::RequireTicketsAsPaid(Sitting& sitting) const {
+    // An order that was cut short is delivered again once the store is up.
+    sitting.Do("await call store fetchPurchases");
+    sitting.Do("wait 1");
+    const int paid = PaidOrders() * IAPManager::TicketPackAmounts[0];
+    if (StaticVariables::Ticket() != paid) {
+        throw Failure(fmt::format("after kill {}, the player has {} tickets and has paid for {}",
+                                  _kills, StaticVariables::Ticket(), paid));
+    }
+}
+
+void Killer::PlayForEver() const {
+    Sitting sitting(_round);
+    Resume(sitting);
+    _witness->isPlaying = true;
+
+    Chance chance = _chance;
+    Monkey monkey(sitting, chance);
+    // A flush takes everything else along, so some sittings must do without.
+    const bool flushes = chance.OneIn(2);
+    for (int actions = Prefs::GetInt(UnflushedKey) + 1;; ++actions) {
+        Prefs::SetInt(UnflushedKey, actions);
+        if (flushes && chance.OneIn(ActionsPerFlush)) {
+            Prefs::SetInt(FlushedKey, actions);
+            if (Prefs::Flush()) {
+                _witness->flushed = actions;
+            }
+        }
+        if (_hasCustomer) {
+            if (flushes && chance.OneIn(ActionsPerPurchase)) {
+                IAPManager::Instance()->BuyTicketPack(0, {}, {});
+            }
+            sitting.Do("tap 0.5 0.55");
+            const ZORTool::UserData& save = StaticVariables::UserData();
+            _witness->earnings = Earnings(save.coin, save.coinDonate);
+        } else {
+            monkey.Act();
+            sitting.Do("wait {}", _round.frameSeconds);
+        }
+        _witness->actions = actions;
+        sitting.RequireNoErrors();
+        std::this_thread::sleep_for(Breath);
+    }
+}
+
+void Killer::PlayLastSitting() const {
+    Sitting sitting(_round);
+    Resume(sitting);
+    Chance chance = _chance;
+    Monkey(sitting, chance).FindWayBack();
+    sitting.Quit();
+    sitting.RequireNoErrors();
+}
+
+// By the store's own books.
+int Killer::PaidOrders() const {
+    const Files::Path book = Sitting::DataFolder(_round) / "store.json";
+    return Files::Exists(book) ? Json::Parse(Files::Read(book))["issuedCount"].AsInt() : 0;
+}
+
+} // namespace
+
+std::string KillRound(const Round& round) {
+    return Killer(round).Run();
+}
+
+} // namespace torture
