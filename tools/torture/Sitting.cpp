@@ -16,7 +16,9 @@ constexpr int LongestLaunchSeconds = 120;
 
 constexpr std::array ExpectedErrors{
     "Simulated failure",
-    "GetCountryCode Error: ",
+    "Internal Server Error",
+    "Request timeout",
+    "Network is unreachable",
     "[Ads][MAX] Initialization failed to start.",
 };
 
