@@ -11,7 +11,7 @@ namespace desktop {
 
 namespace {
 
-constexpr char Sink[] = "appsflyer";
+constexpr char AttributionSink[] = "appsflyer";
 constexpr std::string_view InstallFile = "attribution.json";
 constexpr int StatusOk = 200;
 constexpr int StatusServerError = 500;
@@ -38,12 +38,12 @@ std::string OrganicConversionData() {
 
 void DesktopAttribution::Initialize(std::string_view /*devKey*/, std::string_view appId,
                                     engine::Ref<platform::ConversionDataReceiver> receiver) {
-    Journal::AddCall(Sink, "initialize", {{"appId", std::string(appId)}});
+    Journal::AddCall(AttributionSink, "initialize", {{"appId", std::string(appId)}});
     _receiver = std::move(receiver);
 }
 
 void DesktopAttribution::Start() {
-    Journal::AddCall(Sink, "start");
+    Journal::AddCall(AttributionSink, "start");
     AnswerLater("appsflyer.start", *this, [this](const Outcome& outcome) {
         const int usualStatus = outcome.Succeeded() ? StatusOk : StatusServerError;
         onRequestResponse.Raise(outcome.code.value_or(usualStatus));
@@ -68,7 +68,7 @@ void DesktopAttribution::DeliverConversionData(const Outcome& outcome) {
 
 void DesktopAttribution::SendEvent(std::string_view name, const Values& values) {
     SucceedOrThrow("appsflyer.event");
-    Journal::AddEvent(Sink, std::string(name), values);
+    Journal::AddEvent(AttributionSink, std::string(name), values);
     engine::MainThread::Post({this, [this] { onInAppResponse.Raise(StatusOk); }});
 }
 
@@ -80,11 +80,12 @@ void DesktopAttribution::LogAdRevenue(const platform::AdRevenue& revenue,
                   {"currency", revenue.currencyCode},
                   {"revenue", engine::FormatNumber(revenue.revenue)}};
     values.insert(values.end(), additionalParameters.begin(), additionalParameters.end());
-    Journal::AddEvent(Sink, "af_ad_revenue", std::move(values));
+    Journal::AddEvent(AttributionSink, "af_ad_revenue", std::move(values));
 }
 
 void DesktopAttribution::Log(std::string_view tag, std::string_view text) {
-    Journal::AddCall(Sink, "log", {{"tag", std::string(tag)}, {"text", std::string(text)}});
+    Journal::AddCall(AttributionSink, "log",
+                     {{"tag", std::string(tag)}, {"text", std::string(text)}});
 }
 
 } // namespace desktop

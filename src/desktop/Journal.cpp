@@ -11,12 +11,12 @@ constexpr std::size_t MaxEntries = 10000;
 
 using Entries = std::deque<JournalEntry>;
 
-std::mutex mutex;
+std::mutex journalMutex;
 Entries events;
 Entries calls;
 
 void Add(Entries& entries, JournalEntry entry) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(journalMutex);
     if (entries.size() == MaxEntries) {
         entries.pop_front();
     }
@@ -25,7 +25,7 @@ void Add(Entries& entries, JournalEntry entry) {
 
 std::vector<JournalEntry> Select(const Entries& entries, std::string_view sink,
                                  std::string_view name) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(journalMutex);
     std::vector<JournalEntry> selected;
     std::ranges::copy_if(entries, std::back_inserter(selected), [&](const JournalEntry& entry) {
         return (sink.empty() || entry.sink == sink) && (name.empty() || entry.name == name);
@@ -57,7 +57,7 @@ std::vector<JournalEntry> Journal::Calls(std::string_view sink, std::string_view
 }
 
 void Journal::Clear() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(journalMutex);
     events.clear();
     calls.clear();
 }

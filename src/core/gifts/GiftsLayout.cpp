@@ -6,7 +6,10 @@
 #include "engine/render/ParticleEmitter.h"
 #include "ui/kit/Theme.h"
 
-using namespace engine;
+using engine::Object;
+using engine::ParticleEmitter;
+using engine::ParticleSettings;
+using engine::Sprite;
 
 namespace {
 

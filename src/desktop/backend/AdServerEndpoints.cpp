@@ -12,7 +12,7 @@ namespace {
 using engine::Assets;
 using tvk::AdSourceType;
 
-constexpr int NotFound = 404;
+constexpr int NoSuchCreative = 404;
 
 // The asset build makes the campaign and its files; only their addresses are not known until now.
 tvk::Campaign ReadCampaign(const BackendRequest& request) {
@@ -24,7 +24,7 @@ tvk::Campaign ReadCampaign(const BackendRequest& request) {
     return campaign;
 }
 
-BackendReply Config(const BackendRequest&) {
+BackendReply AdConfig(const BackendRequest&) {
     return JsonReply(tvk::TVKAds::AdsConfig());
 }
 
@@ -42,7 +42,7 @@ BackendReply CampaignOfType(const BackendRequest& request) {
 BackendReply Creative(const BackendRequest& request) {
     const std::string address = "creatives/" + request.LastSegment();
     if (!Assets::Exists(address)) {
-        return BackendReply::Error(NotFound, "There is no such creative.");
+        return BackendReply::Error(NoSuchCreative, "There is no such creative.");
     }
     return {.contentType = "application/octet-stream", .body = Assets::Read(address).bytes};
 }
@@ -63,7 +63,7 @@ private:
 
 void AddAdServerEndpoints() {
     const EndpointFamily<Rotation> ads("/api/ads/");
-    ads.Add("adConfig", "GET", "config", Config);
+    ads.Add("adConfig", "GET", "config", AdConfig);
     ads.Add("adCampaign", "GET", "request", WholeCampaign);
     ads.Add("adLoad", "GET", "load", CampaignOfType);
     ads.Add("adAction", "POST", "interact", Acknowledge);

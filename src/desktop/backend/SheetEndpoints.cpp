@@ -10,7 +10,7 @@ namespace {
 
 using engine::Files;
 
-constexpr int NotFound = 404;
+constexpr int NoSuchSheet = 404;
 
 // Each tab of a document is the file "sheets/<document>-<tab>.csv" in the data folder.
 BackendReply ExportSheet(const BackendRequest& request) {
@@ -21,7 +21,7 @@ BackendReply ExportSheet(const BackendRequest& request) {
         fmt::format("{}-{}.csv", path ? (*path)[1] : "", tab.empty() ? "0" : tab);
     const Files::Path file = Files::DataFolder() / "sheets" / name;
     if (!path || !Files::IsPlainName(name) || !Files::Exists(file)) {
-        return BackendReply::Error(NotFound, "There is no such sheet.");
+        return BackendReply::Error(NoSuchSheet, "There is no such sheet.");
     }
     return {.contentType = "text/csv", .body = Files::Read(file)};
 }

@@ -22,8 +22,8 @@ using Wide = boost::multiprecision::number<boost::multiprecision::cpp_int_backen
 
 constexpr unsigned MantissaBits = 96;
 constexpr int MaxPowerOfTen = 100;
-constexpr int FloatDigits = 7;
-constexpr int DoubleDigits = 15;
+constexpr int DigitsOfFloat = 7;
+constexpr int DigitsOfDouble = 15;
 // Digits of a text beyond these can only decide a tie.
 constexpr int MaxParsedDigits = 40;
 
@@ -199,9 +199,9 @@ std::optional<WideDecimal> ParseDigits(std::string_view text) {
 
 } // namespace
 
-Decimal::Decimal(float value) : Decimal(OrThrow(FromFloating(value, FloatDigits))) {}
+Decimal::Decimal(float value) : Decimal(OrThrow(FromFloating(value, DigitsOfFloat))) {}
 
-Decimal::Decimal(double value) : Decimal(OrThrow(FromFloating(value, DoubleDigits))) {}
+Decimal::Decimal(double value) : Decimal(OrThrow(FromFloating(value, DigitsOfDouble))) {}
 
 Decimal::Decimal(const BigInteger& value) : Decimal(OrThrow(TryParse(value.ToString()))) {}
 
@@ -244,11 +244,11 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text) {
 }
 
 Decimal Decimal::SaturatingFrom(float value) {
-    return std::isnan(value) ? Decimal() : OrLimit(FromFloating(value, FloatDigits), value < 0);
+    return std::isnan(value) ? Decimal() : OrLimit(FromFloating(value, DigitsOfFloat), value < 0);
 }
 
 Decimal Decimal::SaturatingFrom(double value) {
-    return std::isnan(value) ? Decimal() : OrLimit(FromFloating(value, DoubleDigits), value < 0);
+    return std::isnan(value) ? Decimal() : OrLimit(FromFloating(value, DigitsOfDouble), value < 0);
 }
 
 Decimal Decimal::SaturatingFrom(const BigInteger& value) {

@@ -18,7 +18,7 @@ constexpr const char* TimePattern = "yyyyMMdd_HHmmss_fff";
 // A player who is never offline has no folder, and need not be told so at every pass.
 bool hasReportedMissingFolder = false;
 
-Files::Path FolderIn(const std::string& applicationFolder) {
+Files::Path EventFolderIn(const std::string& applicationFolder) {
     return Files::Path(applicationFolder) / Constants::EventFolder;
 }
 
@@ -94,7 +94,7 @@ bool WriteFileService::WriteFileSync(const std::string& applicationFolder,
         lines += engine::ToJson(item) + '\n';
     }
     const std::string name = engine::WallClock::UtcNow().ToString(TimePattern) + ".jsonl";
-    currentFilePath = FolderIn(applicationFolder) / name;
+    currentFilePath = EventFolderIn(applicationFolder) / name;
     try {
         Files::Append(currentFilePath, lines);
     } catch (const FileError& error) {
@@ -115,7 +115,7 @@ engine::Task ReadFileService::ReadFiles(std::string applicationFolder, Sender se
     if (Platform::IsWebBuild()) {
         co_return;
     }
-    const Files::Path folder = FolderIn(applicationFolder);
+    const Files::Path folder = EventFolderIn(applicationFolder);
     if (!Files::Exists(folder) && !std::exchange(hasReportedMissingFolder, true)) {
         Log::Warning("Folder not found: {}", folder.string());
     }

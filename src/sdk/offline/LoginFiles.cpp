@@ -11,12 +11,12 @@ namespace {
 using engine::Files;
 using engine::Log;
 
-Files::Path FolderIn(const std::string& applicationFolder) {
+Files::Path LoginFolderIn(const std::string& applicationFolder) {
     return Files::Path(applicationFolder) / Constants::LoginFolder;
 }
 
 Files::Path TodaysFile(const std::string& applicationFolder) {
-    return FolderIn(applicationFolder) /
+    return LoginFolderIn(applicationFolder) /
            (engine::WallClock::UtcNow().ToString("yyyy-MM-dd") + ".jsonl");
 }
 
@@ -67,7 +67,7 @@ engine::TaskOf<bool> SaveLoginService::WriteFileAsync(std::string applicationFol
 
 engine::TaskOf<bool> ReadLoginService::ReadFile(std::string applicationFolder, Sender sendLogin,
                                                 bool hasLoggedIn) {
-    const Files::Path folder = FolderIn(applicationFolder);
+    const Files::Path folder = LoginFolderIn(applicationFolder);
     if (Platform::IsWebBuild() || !Files::Exists(folder)) {
         co_return false;
     }

@@ -11,7 +11,7 @@ namespace tvk {
 
 namespace {
 
-constexpr char Platform[] = "AppLovin";
+constexpr char MaxPlatform[] = "AppLovin";
 constexpr char Currency[] = "USD";
 
 std::string UnlessBlank(const std::string& text, const std::string& fallback) {
@@ -31,12 +31,12 @@ void MaxMediationTrackingWithoutAdjust::LogImpression(
     const std::string source = UnlessBlank(adInfo->networkName, "na");
     const std::string format = UnlessBlank(adFormat, "unknown");
 
-    FirebaseImpressionTracking::LogImpression(Platform, source, GetAdUnitName(format), format,
+    FirebaseImpressionTracking::LogImpression(MaxPlatform, source, GetAdUnitName(format), format,
                                               adInfo->revenue, Currency);
     AppsflyerImpressionTracking::LogRevenue(source, adInfo->adUnitId, format, adInfo->revenue,
                                             Currency, UnlessBlank(adInfo->placement, placement),
                                             AppLovinMaxMediationNetwork);
-    TVKImpressionTracking::LogImpression(Platform, source, format, adInfo->revenue,
+    TVKImpressionTracking::LogImpression(MaxPlatform, source, format, adInfo->revenue,
                                          adInfo->adUnitId, {.getTargetLevel = getTargetLevel});
 }
 

@@ -13,8 +13,8 @@ using tvk::TVKAdTracking;
 
 namespace {
 
-constexpr auto Network = tvk::AdPlatform::GoogleMobileAds;
-constexpr auto Kind = tvk::AdType::appOpenAd;
+constexpr auto AdMobNetwork = tvk::AdPlatform::GoogleMobileAds;
+constexpr auto AdMobKind = tvk::AdType::appOpenAd;
 const engine::TimeSpan AppOpenLifetime = engine::TimeSpan::FromHours(4);
 
 bool IsAppOpenWanted() {
@@ -45,7 +45,7 @@ void AdsManager::LoadAppOpen() {
     DestroyAppOpenAd();
     _appOpenIsLoading = true;
     const int generation = ++_appOpenLoadGeneration;
-    TVKAdTracking::LoadAd(Network, Kind, unit);
+    TVKAdTracking::LoadAd(AdMobNetwork, AdMobKind, unit);
     const auto onLoaded = [this, generation](AppOpenAdPtr ad,
                                              const std::optional<platform::AdError>& error) {
         OnAppOpenLoaded(generation, std::move(ad), error);
@@ -73,7 +73,7 @@ void AdsManager::OnAppOpenLoaded(int generation, AppOpenAdPtr ad,
         ad->Destroy();
     }
     if (isCurrent && (error || !ad)) {
-        TVKAdTracking::OnAdLoadFailed(Network, Kind, AppOpenAdUnit());
+        TVKAdTracking::OnAdLoadFailed(AdMobNetwork, AdMobKind, AppOpenAdUnit());
         Log::Warning("[Ads][AdMob][AppOpen] Load failed: {}", error ? error->message : "null ad");
         ScheduleRetry(_appOpenRetryAttempt, _appOpenRetryTask, &AdsManager::LoadAppOpen);
     }
@@ -87,7 +87,7 @@ void AdsManager::KeepAppOpenAd(AppOpenAdPtr ad) {
     _appOpenRetryAttempt = 0;
     _appOpenRetryTask.Stop();
     AttachAppOpenEvents(*_appOpenAd);
-    TVKAdTracking::OnAdLoaded(Network, Kind, AppOpenAdUnit());
+    TVKAdTracking::OnAdLoaded(AdMobNetwork, AdMobKind, AppOpenAdUnit());
 }
 
 void AdsManager::AttachAppOpenEvents(platform::AppOpenAd& ad) {
@@ -109,18 +109,18 @@ void AdsManager::AttachAppOpenEvents(platform::AppOpenAd& ad) {
 }
 
 void AdsManager::OnAppOpenOpened() {
-    TVKAdTracking::OnAdShowSuccess(Network, Kind, AppOpenAdUnit());
+    TVKAdTracking::OnAdShowSuccess(AdMobNetwork, AdMobKind, AppOpenAdUnit());
     HandleFullScreenOpened(AdsType::AppOpen);
 }
 
 void AdsManager::OnAppOpenClosed() {
-    TVKAdTracking::OnAdHidden(Network, Kind, AppOpenAdUnit());
+    TVKAdTracking::OnAdHidden(AdMobNetwork, AdMobKind, AppOpenAdUnit());
     RecycleAppOpenAd();
     HandleFullScreenClosed(AdsType::AppOpen);
 }
 
 void AdsManager::OnAppOpenDisplayFailed(const platform::AdError& error) {
-    TVKAdTracking::OnAdShowFailed(Network, Kind, AppOpenAdUnit());
+    TVKAdTracking::OnAdShowFailed(AdMobNetwork, AdMobKind, AppOpenAdUnit());
     Log::Warning("[Ads][AdMob][AppOpen] Display failed: {}", error.message);
     RecycleAppOpenAd();
     FailActiveShow(AdsType::AppOpen);
@@ -132,7 +132,7 @@ void AdsManager::OnAppOpenImpression() {
 
 void AdsManager::OnAppOpenClicked() {
     if (!std::exchange(_appOpenClickTracked, true)) {
-        TVKAdTracking::OnAdClick(Network, Kind, AppOpenAdUnit());
+        TVKAdTracking::OnAdClick(AdMobNetwork, AdMobKind, AppOpenAdUnit());
     }
 }
 
@@ -142,7 +142,7 @@ void AdsManager::OnAppOpenPaid(const std::optional<platform::AdValue>& value) {
         return;
     }
     const std::string unit = AppOpenAdUnit();
-    TVKAdTracking::OnAdRevenuePaid(Network, Kind, unit, Tracker::GetAdmobRevenue(*value));
+    TVKAdTracking::OnAdRevenuePaid(AdMobNetwork, AdMobKind, unit, Tracker::GetAdmobRevenue(*value));
     Tracker::LogImpression(_appOpenAd.get(), value, unit,
                            {.getTargetLevel = &ads::GetTrackingLevel}, _appOpenRevenuePlacement);
 }
@@ -152,7 +152,7 @@ bool AdsManager::TryShowGoogleAppOpen(const ShowPtr& show) {
         show->HasStartedAd = true;
         _appOpenRevenuePlacement = GetFullScreenPlacement(*show);
         BeginAppOpenPresentation(*show, false);
-        TVKAdTracking::OnAdShow(Network, Kind, AppOpenAdUnit());
+        TVKAdTracking::OnAdShow(AdMobNetwork, AdMobKind, AppOpenAdUnit());
         _appOpenAd->Show();
         ZORDebug::LogFormat("[Ads][Diag] Show AOA OK placement={0} splash={1}", show->Placement,
                             show->IsSplashAppOpen);
@@ -160,7 +160,7 @@ bool AdsManager::TryShowGoogleAppOpen(const ShowPtr& show) {
     } catch (const std::exception& error) {
         ZORDebug::LogException(error);
         show->HasStartedAd = false;
-        TVKAdTracking::OnAdShowFailed(Network, Kind, AppOpenAdUnit());
+        TVKAdTracking::OnAdShowFailed(AdMobNetwork, AdMobKind, AppOpenAdUnit());
         RecycleAppOpenAd();
         CompleteShowFailed(show);
         return false;

@@ -9,7 +9,7 @@ using engine::Format;
 
 namespace {
 
-constexpr std::string_view SkipKind = "AOA";
+constexpr std::string_view AppOpenSkipKind = "AOA";
 
 } // namespace
 
@@ -50,7 +50,7 @@ bool AdsManager::ShowAppOpen(std::string_view placement, Callback<> onClosed, Ca
     if (TryShowAppOpenContext(show)) {
         return true;
     }
-    LogAdsSkip(SkipKind, where, "try_show_failed_after_context",
+    LogAdsSkip(AppOpenSkipKind, where, "try_show_failed_after_context",
                Format("fullscreenShowing={0} available={1}", _isFullScreenAdShowing,
                       IsAppOpenPlacementReady()));
     CompleteShowFailed(show);
@@ -59,13 +59,13 @@ bool AdsManager::ShowAppOpen(std::string_view placement, Callback<> onClosed, Ca
 
 bool AdsManager::IsAppOpenBlockedByPolicy(std::string_view placement) const {
     if (IsNonRewardAdsDisabled() || !ads::IsAppOpenSwitchedOn()) {
-        LogAdsSkip(SkipKind, placement,
+        LogAdsSkip(AppOpenSkipKind, placement,
                    IsNonRewardAdsDisabled() ? "non_reward_ads_disabled" : "remote_aoa_off",
                    DescribeAppOpenSwitches());
         return true;
     }
     if (IsIapPurchaseInFlight()) {
-        LogAdsSkip(SkipKind, placement, "iap_purchase", "purchase still in flight");
+        LogAdsSkip(AppOpenSkipKind, placement, "iap_purchase", "purchase still in flight");
         return true;
     }
     return IsAppOpenBlockedBySession(placement);
@@ -75,14 +75,14 @@ bool AdsManager::IsAppOpenBlockedBySession(std::string_view placement) const {
     if (IsAppOpenAllowedForCurrentSession()) {
         return false;
     }
-    LogAdsSkip(SkipKind, placement, "session_not_allowed",
+    LogAdsSkip(AppOpenSkipKind, placement, "session_not_allowed",
                DescribeSessionAllowance(RemoteConfig::Values().SessionShowAOA));
     return true;
 }
 
 bool AdsManager::IsAppOpenReadyToShow(std::string_view placement) {
     if (!CanShowAppOpenNow()) {
-        LogAdsSkip(SkipKind, placement, "frequency_cap",
+        LogAdsSkip(AppOpenSkipKind, placement, "frequency_cap",
                    DescribeFrequencyCap(_lastAppOpenShownAtUnscaledTime,
                                         RemoteConfig::Values().AOACapTime));
         return false;
@@ -91,7 +91,7 @@ bool AdsManager::IsAppOpenReadyToShow(std::string_view placement) {
     if (_isAdMobInitialized && !_isFullScreenAdShowing && isAvailable) {
         return true;
     }
-    LogAdsSkip(SkipKind, placement, "sdk_busy_or_not_ready",
+    LogAdsSkip(AppOpenSkipKind, placement, "sdk_busy_or_not_ready",
                Format("adMobInit={0} fullscreenShowing={1} ", _isAdMobInitialized,
                       _isFullScreenAdShowing) +
                    Format("available={0} loading={1} ", isAvailable, _appOpenIsLoading) +
@@ -132,14 +132,14 @@ void AdsManager::PrepareSplashAppOpen() {
     if (CanRequestSplashAppOpen()) {
         LoadAppOpenPlacement();
     } else {
-        LogAdsSkip(SkipKind, "splash_prepare", "prepare_blocked", DescribeSplashGateState());
+        LogAdsSkip(AppOpenSkipKind, "splash_prepare", "prepare_blocked", DescribeSplashGateState());
     }
 }
 
 void AdsManager::ShowSplashAppOpen(std::string_view placement, Callback<> onFinished) {
     const std::string where = ads::NormalizePlacement(placement, "splash");
     if (!CanRequestSplashAppOpen()) {
-        LogAdsSkip(SkipKind, where, "splash_blocked", DescribeSplashGateState());
+        LogAdsSkip(AppOpenSkipKind, where, "splash_blocked", DescribeSplashGateState());
         ads::InvokeSafely(onFinished);
         return;
     }

@@ -14,8 +14,8 @@ using tvk::TVKAdTracking;
 
 namespace {
 
-constexpr auto Network = tvk::AdPlatform::Applovin;
-constexpr auto Kind = tvk::AdType::banner;
+constexpr auto BannerNetwork = tvk::AdPlatform::Applovin;
+constexpr auto BannerKind = tvk::AdType::banner;
 
 MediatedBanners& Banners() {
     return ads::Mediation().Banners();
@@ -129,7 +129,7 @@ void AdsManager::CreateMaxBannerIfNeeded() {
     }
     _bannerCreated = true;
     _bannerIsLoading = true;
-    TVKAdTracking::LoadAd(Network, Kind, _maxBannerAndroid);
+    TVKAdTracking::LoadAd(BannerNetwork, BannerKind, _maxBannerAndroid);
     Banners().Create(_maxBannerAndroid,
                      {.position = MediatedBanners::Position::BottomCentre, .isAdaptive = false});
     Banners().SetPlacement(_maxBannerAndroid, _bannerPlacement);
@@ -145,14 +145,14 @@ bool AdsManager::ShowMaxBannerInternal() {
         return true;
     }
     try {
-        TVKAdTracking::OnAdShow(Network, Kind, _maxBannerAndroid);
+        TVKAdTracking::OnAdShow(BannerNetwork, BannerKind, _maxBannerAndroid);
         Banners().Show(_maxBannerAndroid);
         _bannerTrackingVisible = true;
-        TVKAdTracking::OnAdShowSuccess(Network, Kind, _maxBannerAndroid);
+        TVKAdTracking::OnAdShowSuccess(BannerNetwork, BannerKind, _maxBannerAndroid);
         return true;
     } catch (const std::exception& error) {
         engine::Log::Fault(typeid(AdsManager), error);
-        TVKAdTracking::OnAdShowFailed(Network, Kind, _maxBannerAndroid);
+        TVKAdTracking::OnAdShowFailed(BannerNetwork, BannerKind, _maxBannerAndroid);
         return false;
     }
 }
@@ -162,7 +162,7 @@ void AdsManager::HideMaxBannerInternal() {
         return;
     }
     if (std::exchange(_bannerTrackingVisible, false)) {
-        TVKAdTracking::OnAdHidden(Network, Kind, _maxBannerAndroid);
+        TVKAdTracking::OnAdHidden(BannerNetwork, BannerKind, _maxBannerAndroid);
     }
     Banners().Hide(_maxBannerAndroid);
 }
@@ -170,7 +170,7 @@ void AdsManager::HideMaxBannerInternal() {
 void AdsManager::DestroyMaxBannerInternal() {
     _bannerRetryTask.Stop();
     if (_bannerTrackingVisible) {
-        TVKAdTracking::OnAdHidden(Network, Kind, _maxBannerAndroid);
+        TVKAdTracking::OnAdHidden(BannerNetwork, BannerKind, _maxBannerAndroid);
     }
     DiscardBannerView();
 }
@@ -189,14 +189,14 @@ void AdsManager::OnBannerLoaded() {
     _bannerIsLoaded = true;
     _bannerRetryAttempt = 0;
     _bannerRetryTask.Stop();
-    TVKAdTracking::OnAdLoaded(Network, Kind, _maxBannerAndroid);
+    TVKAdTracking::OnAdLoaded(BannerNetwork, BannerKind, _maxBannerAndroid);
     if (CanPresentBanner()) {
         ShowMaxBannerInternal();
     }
 }
 
 void AdsManager::OnBannerLoadFailed(const platform::AdError& error) {
-    TVKAdTracking::OnAdLoadFailed(Network, Kind, _maxBannerAndroid);
+    TVKAdTracking::OnAdLoadFailed(BannerNetwork, BannerKind, _maxBannerAndroid);
     engine::Log::Warning("[Ads][MAX][Banner] Load failed: {0}", error.ToString());
     DiscardBannerView();
     if (_bannerRetryAttempt >= _maxRetryAttempts) {
@@ -206,12 +206,13 @@ void AdsManager::OnBannerLoadFailed(const platform::AdError& error) {
 }
 
 void AdsManager::OnBannerClicked() {
-    TVKAdTracking::OnAdClick(Network, Kind, _maxBannerAndroid);
+    TVKAdTracking::OnAdClick(BannerNetwork, BannerKind, _maxBannerAndroid);
 }
 
 void AdsManager::OnBannerRevenuePaid(const PaidAdInfo& adInfo) {
     if (adInfo) {
-        TVKAdTracking::OnAdRevenuePaid(Network, Kind, _maxBannerAndroid, adInfo->revenue);
+        TVKAdTracking::OnAdRevenuePaid(BannerNetwork, BannerKind, _maxBannerAndroid,
+                                       adInfo->revenue);
     }
     const std::string placement = ResolveMaxPlacement(adInfo, _bannerPlacement);
     TrackingManager::LogAdImpression(AdsType::Banner, placement);

@@ -14,8 +14,8 @@ using tvk::TVKAdTracking;
 
 namespace {
 
-constexpr auto Network = tvk::AdPlatform::Applovin;
-constexpr auto Kind = tvk::AdType::interstitial;
+constexpr auto InterstitialNetwork = tvk::AdPlatform::Applovin;
+constexpr auto InterstitialKind = tvk::AdType::interstitial;
 constexpr std::string_view SkipKind = "Interstitial";
 
 } // namespace
@@ -117,7 +117,7 @@ engine::Task AdsManager::ShowInterstitialNextFrame(ShowPtr show) {
 bool AdsManager::TryShowMaxInterstitial(const ShowPtr& show) {
     try {
         show->HasStartedAd = true;
-        TVKAdTracking::OnAdShow(Network, Kind, _maxInterstitialAndroid);
+        TVKAdTracking::OnAdShow(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
         ZORDebug::Log("[Ads][Diag] Show Interstitial OK placement=" + show->Placement);
         if (_isFirstSession && show->Placement == AdBreakInterstitialPlacement) {
             TrackingManager::LogAdsShowFirstAdBreakFirstSession();
@@ -127,7 +127,8 @@ bool AdsManager::TryShowMaxInterstitial(const ShowPtr& show) {
     } catch (const std::exception& error) {
         ZORDebug::LogException(error);
         show->HasStartedAd = false;
-        TVKAdTracking::OnAdShowFailed(Network, Kind, _maxInterstitialAndroid);
+        TVKAdTracking::OnAdShowFailed(InterstitialNetwork, InterstitialKind,
+                                      _maxInterstitialAndroid);
         ads::RunThenAlways([&] { LoadMaxInterstitial(); }, [&] { CompleteShowFailed(show); });
         return false;
     }
@@ -140,7 +141,7 @@ void AdsManager::LoadMaxInterstitial() {
         return;
     }
     _maxInterstitialIsLoading = true;
-    TVKAdTracking::LoadAd(Network, Kind, _maxInterstitialAndroid);
+    TVKAdTracking::LoadAd(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
     ads::Mediation().Interstitials().Load(_maxInterstitialAndroid);
 }
 
@@ -149,12 +150,12 @@ void AdsManager::OnInterstitialLoaded() {
     _maxInterstitialClickTracked = false;
     _maxInterstitialRetryAttempt = 0;
     _maxInterstitialRetryTask.Stop();
-    TVKAdTracking::OnAdLoaded(Network, Kind, _maxInterstitialAndroid);
+    TVKAdTracking::OnAdLoaded(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
 }
 
 void AdsManager::OnInterstitialLoadFailed(const platform::AdError& error) {
     _maxInterstitialIsLoading = false;
-    TVKAdTracking::OnAdLoadFailed(Network, Kind, _maxInterstitialAndroid);
+    TVKAdTracking::OnAdLoadFailed(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
     Log::Warning("[Ads][MAX][Interstitial] Load failed: {0}", error.ToString());
     ScheduleRetry(_maxInterstitialRetryAttempt, _maxInterstitialRetryTask,
                   &AdsManager::LoadMaxInterstitial);
@@ -162,14 +163,14 @@ void AdsManager::OnInterstitialLoadFailed(const platform::AdError& error) {
 
 void AdsManager::OnInterstitialDisplayed() {
     _maxInterstitialClickTracked = false;
-    TVKAdTracking::OnAdShowSuccess(Network, Kind, _maxInterstitialAndroid);
+    TVKAdTracking::OnAdShowSuccess(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
     HandleFullScreenOpened(AdsType::Interstitial);
     HandleFullScreenImpression(AdsType::Interstitial);
 }
 
 void AdsManager::OnInterstitialClicked() {
     if (!std::exchange(_maxInterstitialClickTracked, true)) {
-        TVKAdTracking::OnAdClick(Network, Kind, _maxInterstitialAndroid);
+        TVKAdTracking::OnAdClick(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
     }
 }
 
@@ -179,7 +180,7 @@ void AdsManager::OnInterstitialDisplayFailed(const platform::AdError& error) {
         return;
     }
     _maxInterstitialClickTracked = false;
-    TVKAdTracking::OnAdShowFailed(Network, Kind, _maxInterstitialAndroid);
+    TVKAdTracking::OnAdShowFailed(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
     Log::Warning("[Ads][MAX][Interstitial] Display failed: {0}", error.ToString());
     ads::RunThenAlways([&] { LoadMaxInterstitial(); },
                        [&] { FailActiveShow(AdsType::Interstitial); });
@@ -189,7 +190,7 @@ void AdsManager::OnInterstitialHidden() {
     _maxInterstitialClickTracked = false;
     const ShowPtr show = GetActiveContext(AdsType::Interstitial);
     const auto replace = [&] {
-        TVKAdTracking::OnAdHidden(Network, Kind, _maxInterstitialAndroid);
+        TVKAdTracking::OnAdHidden(InterstitialNetwork, InterstitialKind, _maxInterstitialAndroid);
         LoadMaxInterstitial();
     };
     ads::RunThenAlways(replace, [&] { HandleInterstitialClosed(show); });

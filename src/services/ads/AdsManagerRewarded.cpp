@@ -14,8 +14,8 @@ using tvk::TVKAdTracking;
 namespace {
 
 constexpr float RewardCallbackGraceSeconds = 2.0f;
-constexpr auto Network = tvk::AdPlatform::Applovin;
-constexpr auto Kind = tvk::AdType::videoReward;
+constexpr auto RewardedNetwork = tvk::AdPlatform::Applovin;
+constexpr auto RewardedKind = tvk::AdType::videoReward;
 
 } // namespace
 
@@ -27,7 +27,7 @@ bool AdsManager::ShowRewarded(std::string_view placement, Callback<> onRewardEar
         return true;
     }
     const std::string where = ads::NormalizePlacement(placement, ads::RewardedPlacement);
-    TrackingManager::Appsflyer_AdsLog(Kind, where, false);
+    TrackingManager::Appsflyer_AdsLog(RewardedKind, where, false);
 
     if (!_isFullScreenAdShowing) {
         if (IsAvailable(AdsType::Rewarded)) {
@@ -45,13 +45,13 @@ bool AdsManager::ShowRewarded(std::string_view placement, Callback<> onRewardEar
 bool AdsManager::TryShowMaxRewarded(const ShowPtr& show) {
     try {
         show->HasStartedAd = true;
-        TVKAdTracking::OnAdShow(Network, Kind, _maxRewardedAndroid);
+        TVKAdTracking::OnAdShow(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
         ads::Mediation().RewardedAds().Show(_maxRewardedAndroid, show->Placement);
         return true;
     } catch (const std::exception& error) {
         Log::Fault(typeid(AdsManager), error);
         show->HasStartedAd = false;
-        TVKAdTracking::OnAdShowFailed(Network, Kind, _maxRewardedAndroid);
+        TVKAdTracking::OnAdShowFailed(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
         LoadMaxRewarded();
         CompleteShowFailed(show);
         return false;
@@ -64,7 +64,7 @@ void AdsManager::LoadMaxRewarded() {
         return;
     }
     _maxRewardedIsLoading = true;
-    TVKAdTracking::LoadAd(Network, Kind, _maxRewardedAndroid);
+    TVKAdTracking::LoadAd(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
     ads::Mediation().RewardedAds().Load(_maxRewardedAndroid);
 }
 
@@ -73,32 +73,32 @@ void AdsManager::OnRewardedLoaded() {
     _maxRewardedClickTracked = false;
     _maxRewardedRetryAttempt = 0;
     _maxRewardedRetryTask.Stop();
-    TVKAdTracking::OnAdLoaded(Network, Kind, _maxRewardedAndroid);
+    TVKAdTracking::OnAdLoaded(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
 }
 
 void AdsManager::OnRewardedLoadFailed(const platform::AdError& error) {
     _maxRewardedIsLoading = false;
-    TVKAdTracking::OnAdLoadFailed(Network, Kind, _maxRewardedAndroid);
+    TVKAdTracking::OnAdLoadFailed(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
     Log::Warning("[Ads][MAX][Rewarded] Load failed: {0}", error.ToString());
     ScheduleRetry(_maxRewardedRetryAttempt, _maxRewardedRetryTask, &AdsManager::LoadMaxRewarded);
 }
 
 void AdsManager::OnRewardedDisplayed() {
     _maxRewardedClickTracked = false;
-    TVKAdTracking::OnAdShowSuccess(Network, Kind, _maxRewardedAndroid);
+    TVKAdTracking::OnAdShowSuccess(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
     HandleFullScreenOpened(AdsType::Rewarded);
     HandleFullScreenImpression(AdsType::Rewarded);
 }
 
 void AdsManager::OnRewardedClicked() {
     if (!std::exchange(_maxRewardedClickTracked, true)) {
-        TVKAdTracking::OnAdClick(Network, Kind, _maxRewardedAndroid);
+        TVKAdTracking::OnAdClick(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
     }
 }
 
 void AdsManager::OnRewardedDisplayFailed(const platform::AdError& error) {
     _maxRewardedClickTracked = false;
-    TVKAdTracking::OnAdShowFailed(Network, Kind, _maxRewardedAndroid);
+    TVKAdTracking::OnAdShowFailed(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
     Log::Warning("[Ads][MAX][Rewarded] Display failed: {0}", error.ToString());
     LoadMaxRewarded();
     FailActiveShow(AdsType::Rewarded);
@@ -106,7 +106,7 @@ void AdsManager::OnRewardedDisplayFailed(const platform::AdError& error) {
 
 void AdsManager::OnRewardedHidden() {
     _maxRewardedClickTracked = false;
-    TVKAdTracking::OnAdHidden(Network, Kind, _maxRewardedAndroid);
+    TVKAdTracking::OnAdHidden(RewardedNetwork, RewardedKind, _maxRewardedAndroid);
     LoadMaxRewarded();
     HandleRewardedClosed();
     ads::NotifyRatingOfClosedAd();

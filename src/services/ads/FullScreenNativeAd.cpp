@@ -12,8 +12,8 @@ using tvk::TVKAdTracking;
 
 namespace {
 
-constexpr auto Network = tvk::AdPlatform::GoogleMobileAds;
-constexpr auto Kind = tvk::AdType::native;
+constexpr auto NativeNetwork = tvk::AdPlatform::GoogleMobileAds;
+constexpr auto NativeKind = tvk::AdType::native;
 constexpr int LoadThrewCode = -1;
 
 } // namespace
@@ -105,7 +105,7 @@ void FullScreenNativeAd::RetryIfNeeded(int maxAttempts, float baseDelay, float m
 void FullScreenNativeAd::OnLoadingStarted() {
     if (!_disposed) {
         _loading = true;
-        TVKAdTracking::LoadAd(Network, Kind, _adUnitId);
+        TVKAdTracking::LoadAd(NativeNetwork, NativeKind, _adUnitId);
     }
 }
 
@@ -117,12 +117,12 @@ void FullScreenNativeAd::OnLoaded(int errorCode, const std::string& errorMessage
     if (errorCode == 0) {
         _retryAttempt = 0;
         _retryAt = NoRetry;
-        TVKAdTracking::OnAdLoaded(Network, Kind, _adUnitId);
+        TVKAdTracking::OnAdLoaded(NativeNetwork, NativeKind, _adUnitId);
         return;
     }
     ++_retryAttempt;
     _retryAt = RetryToBeScheduled;
-    TVKAdTracking::OnAdLoadFailed(Network, Kind, _adUnitId);
+    TVKAdTracking::OnAdLoadFailed(NativeNetwork, NativeKind, _adUnitId);
     Log::Warning("[Ads][Native] Load failed ({0}): {1}", errorCode, errorMessage);
 }
 
@@ -141,7 +141,7 @@ bool FullScreenNativeAd::Show(engine::Callback<> onImpression, Completion onComp
     _showing = true;
     _stateReadFailed = false;
     try {
-        TVKAdTracking::OnAdShow(Network, Kind, _adUnitId);
+        TVKAdTracking::OnAdShow(NativeNetwork, NativeKind, _adUnitId);
         _ad.ShowAd([this, request](const std::string& error) {
             _dispatch({this, [this, request, error] { Complete(request, error); }});
         });
@@ -159,7 +159,7 @@ void FullScreenNativeAd::OnPaid(const RequestPtr& request, const std::string& so
         return;
     }
     MarkShowSuccess(*request);
-    TVKAdTracking::OnAdRevenuePaid(Network, Kind, unit,
+    TVKAdTracking::OnAdRevenuePaid(NativeNetwork, NativeKind, unit,
                                    static_cast<double>(micros) / platform::AdValue::MicrosPerUnit);
     const tvk::TextSource level{this, [request] { return request->TargetLevel; }};
     tvk::AdmobNativeAdTrackingWithoutAdjust::LogImpression(
@@ -169,7 +169,7 @@ void FullScreenNativeAd::OnPaid(const RequestPtr& request, const std::string& so
 
 void FullScreenNativeAd::MarkShowSuccess(ShowRequest& request) {
     if (!std::exchange(request.ShowSuccessHandled, true)) {
-        TVKAdTracking::OnAdShowSuccess(Network, Kind, _adUnitId);
+        TVKAdTracking::OnAdShowSuccess(NativeNetwork, NativeKind, _adUnitId);
     }
 }
 
@@ -202,9 +202,9 @@ void FullScreenNativeAd::Complete(RequestPtr request, const std::string& error) 
     const auto report = [&] {
         if (error.empty()) {
             MarkShowSuccess(*request);
-            TVKAdTracking::OnAdHidden(Network, Kind, _adUnitId);
+            TVKAdTracking::OnAdHidden(NativeNetwork, NativeKind, _adUnitId);
         } else {
-            TVKAdTracking::OnAdShowFailed(Network, Kind, _adUnitId);
+            TVKAdTracking::OnAdShowFailed(NativeNetwork, NativeKind, _adUnitId);
             Log::Warning("[Ads][Native] Show failed: {}", error);
         }
     };

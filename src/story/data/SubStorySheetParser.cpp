@@ -33,7 +33,7 @@ struct Chapter {
     std::span<SubStoryRowData> rows;
 };
 
-using Chapters = std::vector<Chapter>;
+using SheetChapters = std::vector<Chapter>;
 
 int FindColumn(const SheetRow& header, std::string_view name) {
     const auto found = std::ranges::find_if(header, [&](const std::string& cell) {
@@ -84,7 +84,7 @@ SubStoryRowData ReadRow(const SheetRow& header, const SheetRow& cells, int sheet
     };
 }
 
-bool OpensChapter(const SubStoryRowData& row) {
+bool OpensSheetChapter(const SubStoryRowData& row) {
     return !IsBlank(row.ChapterId);
 }
 
@@ -105,24 +105,24 @@ Sheet ReadSheet(std::string_view csv, SheetKind kind) {
             sheet.rows.push_back(ReadRow(header, cells[index], index + 1));
         }
     }
-    if (std::ranges::none_of(sheet.rows, OpensChapter)) {
+    if (std::ranges::none_of(sheet.rows, OpensSheetChapter)) {
         throw SubStoryError("SubStory sheet has no Chapter_ID rows.");
     }
     return sheet;
 }
 
-const Chapter* FindChapter(const Chapters& chapters, std::string_view id) {
+const Chapter* FindChapter(const SheetChapters& chapters, std::string_view id) {
     const auto found = std::ranges::find_if(
         chapters, [&](const Chapter& chapter) { return EqualsIgnoreCase(chapter.id, id); });
     return found == chapters.end() ? nullptr : &*found;
 }
 
-Chapters GroupChapters(std::vector<SubStoryRowData>& rows) {
-    if (!OpensChapter(rows.front())) {
+SheetChapters GroupChapters(std::vector<SubStoryRowData>& rows) {
+    if (!OpensSheetChapter(rows.front())) {
         throw SubStoryError("Data row 1 appears before the first Chapter_ID.", rows.front(),
                             Column::ChapterId);
     }
-    Chapters chapters;
+    SheetChapters chapters;
     for (auto first = rows.begin(); first != rows.end();) {
         const std::string id(Trim(first->ChapterId));
         if (FindChapter(chapters, id)) {
@@ -130,7 +130,7 @@ Chapters GroupChapters(std::vector<SubStoryRowData>& rows) {
                                     "'. Set Chapter_ID only on the chapter's first row.",
                                 *first, Column::ChapterId);
         }
-        const auto next = std::find_if(first + 1, rows.end(), OpensChapter);
+        const auto next = std::find_if(first + 1, rows.end(), OpensSheetChapter);
         chapters.push_back({id, {first, next}});
         first = next;
     }
@@ -138,7 +138,7 @@ Chapters GroupChapters(std::vector<SubStoryRowData>& rows) {
 }
 
 // Also gives the rows their keys.
-StoryLocaleData BuildEnglish(const Chapters& chapters) {
+StoryLocaleData BuildEnglish(const SheetChapters& chapters) {
     StoryLocaleData locale;
     for (const Chapter& chapter : chapters) {
         int lineNumber = 0;
@@ -194,10 +194,10 @@ int TranslateChapter(const Chapter& english, const Chapter* translated, StoryLoc
     return missingCount;
 }
 
-void AddLanguage(const std::string& code, std::string_view csv, const Chapters& english,
+void AddLanguage(const std::string& code, std::string_view csv, const SheetChapters& english,
                  BuildResult& result) {
     Sheet sheet = ReadSheet(csv, SheetKind::Language);
-    const Chapters chapters = GroupChapters(sheet.rows);
+    const SheetChapters chapters = GroupChapters(sheet.rows);
     for (const Chapter& chapter : chapters) {
         if (!FindChapter(english, chapter.id)) {
             throw SubStoryError("chapter '" + chapter.id + "' does not exist in EN.",
@@ -224,7 +224,7 @@ BuildResult Build(std::string_view englishCsv,
                   const SubStorySheetParser::CsvByCode& localeCsvByCode) {
     BuildResult result;
     result.Data.Items = ReadSheet(englishCsv, SheetKind::Logic).rows;
-    const Chapters english = GroupChapters(*result.Data.Items);
+    const SheetChapters english = GroupChapters(*result.Data.Items);
     result.ChapterCount = static_cast<int>(english.size());
     result.Locales[StoryLanguageUtility::CodeEnglish] = BuildEnglish(english);
     for (const auto& [givenCode, csv] : localeCsvByCode) {

@@ -13,7 +13,7 @@ using namespace kit;
 
 constexpr float TrayHeight = 380.0f;
 constexpr float PortraitBottom = TrayHeight - 70.0f;
-constexpr float PortraitSpread = 220.0f;
+constexpr float DialogPortraitSpread = 220.0f;
 constexpr float BubbleBottom = PortraitBottom + 880.0f;
 constexpr float BubbleShift = 60.0f;
 
@@ -22,7 +22,7 @@ ItemMessage& AddBubble(Parent root, std::string name, float side) {
     auto& bubble =
         Bubble(root, std::move(name),
                Bottom(BubbleBottom, side * BubbleShift).Size(880, 200).Pivot(0.5f, 0.0f));
-    bubble.Owner().Find("Tail")->GetTransform().SetX(side * (PortraitSpread - BubbleShift));
+    bubble.Owner().Find("Tail")->GetTransform().SetX(side * (DialogPortraitSpread - BubbleShift));
     Text(bubble, "Text", "", style::Body.Sized(46).Left(), Size(780, 0))
         .SetKind(engine::TextKind::Basic);
     auto& message = bubble.Owner().Add<ItemMessage>();
@@ -39,10 +39,10 @@ void BuildStoryPopup(engine::Object& root) {
     // Large enough to cover the tallest screen in the picture's own proportions.
     popup.backgroundImage = Picture(root, "Place", "", Size(1418, 2520));
 
-    popup.leftPortrait =
-        Picture(root, "LeftPortrait", "", Bottom(PortraitBottom, -PortraitSpread).Size(640, 860));
-    popup.rightPortrait =
-        Picture(root, "RightPortrait", "", Bottom(PortraitBottom, PortraitSpread).Size(640, 860));
+    popup.leftPortrait = Picture(root, "LeftPortrait", "",
+                                 Bottom(PortraitBottom, -DialogPortraitSpread).Size(640, 860));
+    popup.rightPortrait = Picture(root, "RightPortrait", "",
+                                  Bottom(PortraitBottom, DialogPortraitSpread).Size(640, 860));
     popup.message_1 = AddBubble(root, "LeftBubble", -1.0f);
     popup.message_2 = AddBubble(root, "RightBubble", 1.0f);
 

@@ -25,7 +25,7 @@ constexpr double HighestPower = 11.5;
 constexpr std::array PowerLabels{"1", "1k", "1M", "1B"};
 constexpr int PowersPerLabel = 3;
 
-constexpr double Hour = 3600;
+constexpr double SecondsPerHour = 3600;
 constexpr double MostHourLabels = 15;
 
 constexpr std::string_view Ink = "#2d2347";
@@ -83,10 +83,10 @@ private:
             power += PowersPerLabel;
         }
         Box(Left, Bottom, Right - Left, 1, Ink);
-        const double step = std::ceil(_diary.Now() / Hour / MostHourLabels);
-        for (double hours = 0; hours * Hour <= _diary.Now(); hours += step) {
-            Box(X(hours * Hour), Bottom, 1, 5, Ink);
-            Label(X(hours * Hour), Bottom + 20, fmt::format("{} h", hours), "middle");
+        const double step = std::ceil(_diary.Now() / SecondsPerHour / MostHourLabels);
+        for (double hours = 0; hours * SecondsPerHour <= _diary.Now(); hours += step) {
+            Box(X(hours * SecondsPerHour), Bottom, 1, 5, Ink);
+            Label(X(hours * SecondsPerHour), Bottom + 20, fmt::format("{} h", hours), "middle");
         }
     }
 

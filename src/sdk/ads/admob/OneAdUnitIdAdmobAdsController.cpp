@@ -10,31 +10,31 @@ namespace {
 
 using engine::Callback;
 using engine::Log;
-using Controller = OneAdUnitIdAdmobAdsController;
+using OneUnit = OneAdUnitIdAdmobAdsController;
 
 constexpr double RetryBaseSeconds = 5.0;
 
 } // namespace
 
-void Controller::SetRewardAdUnitIds(const std::vector<std::string>& adUnitIds) {
+void OneUnit::SetRewardAdUnitIds(const std::vector<std::string>& adUnitIds) {
     SetFirstId(AdmobFormat::Reward, adUnitIds);
 }
 
-void Controller::SetInterstitialAdUnitIds(const std::vector<std::string>& adUnitIds) {
+void OneUnit::SetInterstitialAdUnitIds(const std::vector<std::string>& adUnitIds) {
     SetFirstId(AdmobFormat::Interstitial, adUnitIds);
 }
 
-void Controller::SetFirstId(const AdmobFormat& format, std::vector<std::string> adUnitIds) {
+void OneUnit::SetFirstId(const AdmobFormat& format, std::vector<std::string> adUnitIds) {
     adUnitIds.resize(1);
     SetIds(format, std::move(adUnitIds));
 }
 
-int Controller::GetRetryDelay(int retryCount) {
+int OneUnit::GetRetryDelay(int retryCount) {
     const double delay = std::ldexp(RetryBaseSeconds, retryCount);
     return static_cast<int>(std::min<double>(delay, LongestRetrySeconds));
 }
 
-void Controller::Load(const AdmobFormat& format) {
+void OneUnit::Load(const AdmobFormat& format) {
     if (Ids(format).empty()) {
         format.countNoAdUnitId();
         return;
@@ -49,8 +49,8 @@ void Controller::Load(const AdmobFormat& format) {
     }
 }
 
-void Controller::OnLoadEnded(AdUnit& unit, std::shared_ptr<Ad> ad,
-                             const std::optional<platform::AdError>& error) {
+void OneUnit::OnLoadEnded(AdUnit& unit, std::shared_ptr<Ad> ad,
+                          const std::optional<platform::AdError>& error) {
     if (error) {
         OnLoadFailed(unit, error->message);
     } else if (!ad) {
@@ -64,7 +64,7 @@ void Controller::OnLoadEnded(AdUnit& unit, std::shared_ptr<Ad> ad,
     }
 }
 
-void Controller::OnLoadFailed(AdUnit& unit, const std::string& message) {
+void OneUnit::OnLoadFailed(AdUnit& unit, const std::string& message) {
     const AdmobFormat& format = unit.format;
     const int retry = ++_retryAttempts[format.adType];
     const int delay = GetRetryDelay(retry);
@@ -74,17 +74,17 @@ void Controller::OnLoadFailed(AdUnit& unit, const std::string& message) {
     format.Report(TVKAdTracking::OnAdLoadFailed, unit.Id());
 }
 
-void Controller::ShowVideoAds(Callback<> onUserEarnedReward, Callback<> onAdClosed,
-                              Callback<> onShowFail) {
+void OneUnit::ShowVideoAds(Callback<> onUserEarnedReward, Callback<> onAdClosed,
+                           Callback<> onShowFail) {
     Show(AdmobFormat::Reward, {onUserEarnedReward, onAdClosed, onShowFail});
 }
 
 // The reward of the video before may yet arrive.
-void Controller::ShowInterstitial(Callback<> onAdClosed, Callback<> onShowFail) {
+void OneUnit::ShowInterstitial(Callback<> onAdClosed, Callback<> onShowFail) {
     Show(AdmobFormat::Interstitial, {_callbacks.onUserEarnedReward, onAdClosed, onShowFail});
 }
 
-void Controller::Show(const AdmobFormat& format, ShowCallbacks callbacks) {
+void OneUnit::Show(const AdmobFormat& format, ShowCallbacks callbacks) {
     if (!IsAnyReady(format)) {
         format.countNotReady();
         callbacks.onShowFail();
@@ -97,14 +97,14 @@ void Controller::Show(const AdmobFormat& format, ShowCallbacks callbacks) {
     }
 }
 
-void Controller::OnClosed(AdUnit& unit, const Ad& /*ad*/) {
+void OneUnit::OnClosed(AdUnit& unit, const Ad& /*ad*/) {
     Load(unit.format);
     unit.format.Report(TVKAdTracking::OnAdHidden, unit.Id());
     _callbacks.onAdClosed();
 }
 
 // The ad that failed is replaced when the app next asks for a load.
-void Controller::OnDisplayFailed(AdUnit& /*unit*/) {
+void OneUnit::OnDisplayFailed(AdUnit& /*unit*/) {
     _callbacks.onShowFail();
 }
 

@@ -19,7 +19,7 @@ using platform::AdValue;
 const AdmobFormat& Format = AdmobFormat::Interstitial;
 
 // Made at first use, so that it goes before whatever its destructor needs.
-std::unique_ptr<AdmobInterstitialAppOpen>& SharedInstance() {
+std::unique_ptr<AdmobInterstitialAppOpen>& SharedInterstitial() {
     static std::unique_ptr<AdmobInterstitialAppOpen> instance;
     return instance;
 }
@@ -29,7 +29,8 @@ std::unique_ptr<AdmobInterstitialAppOpen>& SharedInstance() {
 AdmobInterstitialAppOpen::AdmobInterstitialAppOpen(const std::string& adUnitId)
     : AdmobInterstitialAppOpen(Ids{adUnitId}) {}
 
-AdmobInterstitialAppOpen::AdmobInterstitialAppOpen(const Ids& adUnitIds) : AppOpenWrapper("app_open_is_inter") {
+AdmobInterstitialAppOpen::AdmobInterstitialAppOpen(const Ids& adUnitIds)
+    : AppOpenWrapper("app_open_is_inter") {
     AppendNormalizedIds(adUnitIds, _adUnitIds);
     if (!_adUnitIds.empty()) {
         Log::Info("{0} Waterfall order ({1}): {2}", LogTag, _adUnitIds.size(),
@@ -45,15 +46,15 @@ AdmobInterstitialAppOpen::~AdmobInterstitialAppOpen() {
 }
 
 void AdmobInterstitialAppOpen::Init(const Ids& adUnitIds) {
-    if (SharedInstance()) {
+    if (SharedInterstitial()) {
         Log::Error("InterstitialFirstLaunch is existed!");
         return;
     }
-    SharedInstance() = std::make_unique<AdmobInterstitialAppOpen>(adUnitIds);
+    SharedInterstitial() = std::make_unique<AdmobInterstitialAppOpen>(adUnitIds);
 }
 
 AdmobInterstitialAppOpen* AdmobInterstitialAppOpen::Instance() {
-    return SharedInstance().get();
+    return SharedInterstitial().get();
 }
 
 void AdmobInterstitialAppOpen::AppendNormalizedIds(const Ids& source, Ids& target) {
@@ -64,7 +65,8 @@ void AdmobInterstitialAppOpen::AppendNormalizedIds(const Ids& source, Ids& targe
 
 void AdmobInterstitialAppOpen::LoadAd() {
     if (_adUnitIds.empty()) {
-        Log::Error("{} no ad unit ids. Configure InterOpen* in TVK or legacy InterAppOpen.", LogTag);
+        Log::Error("{} no ad unit ids. Configure InterOpen* in TVK or legacy InterAppOpen.",
+                   LogTag);
         return;
     }
     Log::Info("{} LoadAd start waterfall=[{}]", LogTag, Join(_adUnitIds, ", "));
@@ -92,7 +94,7 @@ void AdmobInterstitialAppOpen::TryLoadAdForUnit(const std::string& adUnitId) {
 }
 
 void AdmobInterstitialAppOpen::OnLoadEnded(const std::string& adUnitId, std::shared_ptr<Ad> ad,
-                            const std::optional<AdError>& error) {
+                                           const std::optional<AdError>& error) {
     if (error || !ad) {
         Log::Warning("{} Load failed id={} msg={}", LogTag, adUnitId,
                      error ? error->message : "no ad");
@@ -204,7 +206,8 @@ void AdmobInterstitialAppOpen::RegisterEvents(const std::string& adUnitId, Ad& a
     ad.onDisplayFailed.Add({this, onDisplayFailed});
 }
 
-void AdmobInterstitialAppOpen::OnPaid(const std::string& adUnitId, const std::optional<AdValue>& value) const {
+void AdmobInterstitialAppOpen::OnPaid(const std::string& adUnitId,
+                                      const std::optional<AdValue>& value) const {
     if (value) {
         TVKAdTracking::OnAdRevenuePaid(AdPlatform::GoogleMobileAds, Format.adType, adUnitId,
                                        AdmobMediationTracking::GetAdmobRevenue(*value));

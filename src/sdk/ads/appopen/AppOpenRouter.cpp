@@ -11,7 +11,7 @@ namespace {
 using engine::Callback;
 using engine::Log;
 
-constexpr AdPlatform Network = AdPlatform::GoogleMobileAds;
+constexpr AdPlatform RouterNetwork = AdPlatform::GoogleMobileAds;
 
 } // namespace
 
@@ -161,7 +161,7 @@ void AppOpenRouter::OnAdFullScreenContentFailed(AdType adType, Unit adUnitId,
                                                 const platform::AdError& /*error*/) {
     _isClosed = true;
     if (adType == AdType::appOpenAd) {
-        TVKAdTracking::OnAdShowFailed(Network, adType, adUnitId);
+        TVKAdTracking::OnAdShowFailed(RouterNetwork, adType, adUnitId);
         EndAppOpenShow();
     }
 }
@@ -170,19 +170,19 @@ void AppOpenRouter::OnAdFullScreenContentClosed(AdType adType, Unit adUnitId) {
     Log::Info("OnAdFullScreenContentClosed");
     _isClosed = true;
     if (adType == AdType::appOpenAd) {
-        TVKAdTracking::OnAdHidden(Network, adType, adUnitId);
+        TVKAdTracking::OnAdHidden(RouterNetwork, adType, adUnitId);
         EndAppOpenShow();
     }
 }
 
 void AppOpenRouter::OnAdFullScreenContentOpened(AdType adType, Unit adUnitId) {
     if (adType == AdType::appOpenAd) {
-        TVKAdTracking::OnAdShowSuccess(Network, adType, adUnitId);
+        TVKAdTracking::OnAdShowSuccess(RouterNetwork, adType, adUnitId);
     }
 }
 
 void AppOpenRouter::OnAdClicked(AdType adType, Unit adUnitId) {
-    TVKAdTracking::OnAdClick(Network, adType, adUnitId);
+    TVKAdTracking::OnAdClick(RouterNetwork, adType, adUnitId);
 }
 
 void AppOpenRouter::OnAdPaid(AdType adType, Unit adUnitId,
@@ -195,7 +195,7 @@ void AppOpenRouter::OnAdPaid(AdType adType, Unit adUnitId,
                                   .getSubGroup = {this, &AppOpenRouter::GetSubGroup},
                                   .getUserType = {this, &AppOpenRouter::GetUserType}};
     if (adType == AdType::appOpenAd) {
-        TVKAdTracking::OnAdRevenuePaid(Network, adType, adUnitId,
+        TVKAdTracking::OnAdRevenuePaid(RouterNetwork, adType, adUnitId,
                                        AdmobMediationTracking::GetAdmobRevenue(*adValue));
         AdmobMediationTracking::LogImpression(_admobAppOpen->GetAppOpenAd(), adValue, adUnitId,
                                               sources);

@@ -17,7 +17,7 @@
 using engine::BigInteger;
 using engine::DateTime;
 using engine::WallClock;
-namespace Keys = LocalizationKeys::Common;
+namespace Keys = LocalizationKeys;
 
 namespace {
 
@@ -119,7 +119,7 @@ void ShopRow::Redraw() {
     textPriceBuy->Owner().SetActive(isForSale);
     textDependency->Owner().SetActive(!isForSale);
     if (IsMaxed()) {
-        GameLocalization::SetText(textDependency, Keys::StateLevelMaxed);
+        GameLocalization::SetText(textDependency, Keys::Common::StateLevelMaxed);
     } else if (!isForSale) {
         DrawLockReason();
     }
@@ -180,19 +180,22 @@ void ShopRow::SetFrame() {
 }
 
 void ShopRow::DrawLevel(int levelsOwned) {
-    GameLocalization::SetText(textLevel, Keys::FormatLevel, levelsOwned);
+    GameLocalization::SetText(textLevel, Keys::Common::FormatLevel, levelsOwned);
     DrawIcons(levelsOwned);
 }
 
 void ShopRow::DrawBuyFrame() {
     DrawLevel(LevelsOwned());
     if (LevelsOwned() == 0) {
-        GameLocalization::SetText(textLevel, Keys::StateNotOwned);
+        GameLocalization::SetText(textLevel, Keys::Common::StateNotOwned);
     }
     const ShopOffer offer = CurrentOffer();
-    GameLocalization::SetText(textTapRate, Keys::FormatClickIncome, AsPercent(offer.tapRate));
-    GameLocalization::SetText(textPassRate, Keys::FormatPassiveIncome, AsPercent(offer.passRate));
-    GameLocalization::SetText(textUpgradeLevel, Keys::FormatLevelIncreaseShort, offer.levelCount);
+    GameLocalization::SetText(textTapRate, Keys::Common::FormatClickIncome,
+                              AsPercent(offer.tapRate));
+    GameLocalization::SetText(textPassRate, Keys::Common::FormatPassiveIncome,
+                              AsPercent(offer.passRate));
+    GameLocalization::SetText(textUpgradeLevel, Keys::Common::FormatLevelIncreaseShort,
+                              offer.levelCount);
     textUpgradeLevel->Owner().SetActive(IsMaxUpgradeOn() && IsForSale() &&
                                         offer.IsCoveredBy(StaticVariables::Coin()));
 
@@ -206,7 +209,7 @@ void ShopRow::DrawBuyFrame() {
 
 void ShopRow::DrawTimerFrame() {
     DrawLevel(std::max(LevelsOwned() - 1, 0));
-    GameLocalization::SetText(textLevelUpgrade, Keys::FormatLevel, LevelsOwned());
+    GameLocalization::SetText(textLevelUpgrade, Keys::Common::FormatLevel, LevelsOwned());
 
     const auto secondsLeft = static_cast<float>((Deadline() - WallClock::Now()).TotalSeconds());
     const float remaining = std::max(secondsLeft, ShortestCountdownSeconds);

@@ -9,7 +9,7 @@
 #include "ui/screens/shops/ProgressItem.h"
 
 using namespace kit;
-namespace Keys = LocalizationKeys::Common;
+namespace Keys = LocalizationKeys;
 
 namespace {
 
@@ -115,9 +115,9 @@ engine::Image& AddTimerFrame(ShopRow& row) {
     row.iconItemUpgrade = Picture(tile, "IconItem", "", Fill(10));
     Pulse(*row.iconItemUpgrade);
 
-    row.btnSkipUpgrade = AdButton(frame, "ButtonSkip", Keys::ActionSkip, ButtonPlace());
+    row.btnSkipUpgrade = AdButton(frame, "ButtonSkip", Keys::Common::ActionSkip, ButtonPlace());
     row.btnSkipUpgradeTicket =
-        Hidden(TicketButton(frame, "UseTicket", Keys::ActionSkip, ButtonPlace()));
+        Hidden(TicketButton(frame, "UseTicket", Keys::Common::ActionSkip, ButtonPlace()));
     row.btnSkipUpgrade->onClick.Add({&row, &ShopRow::_OnButtonSkip});
     row.btnSkipUpgradeTicket->onClick.Add({&row, &ShopRow::_OnButtonSkipTicket});
     return tile;
