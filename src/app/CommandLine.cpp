@@ -45,7 +45,7 @@ void AddWindowOptions(CLI::App& commandLine, ApplicationOptions& options) {
 }
 
 int RunInWindow(int argc, char** argv, const std::string& name, const std::string& title,
-                const Program& program) {
+                const Program& program, std::string_view dataSubfolder) {
     ApplicationOptions options;
     CLI::App commandLine(title, name);
     AddWindowOptions(commandLine, options);
@@ -54,6 +54,8 @@ int RunInWindow(int argc, char** argv, const std::string& name, const std::strin
     try {
         if (options.dataFolder.empty()) {
             options.dataFolder = Files::DefaultDataFolder(name);
+        } else if (!dataSubfolder.empty()) {
+            options.dataFolder /= dataSubfolder;
         }
         Application application(options);
         Window window(application, title);

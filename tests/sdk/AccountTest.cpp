@@ -45,6 +45,7 @@ TEST_F(Account, MailIsListedUsedOnceAndDeleted) {
     LogIn();
     TVKMailBox::UseMail("gift", Note("used"), NoteError());
     TVKMailBox::UseMail("gift", Note("used"), NoteError());
+    TVKMailBox::ReadMail("gift", nullptr, NoteError());
     TVKMailBox::SubmitInput("survey", "rock & roll", Note("answered"), NoteError());
     TVKMailBox::DeleteMails({"welcome", "news"}, Note("deleted"), NoteError());
     std::vector<MailBoxItem> mails;
@@ -57,6 +58,7 @@ TEST_F(Account, MailIsListedUsedOnceAndDeleted) {
     EXPECT_THAT(Sent("mailInput", "?inputValue"), ElementsAre("rock & roll"));
     ASSERT_EQ(mails.size(), 2u);
     EXPECT_TRUE(mails[0].used);
+    EXPECT_TRUE(mails[0].read);
     EXPECT_EQ(numbers.value().Reward, 1);
 
     Reply("mails", "");
@@ -98,6 +100,42 @@ TEST_F(Account, ScoresPlaceThePlayerOnTheLeaderboards) {
     EXPECT_EQ(seasons.at(0).rewards.at(1).toTop, 10);
     EXPECT_TRUE(players.at(0).isSelf);
     EXPECT_THAT(Sent("rankingEvents", "?ratingPoint"), ElementsAre("20.5"));
+}
+
+TEST_F(Account, AFinishedSeasonIsListedUntilItIsClaimed) {
+    LogIn();
+    std::vector<TVKLeaderboadSeason::EventFinishedData> finished;
+    std::vector<TVKLeaderboadSeason::EventRankingFinishedData> past;
+    LeaderboardInfo friends;
+    TVKLeaderboadSeason::GetFinishEvents(Keep(finished), NoteError());
+    TVKLeaderboadSeason::GetRankingFinishEvents(Keep(past), 5, 1, NoteError());
+    TVKLeaderboard::GetLeaderBoardFriend({"f1"}, Keep(friends), NoteError());
+    Settle();
+    EXPECT_LT(past.at(0).startTime, past.at(0).endTime);
+    EXPECT_EQ(friends.leaderboard.size(), 1u);
+
+    TVKLeaderboadSeason::ClaimReward(finished.at(0).id, Note("claimed"), NoteError());
+    TVKLeaderboadSeason::GetFinishEvents(Keep(finished), NoteError());
+    Settle();
+    EXPECT_TRUE(finished.empty());
+    EXPECT_THAT(heard, ElementsAre("claimed"));
+}
+
+TEST_F(Account, ListsAndEntriesThatAreNullReadAsEmpty) {
+    LogIn();
+    std::vector<TVKLeaderboadSeason::EventData> seasons(1);
+    std::vector<EventFinishedData> finished;
+    Reply("seasons", "null");
+    Reply("finishedEvents",
+          R"([{"id": "a", "topPlayerRawDatas": null}, {"id": "b", "topPlayerRawDatas": [null]}])");
+    TVKLeaderboadSeason::GetActiveEventsData(Keep(seasons), NoteError());
+    TVKEventProgress::GetFinishEvents(Keep(finished), NoteError());
+    Settle();
+
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_TRUE(seasons.empty());
+    EXPECT_TRUE(finished.at(0).topPlayerDatas.empty());
+    EXPECT_EQ(finished.at(1).topPlayerDatas.at(0).userId, "");
 }
 
 TEST_F(Account, EachServiceWordsABadReplyInItsOwnWay) {
@@ -180,12 +218,18 @@ TEST_F(Account, NotificationsGiftCodesAndTheMailingListWorkOverHttp) {
     }
     TVKSendy::Subscribe("mia+?@example.org", "", std::nullopt, Note("subscribed"), NoteError());
     Settle();
+    TVKSendy::UnSubscribe("mia+?@example.org", nullptr, NoteError());
+    std::optional<SendySubscribedStatus> status;
+    const auto keepStatus = [&status](SendySubscribedStatus answer) { status = answer; };
+    TVKSendy::CheckSubscribeStatus("mia+?@example.org",
+                                   engine::Callback<SendySubscribedStatus>::Unowned(keepStatus));
     Reply("giftCode", "");
     ValidatorGiftCode::RedeemGiftCode("X", NoteText(), NoteText());
     Settle();
 
     EXPECT_EQ(first.value().customData.at("tickets"), "1");
     EXPECT_FALSE(second);
+    EXPECT_EQ(status, SendySubscribedStatus::Unsubscribed);
     EXPECT_THAT(heard, ElementsAre("giftCode is blank!!", "ticket:5", "This giftcode out of quota",
                                    "subscribed", "Server error!"));
     EXPECT_THAT(Sent("subscribe", "path"), ElementsAre("/api/sendy/subscribe/mia+?@example.org"));

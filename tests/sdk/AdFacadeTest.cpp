@@ -86,6 +86,25 @@ TEST_F(AdFacade, EachSourceThatFailsSaysSoBeforeTheNextShows) {
     ShowVideo();
     EXPECT_THAT(heard, ElementsAre("failed", "failed", "closed"));
     EXPECT_EQ(TakeErrors("ShowVideoAds Exception: broken mediation"), 1);
+    StepSeconds(PassSeconds);
+    EXPECT_THAT(Counters("TVK_Ad_Issue"),
+                ElementsAre("inhouse_reward_video_ex", "out_reward_video_show_ex"));
+}
+
+TEST_F(AdFacade, ABannerIsHandedOverOnceAndReported) {
+    Start();
+    const auto note = AdInhouseController::OpenCallback::Unowned(
+        [this](const auto& creative) { heard.push_back(creative ? creative->fileName : "none"); });
+    inhouse->OnShowSquareAd(note);
+    inhouse->LoadBannerAd();
+    ASSERT_TRUE(StepUntil([this] { return inhouse->IsBannerAdsReady(); }));
+    inhouse->OnShowBannderAd(note);
+    inhouse->OnShowBannderAd(note);
+    StepFrames(3);
+
+    EXPECT_THAT(heard, ElementsAre("none", "comet-banner.png", "none"));
+    EXPECT_THAT(Sent("adAction", "body"),
+                ElementsAre(R"({"campId":"comet-cakes","act":1,"type":2})"));
 }
 
 TEST_F(AdFacade, TheLastMediationThatThrowsFailsOnce) {

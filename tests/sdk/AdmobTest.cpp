@@ -1,9 +1,12 @@
 #include "SdkTest.h"
 
+#include "desktop/ads/SimulatedAd.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/values/Text.h"
 #include "sdk/ads/admob/AdmobAdsRouter.h"
 #include "sdk/ads/admob/AdmobAdsRouterSettingsHelper.h"
 #include "sdk/ads/admob/AdmobStartUp.h"
+#include "sdk/ads/appopen/TVKAdmobAppOpenCounterLog.h"
 #include "sdk/samples/SampleAppOpenRouterController.h"
 
 using namespace tvk;
@@ -183,13 +186,9 @@ TEST_F(Router, OneUnitRetriesForEver) {
     EXPECT_THAT(SecondsBetweenLoads("all", 195), ElementsAre(10, 20, 40, 60, 60));
 }
 
-TEST_F(Router, ALoadWithNeitherAdNorErrorHasFailed) {
+TEST_F(Admob, TheWaterfallTakesALoadWithNeitherAdNorErrorAsFailed) {
     platform::Service<platform::AdMob>::Install<SilentLibrary>();
-    StartWithOneUnit();
-    AddRouter();
-    StepSeconds(11);
-    EXPECT_TRUE(HasLogged("Reward LOAD FAIL id=all retry=2 nextRetryIn=20s"));
-
+    Start({});
     AdmobInterstitialAppOpen waterfall("open");
     waterfall.LoadAd();
     EXPECT_FALSE(waterfall.IsReady());
@@ -205,17 +204,6 @@ TEST_F(Router, ALoadThatTimedOutMayStillSucceed) {
     EXPECT_TRUE(HasLogged("[AdMob|One] Reward LOAD TIMEOUT id=all attempt=1 timeout=2s"));
     StepSeconds(3);
     EXPECT_TRUE(router.IsVideoRewardAdsReady());
-}
-
-TEST_F(Router, OneUnitDoesNotReloadAfterADisplayFailure) {
-    Settings::Set("admob.interstitial.display", R"("fail")");
-    StartWithOneUnit();
-    auto& router = AddRouter();
-    StepSeconds(1);
-    router.ShowInterstitial(Note("closed"), Note("failed"));
-    StepSeconds(2);
-    EXPECT_THAT(heard, ElementsAre("failed"));
-    EXPECT_EQ(Units("interstitial.load").size(), 1u);
 }
 
 TEST_F(Router, TuningIsCachedAndOnlyItsOptionalFieldsOutliveTheNext) {
@@ -247,6 +235,224 @@ TEST_F(Router, TheLoadDisableWindowHoldsLoadsBackUntilItEnds) {
     StepSeconds(2);
     router.LoadRewardedVideo();
     EXPECT_THAT(Units("rewarded.load"), ElementsAre("all"));
+}
+
+// One format under one controller. Only the unit "X" is of that format.
+struct Pairing {
+    bool hasSeveralUnits;
+    bool isRewarded;
+};
+
+void PrintTo(const Pairing& pairing, std::ostream* out) {
+    *out << (pairing.hasSeveralUnits ? "several " : "one ")
+         << (pairing.isRewarded ? "rewarded" : "interstitial");
+}
+
+class EachController : public Router, public testing::WithParamInterface<Pairing> {
+protected:
+    void Boot(const std::string& admobConfig = "{}") {
+        const auto [isSeveral, isRewarded] = GetParam();
+        std::vector<Unit> units = {{"RewardAll", isRewarded ? "X" : "other", Reward},
+                                   {"InterstitialBackfill", isRewarded ? "other" : "X", Inter}};
+        if (isSeveral) {
+            units.push_back(isRewarded ? Unit{"InterHigh", "high", Inter}
+                                       : Unit{"RewardHigh", "high", Reward});
+        }
+        Start(units);
+        LogIn();
+        Configure(admobConfig);
+        router = AddRouter();
+        StepSeconds(1);
+    }
+
+    static bool IsSeveral() { return GetParam().hasSeveralUnits; }
+
+    // "$" is the format's word in the log, "%" its short word and "@" its name at the stand-in.
+    static std::string Worded(std::string text) {
+        const bool isRewarded = GetParam().isRewarded;
+        text = engine::Replace(text, "$", isRewarded ? "Reward" : "Interstitial");
+        text = engine::Replace(text, "%", isRewarded ? "Reward" : "Inter");
+        return engine::Replace(text, "@", isRewarded ? "rewarded" : "interstitial");
+    }
+
+    void ExpectLines(const std::vector<std::string>& lines) const {
+        for (const std::string& line : lines) {
+            const std::string whole =
+                (IsSeveral() ? "[AdMob|Multi] " : "[AdMob|One] ") + Worded(line);
+            EXPECT_TRUE(HasLogged(whole)) << whole;
+        }
+    }
+
+    static std::size_t Count(const std::string& call) { return Units(Worded(call)).size(); }
+
+    void Load() {
+        GetParam().isRewarded ? router->LoadRewardedVideo() : router->LoadInterstitial();
+    }
+
+    void Show() {
+        if (GetParam().isRewarded) {
+            router->ShowVideoAds(nullptr, Note("closed"), Note("failed"));
+        } else {
+            router->ShowInterstitial(Note("closed"), Note("failed"));
+        }
+    }
+
+    engine::Ref<TvkAdmobAdsRouter> router;
+};
+
+INSTANTIATE_TEST_SUITE_P(AndFormat, EachController,
+                         testing::Values(Pairing{false, false}, Pairing{false, true},
+                                         Pairing{true, false}, Pairing{true, true}));
+
+TEST_P(EachController, LogsAndReportsTheLifeOfAnAd) {
+    Boot(R"({"delayLoadAfterHiddenSeconds": 5})");
+    Show();
+    StepSeconds(1);
+    engine::Scenes::FindAll<desktop::SimulatedAd>().at(0)->onClicked();
+    EXPECT_TRUE(router->IsRewardOrInterClicked());
+    StepSeconds(4);
+    EXPECT_EQ(Count("@.load"), IsSeveral() ? 1u : 2u);
+    StepSeconds(2 * PassSeconds);
+
+    ExpectLines({"$ LOAD START id=X attempt=2", "$ LOAD SUCCESS id=X", "$ SHOW id=X",
+                 "$ REVENUE_PAID id=X valueMicros=12500 revenue=0.0125"});
+    std::vector<std::string> reports;
+    for (const auto& event : desktop::Journal::Events("backend", "ads_tracking")) {
+        if (event.Param("adUnitId") == "X") {
+            EXPECT_EQ(event.Param("adType"),
+                      GetParam().isRewarded ? "videoReward" : "interstitial");
+            reports.push_back(event.Param("type"));
+        }
+    }
+    EXPECT_THAT(reports, testing::UnorderedElementsAre("load", "load_success", "show",
+                                                       "show_success", "revenue_paid", "click",
+                                                       "hidden", "load", "load_success"));
+}
+
+TEST_P(EachController, LogsLoadsThatFailOrTimeOut) {
+    Settings::Set("admob.units.X", R"(["stall", "fail", "fail"])");
+    Boot(Worded(R"({"timeoutLoad%Seconds": 2, "retryMax%": 2, "retryDelay": 3})"));
+    StepSeconds(2);
+    Load();
+    StepSeconds(1);
+    Load();
+    StepSeconds(2 * PassSeconds);
+
+    ExpectLines({"$ LOAD TIMEOUT id=X attempt=1 timeout=2s"});
+    if (IsSeveral()) {
+        ExpectLines({GetParam().isRewarded ? "LoadRewardedVideo count=1 ids=[X]"
+                                           : "LoadInterstitial count=1 ids=[X]",
+                     "$ LOAD FAIL id=X msg=Simulated failure",
+                     "$ LOAD retry scheduled id=X delay=3s",
+                     "$ SKIP immediate load (retry queued) id=X",
+                     "$ LOAD give up (retryMax%) id=X loadFailCount=2"});
+    } else {
+        ExpectLines({"$ LOAD FAIL id=X retry=2 nextRetryIn=20s msg=Simulated failure"});
+    }
+    EXPECT_THAT(Counters("AdmobAdsRouter_Issue"), ElementsAre(Worded("Load_%_Timeout|X")));
+}
+
+TEST_P(EachController, TakesALoadWithNeitherAdNorErrorAsFailed) {
+    platform::Service<platform::AdMob>::Install<SilentLibrary>();
+    Boot();
+    StepSeconds(10);
+    if (IsSeveral()) {
+        ExpectLines({"$ LOAD callback success path but ad=null id=X"});
+    } else {
+        ExpectLines({"$ LOAD OK callback but ad=null id=X"});
+    }
+    ExpectLines({"$ LOAD START id=X attempt=2"});
+}
+
+TEST_P(EachController, CountsShowsThatFailAndOnlySeveralUnitsReloadAfterOne) {
+    Settings::Set(Worded("admob.@.show"), R"(["fail"])");
+    Settings::Set(Worded("admob.@.display"), R"(["fail"])");
+    Boot();
+    Show();
+    EXPECT_EQ(TakeErrors("Simulated failure"), 1);
+    Show();
+    Load();
+    StepSeconds(1);
+    Show();
+    StepSeconds(PassSeconds);
+
+    EXPECT_THAT(heard, ElementsAre("failed", "failed", "failed"));
+    EXPECT_EQ(Count("@.load"), IsSeveral() ? 3u : 2u);
+    EXPECT_THAT(Counters("AdmobAdsRouter_Issue"),
+                ElementsAre(Worded("Show_%_Exception|X"), Worded("Show_%_NotReady"),
+                            Worded("Display_Failed_%|X")));
+}
+
+TEST_P(EachController, SwitchedOffSeveralUnitsStillShowAndOneStillLoads) {
+    Boot();
+    Configure(R"({"enableShowRewardInter": false})");
+    Show();
+    StepSeconds(4);
+    Load();
+    EXPECT_THAT(heard, ElementsAre(IsSeveral() ? "closed" : "failed"));
+    EXPECT_EQ(Count("@.load"), IsSeveral() ? 1u : 2u);
+}
+
+TEST_P(EachController, KeepsTheAdOnScreenThroughALoadAndDestroysEachAdOnce) {
+    Boot();
+    Show();
+    Load();
+    StepSeconds(1);
+    EXPECT_EQ(Count("@.load"), 2u);
+    EXPECT_EQ(Count("@.destroy"), 0u);
+    StepSeconds(4);
+    EXPECT_THAT(heard, ElementsAre("closed"));
+    EXPECT_EQ(Count("@.destroy"), 1u);
+
+    Show();
+    router->Owner().Destroy();
+    StepSeconds(5);
+    EXPECT_EQ(Count("@.destroy"), 2u);
+}
+
+TEST_F(Admob, TheWaterfallShowsItsFirstReadyUnitAndKeepsTheRest) {
+    Settings::Set("admob.units.A", R"("fail")");
+    Start({});
+    AdmobInterstitialAppOpen waterfall(std::vector<std::string>{"A", "", "B", "A", "C"});
+    waterfall.ShowAd(Note("nothing"));
+    waterfall.LoadAd();
+    StepSeconds(1);
+    waterfall.ShowAd(Note("finished"));
+    waterfall.LoadAd();
+    StepSeconds(1);
+    EXPECT_THAT(Units("interstitial.destroy"), ElementsAre());
+    StepSeconds(3);
+    waterfall.DestroyAd();
+
+    EXPECT_THAT(heard, ElementsAre("nothing", "finished"));
+    EXPECT_THAT(Units("interstitial.destroy"), ElementsAre("B", "B", "C"));
+    for (const std::string line :
+         {"Waterfall order (3): A → B → C",
+          "Show skipped (no ready ad). waterfall=[A, B, C] loadedKeys=[]",
+          "LoadAd start waterfall=[A, B, C]", "Load request id=A",
+          "Load failed id=A msg=Simulated failure", "Load success id=B",
+          "Show id=B (first ready in waterfall order)", "Load replace stale instance id=B",
+          "Load skip (already ready) id=C", "Destroy id=C"}) {
+        EXPECT_TRUE(HasLogged("[InterAppOpen] " + line)) << line;
+    }
+}
+
+TEST_F(Admob, AnAppWithoutARouterGetsOneWrapperOfEachKindAndEachCounterOnce) {
+    Start({});
+    LogIn();
+    for (const char* unit : {"first", "second"}) {
+        AdmobAppOpen::Init(unit);
+        AdmobInterstitialAppOpen::Init(std::string(unit));
+        TVKAdmobAppOpenCounterLog::CounterFirstLoad();
+    }
+    AdmobAppOpen::Instance()->LoadAd();
+    AdmobInterstitialAppOpen::Instance()->LoadAd();
+    StepSeconds(PassSeconds);
+
+    EXPECT_EQ(TakeErrors("InterstitialFirstLaunch is existed!"), 2);
+    EXPECT_THAT(Units("appOpen.load"), ElementsAre("first"));
+    EXPECT_THAT(Units("interstitial.load"), ElementsAre("first"));
+    EXPECT_THAT(Counters("AdmobAppOpen_LoadAd"), ElementsAre("01.First_Load"));
 }
 
 class Launch : public Admob {

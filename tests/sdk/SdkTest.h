@@ -61,6 +61,20 @@ protected:
         return values;
     }
 
+    // The names of the counters of that type which have reached the backend, one to an event.
+    static std::vector<std::string> Counters(std::string_view counterType) {
+        std::vector<std::string> names;
+        for (const desktop::JournalEntry& event :
+             desktop::Journal::Events("backend", "counter_log")) {
+            const auto last = std::ranges::find(event.params, "mainLevel",
+                                                &std::pair<std::string, std::string>::first);
+            if (event.Param("counterType") == counterType) {
+                names.push_back(std::next(last)->first);
+            }
+        }
+        return names;
+    }
+
     std::vector<engine::Files::Path> FilesIn(std::string_view folder) const {
         return engine::Files::List(DataFolder() / folder);
     }

@@ -107,6 +107,9 @@ int main(int argc, char** argv) {
         if (arguments.options.dataFolder.empty()) {
             arguments.options.dataFolder = temporary.emplace().Path();
         }
+        if (arguments.playsSamples) {
+            arguments.options.dataFolder /= SamplesSubfolder;
+        }
         return PlayRuns(arguments);
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';

@@ -27,8 +27,18 @@ bool AdmobAdsController::AdUnit::CanShow() const {
 }
 
 void AdmobAdsController::AdUnit::DestroyAd() {
-    if (const auto used = std::exchange(ad, nullptr)) {
-        used->Destroy();
+    const std::shared_ptr<Ad> held = std::exchange(ad, nullptr);
+    if (held && held != showingAd) {
+        held->Destroy();
+    }
+}
+
+void AdmobAdsController::AdUnit::EndShow(Ad& shown) {
+    if (ad.get() != &shown) {
+        shown.Destroy();
+    }
+    if (showingAd.get() == &shown) {
+        showingAd.reset();
     }
 }
 
@@ -106,8 +116,11 @@ engine::Task AdmobAdsController::CoLoadTimeout(AdUnit& unit, int attempt, int ti
     }
 }
 
-void AdmobAdsController::Hold(AdUnit& unit, std::shared_ptr<Ad> ad) {
+void AdmobAdsController::LogLoadSuccess(const AdUnit& unit) const {
     Log::Info("{} {} LOAD SUCCESS id={}", LogTag, unit.format.name, unit.Id());
+}
+
+void AdmobAdsController::Hold(AdUnit& unit, std::shared_ptr<Ad> ad) {
     unit.status.loadFailCount = 0;
     unit.DestroyAd();
     unit.ad = std::move(ad);
@@ -118,11 +131,12 @@ void AdmobAdsController::Hold(AdUnit& unit, std::shared_ptr<Ad> ad) {
 bool AdmobAdsController::TryShow(AdUnit& unit, engine::Callback<> onReward) {
     Log::Info("{} {} SHOW id={}", LogTag, unit.format.name, unit.Id());
     unit.format.Report(TVKAdTracking::OnAdShow, unit.Id());
+    const std::shared_ptr<Ad> ad = unit.showingAd = unit.ad;
     try {
-        const std::shared_ptr<Ad> ad = unit.ad;
         unit.format.show(*ad, {this, [onReward] { Guard(onReward); }});
         return true;
     } catch (const std::exception& error) {
+        unit.EndShow(*ad);
         Log::Fault(typeid(*this), error);
         unit.format.countShowException(unit.Id());
         return false;
@@ -136,9 +150,15 @@ void AdmobAdsController::RegisterCallbacks(AdUnit& unit) {
             Guard([&] { OnPaid(unit, ad, *value); });
         }
     };
-    const auto onOpened = [&unit] { unit.format.Report(TVKAdTracking::OnAdShowSuccess, unit.Id()); };
-    const auto onClosed = [this, &unit, &ad] { Guard([&] { OnClosed(unit, ad); }); };
-    const auto onDisplayFailed = [this, &unit](const AdError&) {
+    const auto onOpened = [&unit] {
+        unit.format.Report(TVKAdTracking::OnAdShowSuccess, unit.Id());
+    };
+    const auto onClosed = [this, &unit, &ad] {
+        unit.EndShow(ad);
+        Guard([&] { OnClosed(unit, ad); });
+    };
+    const auto onDisplayFailed = [this, &unit, &ad](const AdError&) {
+        unit.EndShow(ad);
         unit.format.countDisplayFailed(unit.Id());
         unit.format.Report(TVKAdTracking::OnAdShowFailed, unit.Id());
         Guard([&] { OnDisplayFailed(unit); });
@@ -169,6 +189,9 @@ void AdmobAdsController::OnClicked(const AdUnit& unit) const {
 void AdmobAdsController::OnDestroyed() {
     for (auto& [key, unit] : _units) {
         unit.DestroyAd();
+        if (const std::shared_ptr<Ad> shown = unit.showingAd) {
+            unit.EndShow(*shown);
+        }
     }
 }
 

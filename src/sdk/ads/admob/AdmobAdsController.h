@@ -47,11 +47,14 @@ protected:
     struct AdUnit {
         const std::string& Id() const { return status.adUnitId; }
         bool CanShow() const;
+        // One that is on screen is only let go, and destroyed when its show ends.
         void DestroyAd();
+        void EndShow(Ad& shown);
 
         const AdmobFormat& format;
         AdmobAdLoadStatus status;
         std::shared_ptr<Ad> ad = nullptr;
+        std::shared_ptr<Ad> showingAd = nullptr;
     };
 
     // Those of the last show that started.
@@ -76,6 +79,7 @@ protected:
     bool IsAnyReady(const AdmobFormat& format);
 
     void Request(AdUnit& unit);
+    void LogLoadSuccess(const AdUnit& unit) const;
     void Hold(AdUnit& unit, std::shared_ptr<Ad> ad);
     // False when the library throws.
     bool TryShow(AdUnit& unit, engine::Callback<> onReward);

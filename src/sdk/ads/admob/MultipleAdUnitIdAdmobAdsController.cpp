@@ -59,7 +59,10 @@ void Controller::OnLoadEnded(AdUnit& unit, std::shared_ptr<Ad> ad,
         Log::Warning("{} {} LOAD FAIL id={} msg={}", LogTag, unit.format.name, unit.Id(),
                      error->message);
         OnLoadFailed(unit);
-    } else if (!ad) {
+        return;
+    }
+    LogLoadSuccess(unit);
+    if (!ad) {
         Log::Warning("{} {} LOAD callback success path but ad=null id={}", LogTag, unit.format.name,
                      unit.Id());
         OnLoadFailed(unit);

@@ -60,6 +60,7 @@ void OneUnit::OnLoadEnded(AdUnit& unit, std::shared_ptr<Ad> ad,
         OnLoadFailed(unit, "no ad");
     } else {
         _retryAttempts[unit.format.adType] = 0;
+        LogLoadSuccess(unit);
         Hold(unit, std::move(ad));
     }
 }
