@@ -23,6 +23,7 @@ constexpr double Day = 24 * Hour;
 // Enough to read a chapter or two, or to go through a tutorial.
 constexpr double WayBackSeconds = 10 * Minute;
 constexpr double MenuSeconds = 0.6;
+constexpr double SecondsToHype = 12.0;
 
 constexpr std::array Absences{0.1, 3.0, 40.0, 10 * Minute, 3 * Hour, 2 * Day};
 constexpr std::array ClockChanges{Minute, Hour, Day, 40 * Day, 4000 * Day};
@@ -90,6 +91,7 @@ void Monkey::Act() {
         {&Monkey::Drag, 8},
         {&Monkey::Scroll, 8},
         {&Monkey::TapTheStream, 10},
+        {&Monkey::StreamInEarnest, 4},
         {&Monkey::FollowHint, 15},
         {&Monkey::UseKeyboard, 8},
         {&Monkey::ChangeLanguage, 4},
@@ -165,6 +167,12 @@ void Monkey::Scroll() {
 
 void Monkey::TapTheStream() {
     _sitting.Do("taps 0.5 0.55 {} 0.1", _chance.Below(60));
+}
+
+// Chance alone would hardly ever reach the hype, and the rest of the tutorial lies behind it.
+void Monkey::StreamInEarnest() {
+    TryPress("Close");
+    _sitting.Do("hold 0.5 0.55 {}", SecondsToHype);
 }
 
 void Monkey::FollowHint() {

@@ -31,6 +31,7 @@ private:
     void Drag();
     void Scroll();
     void TapTheStream();
+    void StreamInEarnest();
     void FollowHint();
     void UseKeyboard();
     void ChangeLanguage();

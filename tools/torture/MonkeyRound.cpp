@@ -22,17 +22,19 @@ constexpr std::size_t MostServicesBrokenAtLaunch = 4;
 // Whose game the monkey gets hold of.
 struct Owner {
     const char* name;
-    const char* setUp;
-    const char* coins;
-    const char* followers;
+    bool isReturning = false;
+    std::vector<const char*> savedFields;
 };
 
-constexpr std::array Owners{
-    Owner{"a new player"},
-    Owner{"a rich player in the tutorial", nullptr, "1000000", "0"},
-    Owner{"a returning player", "returning", "50000", "2000"},
-    Owner{"a star", "returning", "1000000000000000", "500000000"},
-};
+const std::vector<Owner>& Owners() {
+    static const std::vector<Owner> owners{
+        {"a new player"},
+        {"a rich player in the tutorial", false, {R"(coin "1000000")", "ticket 20"}},
+        {"a returning player", true, {R"(coin "50000")", R"(follower "2000")"}},
+        {"a star", true, {R"(coin "1000000000000000")", R"(follower "500000000")", "ticket 200"}},
+    };
+    return owners;
+}
 
 struct Tally {
     double seconds = 0.0;
@@ -42,13 +44,11 @@ struct Tally {
 
 void Prepare(const Round& round, const Owner& owner) {
     Sitting sitting(round);
-    if (owner.setUp) {
-        sitting.Include(owner.setUp);
+    if (owner.isReturning) {
+        sitting.Include("returning");
     }
-    if (owner.coins) {
-        sitting.Do(R"(save coin "{}")", owner.coins);
-        sitting.Do(R"(save follower "{}")", owner.followers);
-        sitting.Do("save ticket 20");
+    for (const char* field : owner.savedFields) {
+        sitting.Do("save {}", field);
     }
     sitting.Quit();
 }
@@ -107,7 +107,7 @@ void Rampage(const Round& round, Chance chance, double seconds, Tally& tally) {
 } // namespace
 
 std::string MonkeyRound(const Round& round) {
-    const Owner& owner = round.KindFrom(Owners);
+    const Owner& owner = round.KindFrom(Owners());
     Process([&] { Prepare(round, owner); }).Join();
 
     Chance chance(round.seed);
