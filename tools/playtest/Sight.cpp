@@ -66,29 +66,12 @@ std::string UniqueName(const std::vector<Pressable>& all, const Pressable& press
     return fmt::format("{}#{}", own, place + 1);
 }
 
-bool IsVisible(const Graphic& graphic) {
-    float alpha = graphic.IsLive() ? graphic.Alpha() : 0.0f;
-    Rect seen = ScreenBounds(graphic.GetTransform()).Intersection({{}, Screen::Size()});
-    for (const Object* object = &graphic.Owner(); object; object = object->Parent()) {
-        if (const auto* group = object->Get<CanvasGroup>()) {
-            alpha *= group->Alpha();
-        }
-        if (const auto* canvas = object->Get<Canvas>(); canvas && !canvas->IsEnabled()) {
-            return false;
-        }
-        if (const auto* mask = object->Get<RectMask>(); mask && mask->IsEnabled()) {
-            seen = seen.Intersection(ScreenBounds(object->GetTransform()));
-        }
-    }
-    return alpha >= FaintestVisibleAlpha && seen.Width() >= 0 && seen.Height() >= 0;
-}
-
 // A hand's picture has its pivot on the fingertip.
 std::vector<Vec2> Fingertips() {
     std::vector<Vec2> points;
     for (const Image* image : Scenes::FindAll<Image>()) {
         const std::string& address = image->GetSprite().Address();
-        if ((address.starts_with("kit/hand") || address == "ui/hand") && IsVisible(*image)) {
+        if ((address.starts_with("kit/hand") || address == "ui/hand") && VisibleBounds(*image)) {
             const Vec2 tip = image->DrawnRect().PointAt(image->GetSprite().Pivot());
             points.push_back(LocalToScreen(image->GetTransform(), tip));
         }
@@ -205,10 +188,28 @@ std::string HandTargets() {
     return paths.empty() ? "no hand" : "hands over " + Join(paths, ", ");
 }
 
+std::optional<Rect> VisibleBounds(const Graphic& graphic) {
+    float alpha = graphic.IsLive() ? graphic.Alpha() : 0.0f;
+    Rect seen = ScreenBounds(graphic.GetTransform()).Intersection({{}, Screen::Size()});
+    for (const Object* object = &graphic.Owner(); object; object = object->Parent()) {
+        if (const auto* group = object->Get<CanvasGroup>()) {
+            alpha *= group->Alpha();
+        }
+        if (const auto* canvas = object->Get<Canvas>(); canvas && !canvas->IsEnabled()) {
+            return std::nullopt;
+        }
+        if (const auto* mask = object->Get<RectMask>(); mask && mask->IsEnabled()) {
+            seen = seen.Intersection(ScreenBounds(object->GetTransform()));
+        }
+    }
+    const bool isSeen = alpha >= FaintestVisibleAlpha && seen.Width() >= 0 && seen.Height() >= 0;
+    return isSeen ? std::optional(seen) : std::nullopt;
+}
+
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (Text* text : Scenes::FindAll<Text>()) {
-        if (std::string plain = text->PlainText(); !IsBlank(plain) && IsVisible(*text)) {
+        if (std::string plain = text->PlainText(); !IsBlank(plain) && VisibleBounds(*text)) {
             texts.push_back(std::move(plain));
         }
     }

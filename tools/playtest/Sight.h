@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/values/Json.h"
+#include "engine/values/Rect.h"
 #include "engine/values/Vec2.h"
 #include "foundation/ui/PopupId.h"
 
 #include <optional>
+
+namespace engine {
+class Graphic;
+}
 
 // What a player sees of the running game, and what the game has kept and reported.
 namespace playtest {
@@ -33,6 +38,9 @@ std::optional<engine::Vec2> FindPointedButton();
 
 // For messages: what each hand is over.
 std::string HandTargets();
+
+// What the screen and the masks leave of its rectangle; nothing when it cannot be seen.
+std::optional<engine::Rect> VisibleBounds(const engine::Graphic& graphic);
 
 // Without their markup.
 std::vector<std::string> VisibleTexts();

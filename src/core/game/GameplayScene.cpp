@@ -28,7 +28,7 @@ namespace {
 constexpr float VisibleWidth = 10.8f;
 constexpr Vec2 IdolFeet{0.0f, -5.3f};
 constexpr Vec2 TapHintPoint{1.3f, -1.6f};
-constexpr engine::Rect AutoTapArea{{-4.4f, -4.2f}, {4.4f, 0.4f}};
+constexpr engine::Rect AutoTapArea{{-4.4f, -4.8f}, {4.4f, -1.8f}};
 
 Object& AddAt(Object& parent, std::string name, Vec2 position) {
     Object& object = parent.AddChild(std::move(name));
@@ -147,9 +147,9 @@ void BuildGameController(Object& root) {
 
 void BuildSkillVisuals(Object& root) {
     auto& skills = root.Add<SkillVisualController>();
-    skills._upSkillEffect = AddAt(root, "Effects", IdolFeet)
-                                .Add<EffectPool>(BuildSkillUpgradeEffect,
-                                                 skills._maxConcurrentEffects);
+    skills._upSkillEffect =
+        AddAt(root, "Effects", IdolFeet)
+            .Add<EffectPool>(BuildSkillUpgradeEffect, skills._maxConcurrentEffects);
 }
 
 } // namespace

@@ -77,12 +77,14 @@ void AddSpotlight(Object& effect, float x, Color tint, float seconds) {
     light.GetTransform().SetRotation(180.0f + towardsIdol);
     light.GetTransform().SetScale({2.0f, 2.2f});
 
-    auto& beam = light.Add<engine::SpriteRenderer>(Sprite::Load("fx/beam"), StreamLayer::BehindIdol);
+    auto& beam =
+        light.Add<engine::SpriteRenderer>(Sprite::Load("fx/beam"), StreamLayer::BehindIdol);
     beam.SetColor(tint);
     beam.SetAdditive(true);
 
     const float first = std::copysign(Sweep, x);
-    const Keyframes angle{{0, first}, {seconds / 2, -first, InOutSine}, {seconds, first, InOutSine}};
+    const Keyframes angle{
+        {0, first}, {seconds / 2, -first, InOutSine}, {seconds, first, InOutSine}};
     auto& animator = light.Add<engine::Animator>();
     animator.AddState(
         {.name = "Sweep", .duration = seconds, .loop = true, .motion = {.rotation = angle}});
@@ -109,16 +111,18 @@ void BuildTapHearts(Object& root) {
               .size = {40, 66},
               .rotation = {-25, 25},
               .sizeOverLife = PopIn});
+    // It darts away, so that fast taps do not heap hearts on her face.
     AddLayer(root, "Heart", {}, StreamLayer::Hearts,
              {.sprites = {Sprite::Load("ui/heart")},
               .burst = 1,
               .duration = 0,
-              .lifetime = {1.0f, 1.3f},
-              .direction = {75, 105},
-              .speed = {150, 230},
-              .gravity = {0, 220},
-              .sway = 22,
-              .size = {105, 135},
+              .lifetime = {0.65f, 0.85f},
+              .direction = {0, 180},
+              .speed = {900, 1300},
+              .gravity = {0, 520},
+              .drag = 3.0f,
+              .sway = 16,
+              .size = {78, 104},
               .rotation = {-18, 18},
               .sizeOverLife = PopIn});
 }

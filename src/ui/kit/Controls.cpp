@@ -69,7 +69,7 @@ SwitchParts Switch(Parent parent, std::string name, const Place& place) {
     auto& frame =
         Shape(parent, std::move(name), "kit/switch-off", color::White, place.OrSize(SwitchSize));
     frame.SetHitTarget(true);
-    frame.SetHitMargin({0.0f, (size::MinTouch - SwitchSize.y) / 2.0f});
+    frame.SetHitMargin({0.0f, (size::MinTouch - frame.GetTransform().Size().y) / 2.0f});
     auto& button = AddClickable<engine::Button>(frame);
     button.image = frame;
 

@@ -76,7 +76,7 @@ Plate Ribbon(Parent parent, std::string name, const std::string& key, Tone tone,
              const Place& place) {
     auto& image = Surface(parent, std::move(name), RibbonSprite(tone), place.OrSize(RibbonSize));
     // The band is a share of the picture, whatever its height.
-    engine::Text& text = Label(image, "Text", key, style::Title, Fill(112, 0, 112, 0));
+    engine::Text& text = Label(image, "Text", key, style::Title, Fill(132, 0, 132, 0));
     text.GetTransform().SetAnchors({0.0f, 0.22f}, {1.0f, 0.94f});
     return {image, text};
 }

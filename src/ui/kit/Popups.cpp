@@ -84,7 +84,8 @@ PopupParts Dialog(BasePopup& popup, const DialogOptions& options) {
 PopupParts Sheet(BasePopup& popup, const SheetOptions& options) {
     engine::Object& root = FullScreen(popup);
     engine::Image* backdrop = options.dims ? &Backdrop(root) : nullptr;
-    auto& sheet = Shape(root, "Sheet", "kit/sheet", color::White, Bottom().Wide(options.height, -4));
+    auto& sheet =
+        Shape(root, "Sheet", "kit/sheet", color::White, Bottom().Wide(options.height, -4));
     sheet.SetHitTarget(true);
     SlidesIn(sheet, {0.0f, -options.height - SheetHeadroom});
 
@@ -94,6 +95,17 @@ PopupParts Sheet(BasePopup& popup, const SheetOptions& options) {
                      .backdrop = backdrop};
     AddHeader(parts, popup, options, SheetRibbonWidth, TopRight(28, -44));
     return parts;
+}
+
+void Hem(Parent sheet) {
+    constexpr int Ornaments = 9;
+    auto& hem = Row(sheet, "Hem", {.gap = 56}, Bottom(48).Wide(88));
+    hem.SetAsFirstSibling();
+    for (int index = 0; index < Ornaments; ++index) {
+        const bool isHeart = index % 2 == 0;
+        Picture(hem, "Ornament", isHeart ? "fx/heart" : "fx/sparkle", Size(isHeart ? 64 : 48))
+            .SetColor((isHeart ? color::Rose : color::Lavender).WithAlpha(0.6f));
+    }
 }
 
 engine::Object& FullScreen(BasePopup& popup) {

@@ -58,12 +58,17 @@ struct SheetOptions {
 // empty rectangle below the title; its panel carries the MenuItemMove.
 PopupParts Sheet(BasePopup& popup, const SheetOptions& options);
 
+// A border of hearts and stars at the foot of a sheet's panel, for the banner's room while that is
+// empty. A list or the banner covers it otherwise.
+void Hem(Parent sheet);
+
 // No frame: the root covers the screen and fades in and out. Returns the root.
 engine::Object& FullScreen(BasePopup& popup);
 
 // Let an object of a framed popup come and go with it. The place it has now is its shown one.
 ZORTool::UIAnimation::MenuItemGroupFade& FadesIn(Parent object, float delay = 0.0f);
 ZORTool::UIAnimation::MenuItemScale& PopsIn(Parent object, float delay = 0.0f);
-ZORTool::UIAnimation::MenuItemMove& SlidesIn(Parent object, engine::Vec2 fromOffset, float delay = 0.0f);
+ZORTool::UIAnimation::MenuItemMove& SlidesIn(Parent object, engine::Vec2 fromOffset,
+                                             float delay = 0.0f);
 
 } // namespace kit

@@ -30,8 +30,8 @@ constexpr float MenuHeight = 196.0f;
 // From the bottom: where the chat and the donation button stand, above the menu.
 constexpr float DeckBottom = Margin + MenuHeight + 24.0f;
 constexpr engine::Vec2 DonationSize{324.0f, 156.0f};
-// Five rows of one line.
-constexpr engine::Vec2 ChatSize{724.0f, 386.0f};
+// Four rows of one line: above a banner, a fifth would reach the idol's waist.
+constexpr engine::Vec2 ChatSize{724.0f, 312.0f};
 
 using Handler = void (GamePlayUI::*)();
 
@@ -71,7 +71,7 @@ Object& AddFlames(Parent meter, float width) {
     Shape(fire, "Glow", "kit/glow", engine::Color::Hex(0xFF8A3C, 0.7f), Fill(-70, -50, -70, -60));
     for (int index = 0; index < FlameCount; ++index) {
         const float x = width * (0.1f + 0.8f * static_cast<float>(index) / (FlameCount - 1));
-        const float side = index % 2 == 0 ? 64.0f : 50.0f;
+        const float side = index % 2 == 0 ? 58.0f : 46.0f;
         auto& flame = Picture(fire, "Flame", "ui/fire",
                               BottomLeft(x - side / 2, 42).Size(side).Pivot(0.5f, 0.0f));
         Pulse(flame, 0.22f, 0.34f + 0.05f * static_cast<float>(index % 4));
@@ -135,7 +135,7 @@ void AddRightSide(Parent hud, GamePlayUI& screen) {
     Object& offers = Column(side, "Offers", {.gap = 22}, Top(BoostersHeight + 12).Wide());
     const ButtonParts shop = SideButton(offers, "TicketShop", "UI.Shop.Title", "ui/shop", Tone::Ad);
     const ButtonParts noAds =
-        SideButton(offers, "RemoveAds", "UI.Shop.NoAds", "ui/no_ads", Tone::Primary);
+        SideButton(offers, "RemoveAds", "Gameplay.Hud.NoAds", "ui/no_ads", Tone::Primary);
     screen.ticketShopButton = OnClick(shop, screen, &GamePlayUI::_OnShowTicketShop).button.Owner();
     screen.removeAdsButton =
         OnClick(noAds, screen, &GamePlayUI::_OnShowRemoveAdsPopup).button.Owner();
@@ -148,7 +148,7 @@ void AddChat(Parent band, GamePlayUI& screen) {
     screen.canvasGroupChat = bar.Add<engine::CanvasGroup>();
     screen.chatPresenter = BuildChat(bar);
     // Across the room from the rows, above the buttons of the other corner.
-    screen.chatPresenter->reactionOrigin = Box(bar, "ReactionOrigin", TopRight(-200, 30));
+    screen.chatPresenter->reactionOrigin = Box(bar, "ReactionOrigin", TopRight(-200, -44));
 }
 
 void AddDonationButton(Parent corner, GamePlayUI& screen) {
@@ -156,9 +156,9 @@ void AddDonationButton(Parent corner, GamePlayUI& screen) {
                                      Bottom().Size(DonationSize.x, DonationSize.y));
     Picture(claim.content, "Icon", "ui/coin_bag", Left(8, 2).Size(112));
     screen.textCoinDonate =
-        Text(claim.content, "Amount", "0,00", style::Outlined.Sized(54), Fill(116, 48, 18, 14));
+        Text(claim.content, "Amount", "0,00", style::Outlined.Sized(54), Fill(116, 48, 30, 14));
     Label(claim.content, "Caption", "Common.Action.Claim", style::Heading.Sized(30),
-          Bottom(12).Wide(40, 116, 18));
+          Bottom(12).Wide(40, 116, 30));
     screen.btnClaimDonate = OnClick(claim, screen, &GamePlayUI::_OnShowClaimDonatePopup);
     screen.dotRedClaimDonate = Hidden(RedDot(claim));
 }
@@ -233,10 +233,10 @@ void BuildCoinLabel(Object& root) {
     label.canvasGroup = root.Add<engine::CanvasGroup>();
     label.textCountCoin =
         Amount(root, "Amount", "ui/coin", style::Reward.Sized(46), Centre(-70, 90)).text;
-    label.moveHeight = {90.0f, 170.0f};
+    label.moveHeight = {220.0f, 300.0f};
 }
 
-// Coins burst from the middle of the screen, and then home in on the counter.
+// Coins burst from below her face, and then home in on the counter.
 engine::ParticleSettings CoinShower() {
     return {.sprites = {Sprite::Load("ui/coin")},
             .burst = 22,
@@ -244,7 +244,7 @@ engine::ParticleSettings CoinShower() {
             .playOnEnable = false,
             .realTime = true,
             .lifetime = {0.8f, 1.25f},
-            .speed = {500, 1500},
+            .speed = {900, 2000},
             .drag = 4.5f,
             .size = {64, 96},
             .spin = {-240, 240},
@@ -260,7 +260,8 @@ void AddEffects(Parent hud, GamePlayUI& screen) {
     screen.countReacIdle = {0, 3};
     screen.countReacTap = {2, 5};
     screen.countReacDance = {5, 8};
-    screen.vfxClaimCoin = Box(hud, "ClaimedCoins").Add<engine::ParticleEmitter>(CoinShower());
+    screen.vfxClaimCoin = Box(hud, "ClaimedCoins", Centre(0, -340).Size(1))
+                              .Add<engine::ParticleEmitter>(CoinShower());
 }
 
 } // namespace

@@ -130,7 +130,7 @@ void AddTopBar(Object& root, ClosetPopup& popup) {
     SlidesIn(bar, {0, 280});
     popup.streamerProfile =
         BuildStreamerProfile(Box(bar, "Profile", TopLeft(20, 24).Size(420, 132)));
-    BuildCoinCounter(bar, TopRight(150, 30).Size(300, 76));
+    BuildCoinCounter(bar, TopRight(150, 32).Size(284, 76));
     BuildTicketCounter(bar, TopLeft(28, 176).Size(220, 68));
     popup.closeButton = CloseButton(bar);
 }
@@ -239,6 +239,7 @@ void AddOutfits(Parent sheet, ClosetPopup& popup) {
     Object& frame = Box(sheet, "Outfits",
                         Top(GridFrameTop).Wide(popup.frameBannerHeight, 32).Pivot(0.5f, 1.0f));
     popup.frameBanner = frame;
+    Well(frame, "Well", Fill(-8, -3, -8, 93));
     popup.gridView = List(frame, "Grid",
                           {.itemName = popup.cellPrefabName,
                            .item = BuildOutfitCell,
@@ -258,6 +259,7 @@ void BuildClosetPopup(Object& root) {
     auto& popup = root.Add<ClosetPopup>();
     AddStage(root, popup);
     const auto sheet = Sheet(popup, {.height = SheetHeight, .hasClose = false});
+    Hem(sheet.panel);
     AddLevelPanel(sheet.panel, popup);
     AddOutfits(sheet.panel, popup);
     AddTopBar(root, popup);

@@ -29,19 +29,6 @@ void AddTopBar(UpgradeShop& shop) {
     shop.frameView = BuildViewerCounter(bar, TopRight(20, 38).Size(296, 64));
 }
 
-// A border of hearts and stars, for the banner's room while that is empty. The list or the banner
-// covers it otherwise.
-void AddHem(Parent sheet) {
-    constexpr int Ornaments = 9;
-    auto& hem = Row(sheet, "Hem", {.gap = 56}, Bottom(48).Wide(88));
-    hem.SetAsFirstSibling();
-    for (int index = 0; index < Ornaments; ++index) {
-        const bool isHeart = index % 2 == 0;
-        Picture(hem, "Ornament", isHeart ? "fx/heart" : "fx/sparkle", Size(isHeart ? 64 : 48))
-            .SetColor((isHeart ? color::Rose : color::Lavender).WithAlpha(0.6f));
-    }
-}
-
 void BuildShop(UpgradeShop& shop, const std::string& title, Tone tone, ListOptions rows) {
     const auto sheet =
         Sheet(shop, {.title = title, .height = shop.frameNoBannerHeight, .tone = tone});
@@ -51,7 +38,7 @@ void BuildShop(UpgradeShop& shop, const std::string& title, Tone tone, ListOptio
     auto& panel =
         Box(sheet.panel, "FrameBanner", Top().Wide(shop.frameBannerHeight).Pivot(0.5f, 1));
     panel.SetAsFirstSibling();
-    AddHem(sheet.panel);
+    Hem(sheet.panel);
     shop.frameBanner = panel;
     auto& well = Well(panel, "Well", Fill(24, 14, 24, 92));
     rows.itemHeight = RowHeight;

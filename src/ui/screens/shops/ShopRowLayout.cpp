@@ -88,7 +88,7 @@ void AddBuyFrame(ShopRow& row, const RowLook& look) {
     row.frameNormal = frame;
     const Place barPlace = Top(SecondLine).Wide(LineHeight, TextLeft, TextRight);
     // Seen while the bar is hidden, as it is for a room item that is not owned.
-    Pill(frame, "NoProgress", barPlace, color::Lavender);
+    Shape(frame, "NoProgress", "kit/bar-track", color::White, barPlace).SetBorderScale(2.0f);
     row.progressItem = BuildProgressItem(frame, "Progress", look.barSteps, look.tone, barPlace);
     row.textTapRate = AddRate(frame, "ClickIncome", "ui/tap_income", TextLeft);
     row.textPassRate = AddRate(frame, "PassiveIncome", "ui/passive_income", TextLeft + 260);

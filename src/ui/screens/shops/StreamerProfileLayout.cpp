@@ -24,6 +24,8 @@ StreamerProfile& BuildStreamerProfile(engine::Object& box) {
 
     const Place barPlace = Bottom(10).Wide(38, TextLeft - 2, 14);
     const BarParts bar = Bar(box, "Followers", Tone::Primary, barPlace);
+    // The dark groove would be lost on the glass.
+    Pill(bar, "Groove", Fill(4), color::Lavender.WithAlpha(0.3f)).Owner().SetAsFirstSibling();
     profile.barFillFollower = bar.track;
     profile.fillFollower = bar.fill;
     profile.textFollower = bar.text;

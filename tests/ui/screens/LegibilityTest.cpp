@@ -1,0 +1,257 @@
+#include "core/game/GameController.h"
+#include "data/content/ContentKeys.h"
+#include "data/tables/DataBuildPaths.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Pointers.h"
+#include "engine/values/Json.h"
+#include "engine/values/Text.h"
+#include "foundation/localization/GameLocalization.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/UIManager.h"
+#include "playtest/Sight.h"
+#include "story/scheduler/StoryLitePopup.h"
+#include "support/GameTest.h"
+#include "ui/kit/Theme.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+// In canvas units.
+constexpr float BannerHeight = 140.0f;
+constexpr float Slack = 2.0f;
+// A long translation may shrink a little below the size that layouts aim for.
+constexpr float SmallestText = kit::size::MinText - 4.0f;
+
+// A player in the middle of the game, with long numbers on every counter.
+constexpr char MidGame[] = R"(
+    include setups/returning.play
+    save idolName "Starlight Star"
+    save coin "888880000"
+    save coinDonate "88888.88"
+    save follower "1600"
+    save indexCurrentRankFollower 2
+    save ticket 888
+    save roomData [{"Type":0,"Level":59},{"Type":1,"Level":30},{"Type":10,"Level":25}]
+    save closetDataVersion 1
+    save closetLevel 12
+    save dailyRewardClaimedDays 3
+    save isGiftUnlockedLifetime true
+    save hasShownRemoveAdsPopup true
+    remote SessionShowInter 1
+    start
+)";
+
+// Something to look at, with the scripts that lead there from the main screen and back.
+struct Stop {
+    std::string name;
+    PopupId popup;
+    std::string script = "show " + EnumName(popup);
+    std::string wayBack{};
+};
+
+const std::vector<Stop> Tour = {
+    {"calendar", PopupId::DailyRewardPopup, "until DailyRewardPopup", "press Claim\n wait 4"},
+    {"rank-up", PopupId::RankUpPopup, "until RankUpPopup", "press RankUpPopup/Claim"},
+    {"main", PopupId::GamePlayUI, "taps 0.5 0.6 6 0.2\n wait 5"},
+    {"room", PopupId::HousePopup, "press Room"},
+    {"skills", PopupId::SkillPopup, "press Skills"},
+    {"closet", PopupId::ClosetPopup, "press Closet"},
+    {"closet-ads", PopupId::ClosetPopup, "press Closet\n press TabAds\n press Closet_11"},
+    {"closet-store", PopupId::ClosetPopup, "press Closet\n press TabPremium\n press Closet_21"},
+    {"quests", PopupId::TaskPopup, "press Quests"},
+    {"donation", PopupId::ClaimDonatePopup, "press Donation"},
+    {"new-house", PopupId::BuyNewHousePopup, "press NewHouse"},
+    {"gift", PopupId::GiftPopup, "press Slot1/Gift"},
+    {"double-coins", PopupId::Boosterx2HeartPopup},
+    {"auto-click", PopupId::BoosterAutoClickPopup},
+    {"settings", PopupId::SettingPopup},
+    {"name", PopupId::SetNamePopup},
+    {"ticket-shop", PopupId::TicketShopPopup},
+    {"remove-ads", PopupId::RemoveAdsPopup},
+    {"free-gift", PopupId::FreeGiftPopup, "show FreeGiftPopup", "press FreeGiftPopup/Claim"},
+    {"rate", PopupId::RatePopup},
+    {"rate-thanks", PopupId::RateThanksPopup},
+    {"notifications", PopupId::RequestNotificationPopup},
+    {"no-ads", PopupId::NoAdsPopup},
+    {"private-chat", PopupId::PrivateChatPopup},
+    {"away", PopupId::ClaimAfkPopup, "away 3600\n until ClaimAfkPopup"},
+    {"duel-request", PopupId::PkRequestPopup},
+    {"duel", PopupId::GamePlayUI, "show PkRequestPopup\n press Accept\n wait 3"},
+    {"duel-result", PopupId::PkWinLosePopup, "until PkWinLosePopup"},
+    {"ad-break", PopupId::AdBreakPopup},
+    {"offline", PopupId::NoInternetPopup, "device network \"none\"\n until NoInternetPopup"},
+};
+
+float CanvasUnit() {
+    return Screen::Size().x / Canvas::ReferenceSize.x;
+}
+
+bool IsBelow(const Object& object, const Object& root) {
+    return &object == &root || (object.Parent() && IsBelow(*object.Parent(), root));
+}
+
+// What scrolls can be moved into view.
+bool IsClipped(const Object& object) {
+    return object.Get<RectMask>() || (object.Parent() && IsClipped(*object.Parent()));
+}
+
+// The parameters are the language, the window's height at a width of 540, and whether there is
+// an ad banner.
+class LegibilityTest : public GameTest,
+                       public testing::WithParamInterface<std::tuple<GameLanguage, int, bool>> {
+public:
+    static std::string CaseName(const ParamType& param) {
+        const auto& [language, height, hasBanner] = param;
+        return fmt::format("{}_{}{}", EnumName(language), height, hasBanner ? "_banner" : "");
+    }
+
+protected:
+    LegibilityTest() {
+        const auto& [language, height, hasBanner] = GetParam();
+        _floor = hasBanner ? BannerHeight : 0.0f;
+        Screen::SetWindowSize(540, height);
+        Play("frame 0.1");
+        Play(fmt::format("remote BannerUnlockTime {}", hasBanner ? 0 : 100000));
+        Play(fmt::format("device language \"{}\"", GameLocalization::ToLanguageCode(language)));
+    }
+
+    void Visit(const std::string& name, PopupId popup, const std::string& script) {
+        SCOPED_TRACE(name);
+        Play(script);
+        Photograph(name);
+        ASSERT_EQ(GameLocalization::CurrentLanguage(), std::get<GameLanguage>(GetParam()));
+        ASSERT_TRUE(UIManager::IsPopupShowing(popup));
+        Inspect(UIManager::FindPopup(popup)->Owner());
+    }
+
+    void Inspect(const Object& screen) const {
+        for (Text* text : Scenes::FindAll<Text>()) {
+            if (IsBelow(text->Owner(), screen) && playtest::VisibleBounds(*text)) {
+                InspectText(*text);
+            }
+        }
+        for (const Pressable& pressable : Pointers::Pressables()) {
+            if (IsBelow(*pressable.object, screen) && pressable.object->Get<Button>()) {
+                InspectButton(*pressable.object);
+            }
+        }
+    }
+
+    // With SCREENS_FOLDER set, every stop leaves a picture there.
+    static void Photograph(const std::string& name) {
+        if (const char* folder = std::getenv("SCREENS_FOLDER")) {
+            Renderer::SaveScreenshot(
+                fmt::format("{}/{}-{}.png", folder, CaseName(GetParam()), name));
+        }
+    }
+
+    void InspectText(Text& text) const {
+        const TextLayout& layout = text.Layout();
+        if (layout.glyphs.empty()) {
+            return;
+        }
+        const Transform& transform = text.GetTransform();
+        const std::string which = fmt::format("{} \"{}\"", text.Owner().Path(), text.PlainText());
+        EXPECT_GE(layout.fontSize, SmallestText) << "too small: " << which;
+        EXPECT_LE(layout.bounds.Width(), transform.Size().x + Slack) << "too wide: " << which;
+        EXPECT_LE(layout.bounds.Height(), transform.Size().y + Slack) << "too high: " << which;
+        EXPECT_FALSE(layout.isTruncated) << "cut short: " << which;
+        EXPECT_EQ(std::ranges::count(layout.glyphs, 0u, &TextLayout::Glyph::id), 0)
+            << "a character is in no font: " << which;
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 1}}) {
+            const Vec2 point = LocalToScreen(transform, layout.bounds.PointAt(corner));
+            EXPECT_TRUE(IsInView(point) || IsClipped(text.Owner())) << "out of view: " << which;
+        }
+    }
+
+private:
+    void InspectButton(const Object& button) const {
+        const Graphic* face = button.Get<Graphic>();
+        const Vec2 size = button.GetTransform().Size() + (face ? face->HitMargin() * 2.0f : Vec2{});
+        EXPECT_GE(std::min(size.x, size.y), kit::size::MinTouch - Slack)
+            << "hard to hit: " << button.Path();
+        const Vec2 foot = ScreenBounds(button.GetTransform()).PointAt({0.5f, 0.1f});
+        EXPECT_TRUE(IsInView(foot) || IsClipped(button)) << "out of view: " << button.Path();
+    }
+
+    bool IsInView(Vec2 screenPoint) const {
+        return Rect{{}, Screen::Size()}.Contains(screenPoint) &&
+               screenPoint.y >= _floor * CanvasUnit();
+    }
+
+    float _floor = 0.0f;
+};
+
+TEST_P(LegibilityTest, EveryScreenCanBeReadAndPressed) {
+    Play(MidGame);
+    for (const Stop& stop : Tour) {
+        Visit(stop.name, stop.popup, stop.script + "\n wait 1.2");
+        Play(stop.wayBack);
+        if (stop.popup != PopupId::GamePlayUI) {
+            UIManager::Instance()->HidePopup(stop.popup);
+            Play("wait 1");
+        }
+    }
+}
+
+// Rows and panels are as wide in every window, so one is enough for what they show.
+class ContentLegibilityTest : public LegibilityTest {};
+
+TEST_P(ContentLegibilityTest, EveryRoomItemFitsItsRow) {
+    constexpr int Pages = 4;
+    Play("save indexCurrentRankFollower 25\n include setups/veteran.play");
+    for (int house = 1; house <= ContentKeys::HouseCount; ++house) {
+        Play("press Room\n wait 1\n scroll 0.5 0.8 40");
+        for (int page = 1; page <= Pages; ++page) {
+            Visit(fmt::format("house{}-{}", house, page), PopupId::HousePopup, "wait 1");
+            Play("scroll 0.5 0.8 -3");
+        }
+        Play("press Close\n wait 1");
+        GameController::Instance()->UpdateData();
+    }
+}
+
+TEST_P(ContentLegibilityTest, EveryLineOfTheStoryFitsItsPanel) {
+    Play(R"(include setups/reader.play
+            save pendingStoryIds ["B1-1"]
+            start
+            await button StoryLitePopup/Next)");
+    Visit("story", PopupId::StoryLitePopup, "wait 3");
+
+    Text& body = *UIManager::FindPopup<StoryLitePopup>(PopupId::StoryLitePopup)->bodyText;
+    const std::string code = ToLower(GameLocalization::CurrentLanguageCode()).substr(0, 2);
+    for (const std::string& address : {DataBuildPaths::GetStoryLocaleAssetPath(code),
+                                       DataBuildPaths::GetSubStoryLocaleAssetPath(code)}) {
+        const auto locale = Assets::Require<Json>(address);
+        for (const Json& line : (*locale)["lines"].Items()) {
+            body.SetText(line["text"].AsString());
+            InspectText(body);
+        }
+    }
+    Visit("story-choice", PopupId::StoryLitePopup, "tap-until 0.5 0.1 button Choice2\n wait 1");
+    Visit("story-reward", PopupId::StoryLitePopup,
+          "press Choice2\n tap-until 0.5 0.1 button StoryLitePopup/Claim\n wait 1");
+}
+
+auto InEveryLanguage(int height, bool hasBanner) {
+    return testing::Combine(testing::ValuesIn(EnumValues<GameLanguage>), testing::Values(height),
+                            testing::Values(hasBanner));
+}
+
+const auto NameOfCase = [](const auto& info) { return LegibilityTest::CaseName(info.param); };
+
+INSTANTIATE_TEST_SUITE_P(Tightest, LegibilityTest, InEveryLanguage(960, true), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Roomiest, LegibilityTest, InEveryLanguage(1260, false), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Tightest, ContentLegibilityTest, InEveryLanguage(960, true), NameOfCase);
+
+} // namespace
