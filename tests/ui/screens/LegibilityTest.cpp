@@ -221,6 +221,22 @@ TEST_P(ContentLegibilityTest, EveryRoomItemFitsItsRow) {
     }
 }
 
+TEST_P(ContentLegibilityTest, EveryOfferFitsWithoutTickets) {
+    Play(R"(include setups/returning.play
+            save firstClaimDonate false
+            save coinDonate "888.88"
+            save coin "8888"
+            save roomData [{"Type":0,"Level":23},{"Type":10,"Level":0}]
+            include setups/launch.play)");
+    Visit("first-donation", PopupId::ClaimDonatePopup, "press Donation\n wait 1");
+    Play("press ClaimFree\n press Room\n wait 1\n scroll 0.5 0.8 40");
+    Visit("room-timer", PopupId::HousePopup, "press Item1/Buy\n await button ButtonSkip\n wait 1");
+    Visit("closet-ad", PopupId::ClosetPopup,
+          "press Close\n press Closet\n press TabAds\n press Closet_11\n wait 1");
+    Visit("away-ad", PopupId::ClaimAfkPopup,
+          "press Close\n wait 1\n away 3600\n until ClaimAfkPopup\n wait 1");
+}
+
 TEST_P(ContentLegibilityTest, EveryLineOfTheStoryFitsItsPanel) {
     Play(R"(include setups/reader.play
             save pendingStoryIds ["B1-1"]

@@ -61,7 +61,7 @@ void BuildClaimDonatePopup(engine::Object& root) {
     const auto offer = AdOrTicketButtons(card, popup, Keys::Common::ActionClaimX2);
     const auto free =
         Button(offer.root, "ClaimFree", Keys::Common::ActionClaimX2, Tone::Buy, Fill());
-    Tag(free, "Free", Keys::Common::ActionFree, TopRight(-24, -24));
+    Tag(free, "Free", Keys::Common::ActionFree, TopRight(-24, -24).Size(190, 56));
     Pulse(free, 0.04f);
     popup.btnX2GiftFree = free;
 
