@@ -2,6 +2,7 @@
 
 #include "desktop/Install.h"
 #include "engine/app/Window.h"
+#include "engine/assets/Assets.h"
 #include "engine/system/Files.h"
 #include "engine/values/NumberText.h"
 #include "engine/values/Text.h"
@@ -28,6 +29,13 @@ void ReadSize(const std::string& text, ApplicationOptions& options) {
     };
     options.width = readSide(0);
     options.height = readSide(1);
+}
+
+void RequireAssets(const ApplicationOptions& options) {
+    if (!Assets::Exists("sprites.json")) {
+        throw AssetError("The game's assets are missing from " + options.assetFolder.string() +
+                         "; ./run --build makes them.");
+    }
 }
 
 } // namespace
@@ -58,6 +66,7 @@ int RunInWindow(int argc, char** argv, const std::string& name, const std::strin
             options.dataFolder /= dataSubfolder;
         }
         Application application(options);
+        RequireAssets(application.Options());
         Window window(application, title);
         desktop::Install();
         application.Launch(program);

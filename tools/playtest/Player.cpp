@@ -64,7 +64,12 @@ double Player::FrameSeconds() const {
 
 void Player::Step() {
     RequireRunning();
-    _application.Step(FrameSeconds());
+    const auto step = [this] { _application.Step(FrameSeconds()); };
+    if (_frameRunner) {
+        _frameRunner(step);
+    } else {
+        step();
+    }
 }
 
 void Player::Wait(double seconds) {

@@ -36,6 +36,10 @@ public:
     void SetFrameSeconds(std::optional<double> seconds) { _frameSeconds = seconds; }
     double FrameSeconds() const;
 
+    // For a tool that works around each frame: it is handed the frame's step, and must call it.
+    using FrameRunner = std::function<void(const std::function<void()>& step)>;
+    void SetFrameRunner(FrameRunner runner) { _frameRunner = std::move(runner); }
+
     void Step();
     void Wait(double seconds);
 
@@ -61,6 +65,7 @@ private:
     engine::Application _application;
     engine::Program _program;
     std::optional<double> _frameSeconds;
+    FrameRunner _frameRunner;
     bool _hasStarted = false;
 };
 

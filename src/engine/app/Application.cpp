@@ -21,6 +21,8 @@
 #include "engine/ui/Pointers.h"
 #include "engine/values/Random.h"
 
+#include <malloc.h>
+
 #include <random>
 
 namespace engine {
@@ -29,6 +31,12 @@ namespace {
 
 std::filesystem::path AssetsBesideProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+// Left to itself, the allocator keeps the memory of pictures that have been freed.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int LargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
 void RunPhase(const std::function<void()>& phase) {
@@ -46,6 +54,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     _isPaused = _isQuitting = _isQuitRequested = false;
     _hasFocus = true;
 
+    ReturnLargeBlocksWhenFreed();
     Assets::SetFolders(_options.assetFolder, _options.overlayFolder);
     Screen::SetWindowSize(_options.width, _options.height);
     Files::SetDataFolder(_options.dataFolder);

@@ -25,8 +25,8 @@ namespace {
 constexpr std::string_view IconAddress = "icon.png";
 constexpr int SmallestWidth = 180;
 constexpr int SmallestHeight = 320;
-// A signal may reach any thread, so a paused loop must wake now and then to notice it.
-constexpr int PausedWakeMilliseconds = 250;
+// Waiting for an event instead would miss a signal, and with some video drivers is a busy wait.
+constexpr std::chrono::milliseconds PausedNap{100};
 
 std::atomic<bool> isStopSignalled = false;
 
@@ -111,7 +111,7 @@ void Window::RunFrame() {
     Step();
     FollowTextEntry();
     Renderer::DrawToWindow();
-    SDL_GL_SwapWindow(_context.NativeWindow());
+    _context.ShowFrame();
 }
 
 void Window::WaitForNextFrame() {
@@ -123,7 +123,7 @@ void Window::WaitForNextFrame() {
 }
 
 void Window::WaitWhilePaused() {
-    SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
+    std::this_thread::sleep_for(PausedNap);
     Step();
 }
 

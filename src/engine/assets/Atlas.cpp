@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -58,6 +60,11 @@ Sprite Atlas::Find(std::string_view address) const {
     if (!texture) {
         texture = _readPage(page.name);
         page.texture = texture;
+        // A page of one picture is one of several looks of a backdrop, and may never be shown.
+        const auto isOnPage = [&](const auto& other) { return other.second.page == entry.page; };
+        if (std::ranges::count_if(_entries, isOnPage) > 1) {
+            texture->DecodeAhead();
+        }
     }
 
     const Vec2 topLeft = entry.pixels.min / texture->Size();

@@ -63,11 +63,11 @@ AudioClipPtr AudioClip::Load(std::string_view address) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromAsset(const AssetFile& file) {
-    return std::make_shared<AudioClip>(file.Name(), file.bytes);
+    return std::make_shared<AudioClip>(file);
 }
 
-AudioClip::AudioClip(std::string name, std::string oggBytes)
-    : _name(std::move(name)), _oggBytes(std::move(oggBytes)),
-      _seconds(MeasureSeconds(_name, _oggBytes)) {}
+AudioClip::AudioClip(const AssetFile& file)
+    : _name(file.Name()), _path(Assets::Locate(file.address).value_or("")),
+      _seconds(MeasureSeconds(_name, file.bytes)) {}
 
 } // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 struct AssetFile;
 
-// A sound, held as the Ogg Vorbis file that it came in. Only the device decodes it.
+// A sound, in an Ogg Vorbis file. It stays on disk, where the device reads it.
 class AudioClip final {
 public:
     // The clip at an address such as "audio/sfx/ButtonUI"; everyone who asks for it shares one.
@@ -17,15 +17,15 @@ public:
     static std::shared_ptr<AudioClip> FromAsset(const AssetFile& file);
 
     // Throws an AssetError, naming the clip, when the bytes are not Ogg Vorbis.
-    AudioClip(std::string name, std::string oggBytes);
+    explicit AudioClip(const AssetFile& file);
 
     const std::string& Name() const { return _name; }
     float Seconds() const { return _seconds; }
-    std::string_view OggBytes() const { return _oggBytes; }
+    const std::string& Path() const { return _path; }
 
 private:
     std::string _name;
-    std::string _oggBytes;
+    std::string _path;
     float _seconds;
 };
 

@@ -25,7 +25,7 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 SDL_RWops* Reader(const AudioClip& clip) {
-    return SDL_RWFromConstMem(clip.OggBytes().data(), static_cast<int>(clip.OggBytes().size()));
+    return SDL_RWFromFile(clip.Path().c_str(), "rb");
 }
 
 int MixerVolume(float volume) {
@@ -90,9 +90,7 @@ public:
 
 private:
     void StartStream(Voice voice, const AudioClipPtr& clip, float volume, int repeats) {
-        // The old stream reads from its clip until it is freed.
         _stream.reset();
-        _streamClip = clip;
         _streamVoice = voice;
         _stream.reset(Mix_LoadMUSType_RW(Reader(*clip), MUS_OGG, SDL_TRUE));
         Mix_VolumeMusic(MixerVolume(volume));
@@ -135,7 +133,6 @@ private:
 
     std::map<AudioClipPtr, Chunk> _chunks;
     std::array<Voice, ChannelCount> _channelVoices{};
-    AudioClipPtr _streamClip;
     Stream _stream{nullptr, &Mix_FreeMusic};
     Voice _streamVoice = 0;
     bool _isPaused = false;

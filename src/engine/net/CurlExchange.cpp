@@ -79,7 +79,7 @@ void CurlExchange::SetTransport() {
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not hold the frame until a name lookup has ended.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);

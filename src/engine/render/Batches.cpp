@@ -55,23 +55,33 @@ void Batches::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
     _vertices.clear();
     _count = 0;
-    _topmost = {};
+    _firstCorner = 0;
 }
 
 void Batches::Add(std::span<const ScreenVertex> corners, const Surface& surface) {
-    const float area = AreaOf(corners);
-    if (!std::isnormal(area)) {
-        return;
-    }
     Rect bounds{corners[0].position, corners[0].position};
     for (const ScreenVertex& corner : corners) {
         bounds = bounds.Including(corner.position);
     }
-    const Cells cells = CellsUnder(bounds);
-    const std::size_t chosen = Choose(TopmostBatchIn(cells), surface, area);
-    Cover(cells, chosen);
+    if (BeginShape(bounds, AreaOf(corners), surface)) {
+        for (const ScreenVertex& corner : corners) {
+            AddCorner(corner);
+        }
+        ClosePolygon();
+    }
+}
 
-    Batch& batch = _batches[chosen];
+bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface) {
+    if (!std::isnormal(area)) {
+        return false;
+    }
+    const Cells cells = CellsUnder(bounds);
+    _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
+
+    Batch& batch = _batches[_shapeBatch];
+    for (int row = cells.bottom; row <= cells.top; ++row) {
+        batch.cover[row] |= cells.columns;
+    }
     if (surface.texture != nullptr && batch.SlotOf(surface.texture) < 0) {
         batch.textures[batch.textureCount++] = surface.texture;
     }
@@ -79,15 +89,19 @@ void Batches::Add(std::span<const ScreenVertex> corners, const Surface& surface)
         batch.mask = surface.mask;
     }
     batch.area += area;
+    _shapeSlot = static_cast<float>(batch.SlotOf(surface.texture));
+    return true;
+}
 
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
-    const auto slot = static_cast<float>(batch.SlotOf(surface.texture));
-    for (const ScreenVertex& corner : corners) {
-        _vertices.emplace_back(corner).textureSlot = slot;
+void Batches::ClosePolygon() {
+    std::vector<std::uint32_t>& indices = _batches[_shapeBatch].indices;
+    const auto end = static_cast<std::uint32_t>(_vertices.size());
+    for (std::uint32_t corner = _firstCorner + 2; corner < end; ++corner) {
+        indices.push_back(_firstCorner);
+        indices.push_back(corner - 1);
+        indices.push_back(corner);
     }
-    for (std::uint32_t i = 2; i < corners.size(); ++i) {
-        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
-    }
+    _firstCorner = end;
 }
 
 float Batches::Overdraw() const {
@@ -104,24 +118,22 @@ Batches::Cells Batches::CellsUnder(const Rect& bounds) const {
     };
     const Vec2 min = bounds.min / _screenSize;
     const Vec2 max = bounds.max / _screenSize;
-    return {cell(min.x, Columns), cell(min.y, Rows), cell(max.x, Columns), cell(max.y, Rows)};
+    constexpr std::uint64_t AllColumns = ~std::uint64_t{0};
+    const std::uint64_t fromLeft = AllColumns << cell(min.x, Batch::Columns);
+    const std::uint64_t toRight = AllColumns >> (Batch::Columns - 1 - cell(max.x, Batch::Columns));
+    return {cell(min.y, Batch::Rows), cell(max.y, Batch::Rows), fromLeft & toRight};
 }
 
 std::size_t Batches::TopmostBatchIn(const Cells& cells) const {
-    std::int16_t topmost = 0;
-    for (int row = cells.bottom; row <= cells.top; ++row) {
-        for (int column = cells.left; column <= cells.right; ++column) {
-            topmost = std::max(topmost, _topmost[row][column]);
+    for (std::size_t after = _count; after > 1; --after) {
+        const Batch& batch = _batches[after - 1];
+        for (int row = cells.bottom; row <= cells.top; ++row) {
+            if ((batch.cover[row] & cells.columns) != 0) {
+                return after - 1;
+            }
         }
     }
-    return static_cast<std::size_t>(topmost);
-}
-
-void Batches::Cover(const Cells& cells, std::size_t batch) {
-    for (int row = cells.bottom; row <= cells.top; ++row) {
-        std::fill_n(&_topmost[row][cells.left], cells.right - cells.left + 1,
-                    static_cast<std::int16_t>(batch));
-    }
+    return 0;
 }
 
 std::size_t Batches::Choose(std::size_t earliest, const Surface& surface, float area) {

@@ -45,6 +45,9 @@ struct Surface {
 // What one draw call draws.
 struct Batch {
     static constexpr int MaxTextures = 4;
+    // The screen as a grid of cells, with a bit for each.
+    static constexpr int Columns = 64;
+    static constexpr int Rows = 128;
 
     // -1 when it is not among the textures.
     int SlotOf(const Texture* texture) const;
@@ -56,6 +59,8 @@ struct Batch {
     std::vector<std::uint32_t> indices;
     // In pixels.
     float area = 0;
+    // The cells that it draws in.
+    std::array<std::uint64_t, Rows> cover{};
 };
 
 // Sorts polygons, given back to front, into few and cheap draw calls. A polygon may join an earlier
@@ -67,26 +72,29 @@ public:
     // The polygon is convex.
     void Add(std::span<const ScreenVertex> corners, const Surface& surface);
 
+    // The same for a shape of several polygons, which go to one batch: each is given corner by
+    // corner and then closed. False, and nothing may follow, when the shape has no area.
+    bool BeginShape(const Rect& bounds, float area, const Surface& surface);
+    void AddCorner(const ScreenVertex& corner) {
+        _vertices.emplace_back(corner).textureSlot = _shapeSlot;
+    }
+    void ClosePolygon();
+
     const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
     std::span<const Batch> All() const { return std::span(_batches).first(_count); }
     // How many times an average pixel of the screen is drawn.
     float Overdraw() const;
 
 private:
-    static constexpr int Columns = 64;
-    static constexpr int Rows = 128;
-
-    // Inclusive at both ends.
+    // The rows are inclusive at both ends.
     struct Cells {
-        int left;
         int bottom;
-        int right;
         int top;
+        std::uint64_t columns;
     };
 
     Cells CellsUnder(const Rect& bounds) const;
     std::size_t TopmostBatchIn(const Cells& cells) const;
-    void Cover(const Cells& cells, std::size_t batch);
     std::size_t Choose(std::size_t earliest, const Surface& surface, float area);
     std::size_t Open(const Shading& shading);
 
@@ -95,8 +103,11 @@ private:
     // Those beyond the count are kept for their memory.
     std::vector<Batch> _batches;
     std::size_t _count = 0;
-    // For each cell of a grid over the screen, the last batch that draws in it.
-    std::array<std::array<std::int16_t, Columns>, Rows> _topmost{};
+
+    // Where the polygons of the present shape go, and the first corner of the open one.
+    std::size_t _shapeBatch = 0;
+    float _shapeSlot = -1;
+    std::uint32_t _firstCorner = 0;
 };
 
 } // namespace engine

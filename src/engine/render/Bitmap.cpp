@@ -26,6 +26,8 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
+    // Left to the first load, two threads could start the library at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SdlSurface picture = Own(IMG_Load_RW(stream, SDL_TRUE));
     if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -46,6 +48,18 @@ void Bitmap::FlipVertically() {
     for (int y = 0; y < height / 2; ++y) {
         Pixel* row = &At(0, y);
         std::swap_ranges(row, row + width, &At(0, height - 1 - y));
+    }
+}
+
+void Bitmap::ConvertForDevice() {
+    FlipVertically();
+    for (Pixel& pixel : pixels) {
+        const auto scaled = [alpha = pixel.a](std::uint8_t level) {
+            return static_cast<std::uint8_t>((level * alpha + 127) / 255);
+        };
+        if (pixel.a != 255) {
+            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
     }
 }
 

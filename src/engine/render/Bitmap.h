@@ -27,6 +27,9 @@ struct Bitmap {
     void SavePng(const std::filesystem::path& file) const;
 
     void FlipVertically();
+    // The graphics device wants the bottom row first, and alpha multiplied in so that edges filter
+    // cleanly.
+    void ConvertForDevice();
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

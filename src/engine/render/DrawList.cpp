@@ -27,6 +27,26 @@ Affine ToFractionsOf(const Rect& rect) {
     return Affine::From(rect.min, 0, rect.Size()).Inverse();
 }
 
+std::array<Vertex, 4> CornersOf(const SpritePatch& quad) {
+    const auto& [rect, uv] = quad;
+    return {{{rect.min, uv.min},
+             {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}},
+             {rect.max, uv.max},
+             {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}}};
+}
+
+Rect BoundsOf(std::span<const SpritePatch> quads) {
+    Rect bounds = quads.front().rect;
+    for (const SpritePatch& quad : quads) {
+        bounds = bounds.Including(quad.rect.min).Including(quad.rect.max);
+    }
+    return bounds;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Intersection(inner) == inner;
+}
+
 // 0 at the ends of a span, rising to 1 at `softness` inside them.
 float EdgeFade(float place, float min, float max, float softness) {
     return softness > 0 ? Clamp01(std::min(place - min, max - place) / softness) : 1;
@@ -37,13 +57,18 @@ float EdgeFade(float place, float min, float max, float softness) {
 // A convex polygon in screen pixels.
 class DrawList::Polygon {
 public:
-    // Keeps the part that lies inside a rectangle of another space, and says whether there is any.
-    bool CutTo(const Affine& screenToLocal, const Rect& rect) {
+    Rect BoundsIn(const Affine& screenToLocal) const {
         Rect bounds;
         for (std::size_t i = 0; i < corners.size(); ++i) {
             const Vec2 local = screenToLocal.Map(corners[i].position);
             bounds = i == 0 ? Rect{local, local} : bounds.Including(local);
         }
+        return bounds;
+    }
+
+    // Keeps the part that lies inside a rectangle of another space, and says whether there is any.
+    bool CutTo(const Affine& screenToLocal, const Rect& rect) {
+        const Rect bounds = BoundsIn(screenToLocal);
         if (!bounds.Overlaps(rect)) {
             return false;
         }
@@ -90,7 +115,8 @@ private:
     }
 };
 
-void DrawList::Reset(Vec2 screenSize) {
+void DrawList::Reset(Vec2 screenSize, Patience patience) {
+    _patience = patience;
     _screen = {{}, screenSize};
     _batches.Reset(screenSize);
     Begin({});
@@ -103,32 +129,39 @@ void DrawList::Begin(const Affine& view) {
 
 void DrawList::AddQuad(const Affine& toWorld, const Rect& rect, const Rect& uv,
                        const Paint& paint) {
-    const Vertex corners[] = {
-        {rect.min, uv.min},
-        {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}},
-        {rect.max, uv.max},
-        {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}},
-    };
+    const SpritePatch quad{rect, uv};
     Paint framed = paint;
     if (framed.frame.IsEmpty()) {
         framed.frame = rect;
     }
-    AddPolygon(toWorld, corners, framed);
+    AddQuads(toWorld, {&quad, 1}, framed);
+}
+
+void DrawList::AddQuads(const Affine& toWorld, std::span<const SpritePatch> quads,
+                        const Paint& paint) {
+    if (quads.empty() || IsLeftOut(paint)) {
+        return;
+    }
+    const Affine toScreen = _view * toWorld;
+    const Shape shape = Describe(toScreen, paint);
+    if (const Rect bounds = toScreen.MapBounds(BoundsOf(quads)); IsUncut(bounds)) {
+        AddUncut(toScreen, quads, bounds, shape);
+    } else if (MayShow(bounds)) {
+        for (const SpritePatch& quad : quads) {
+            if (const Rect quadBounds = toScreen.MapBounds(quad.rect); IsUncut(quadBounds)) {
+                AddUncut(toScreen, {&quad, 1}, quadBounds, shape);
+            } else {
+                AddCut(toScreen, CornersOf(quad), shape);
+            }
+        }
+    }
 }
 
 void DrawList::AddPolygon(const Affine& toWorld, std::span<const Vertex> corners,
                           const Paint& paint) {
-    if (paint.color.a < FaintestAlpha) {
-        return;
-    }
-    const Affine toScreen = _view * toWorld;
-    Polygon polygon;
-    for (const Vertex& corner : corners) {
-        polygon.corners.push_back(
-            {toScreen.Map(corner.position), corner.uv, corner.color * paint.color});
-    }
-    if (polygon.CutTo({}, _screen)) {
-        AddClipped(polygon, 0, Describe(toScreen, paint));
+    if (!IsLeftOut(paint)) {
+        const Affine toScreen = _view * toWorld;
+        AddCut(toScreen, corners, Describe(toScreen, paint));
     }
 }
 
@@ -136,9 +169,8 @@ void DrawList::AddSprite(const Affine& toWorld, const Sprite& sprite, const Rect
                          float borderScale) {
     paint.texture = sprite.GetTexture().get();
     paint.frame = rect;
-    for (const SpritePatch& patch : sprite.Patches(rect, borderScale)) {
-        AddQuad(toWorld, patch.rect, patch.uv, paint);
-    }
+    const SpritePatches patches = sprite.Patches(rect, borderScale);
+    AddQuads(toWorld, {patches.begin(), patches.end()}, paint);
 }
 
 void DrawList::PushClip(const Affine& toWorld, const Rect& rect, Vec2 softness) {
@@ -161,10 +193,57 @@ void DrawList::Pop() {
 }
 
 bool DrawList::IsVisible(const Affine& toWorld, const Rect& rect) const {
-    const Rect bounds = (_view * toWorld).MapBounds(rect);
-    return bounds.Overlaps(_screen) && std::ranges::all_of(_clips, [&](const Clip& clip) {
-               return clip.screenToLocal.MapBounds(bounds).Overlaps(clip.rect);
+    return MayShow((_view * toWorld).MapBounds(rect));
+}
+
+bool DrawList::IsLeftOut(const Paint& paint) const {
+    const bool maySkip = _patience == Patience::SkipWhileFadingIn && paint.color.a < 1;
+    return paint.color.a < FaintestAlpha ||
+           (maySkip && paint.texture != nullptr && !paint.texture->AskForPixels());
+}
+
+bool DrawList::MayShow(const Rect& screenBounds) const {
+    return screenBounds.Overlaps(_screen) && std::ranges::all_of(_clips, [&](const Clip& clip) {
+               return clip.screenToLocal.MapBounds(screenBounds).Overlaps(clip.rect);
            });
+}
+
+bool DrawList::IsUncut(const Rect& screenBounds) const {
+    return Encloses(_screen, screenBounds) && std::ranges::all_of(_clips, [&](const Clip& clip) {
+               return !clip.mask && Encloses(clip.rect.Expanded(-clip.softness),
+                                             clip.screenToLocal.MapBounds(screenBounds));
+           });
+}
+
+void DrawList::AddCut(const Affine& toScreen, std::span<const Vertex> corners, const Shape& shape) {
+    Polygon polygon;
+    for (const Vertex& corner : corners) {
+        polygon.corners.push_back(
+            {toScreen.Map(corner.position), corner.uv, corner.color * shape.paint.color});
+    }
+    if (polygon.CutTo({}, _screen)) {
+        AddClipped(polygon, 0, shape);
+    }
+}
+
+void DrawList::AddUncut(const Affine& toScreen, std::span<const SpritePatch> quads,
+                        const Rect& screenBounds, const Shape& shape) {
+    float localArea = 0;
+    for (const SpritePatch& quad : quads) {
+        localArea += std::abs(quad.rect.Width() * quad.rect.Height());
+    }
+    const auto& [xAxis, yAxis, origin] = toScreen;
+    const float area = localArea * std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
+    if (!_batches.BeginShape(screenBounds, area, shape.surface)) {
+        return;
+    }
+    const auto color = Premultiplied(shape.paint.color, shape.paint.additive);
+    for (const SpritePatch& quad : quads) {
+        for (const Vertex& corner : CornersOf(quad)) {
+            _batches.AddCorner({toScreen.Map(corner.position), corner.uv, ScreenVertex::Unmasked, color});
+        }
+        _batches.ClosePolygon();
+    }
 }
 
 DrawList::Shape DrawList::Describe(const Affine& toScreen, const Paint& paint) const {
@@ -208,12 +287,13 @@ void DrawList::AddSoftened(const Polygon& polygon, std::size_t clipIndex, const 
     const Clip& clip = _clips[clipIndex];
     const Rect& outer = clip.rect;
     const Rect inner = outer.Expanded(-clip.softness);
+    const Rect bounds = polygon.BoundsIn(clip.screenToLocal);
     const Vec2 limits[] = {outer.min, inner.min, inner.max, outer.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect band{{limits[column].x, limits[row].y},
                             {limits[column + 1].x, limits[row + 1].y}};
-            if (band.IsEmpty()) {
+            if (!band.Overlaps(bounds)) {
                 continue;
             }
             Polygon piece = polygon;

@@ -36,12 +36,16 @@ struct Vertex {
     Color color{1, 1, 1, 1};
 };
 
+// What becomes of a shape whose picture is still being decoded. One that is see-through is most
+// likely fading in, and nobody misses it for a frame or two.
+enum class Patience { WaitForAll, SkipWhileFadingIn };
+
 // Collects the shapes of one frame, back to front, and groups them into few draw calls. Clips and
 // masks cut the shapes as they are added, so they cost no draw calls of their own.
 class DrawList {
 public:
     // Empties the list for a screen of that many pixels.
-    void Reset(Vec2 screenSize);
+    void Reset(Vec2 screenSize, Patience patience);
     // Starts a drawable: with this view, and no clip that another may have left behind.
     void Begin(const Affine& view);
 
@@ -51,6 +55,8 @@ public:
     const Affine& View() const { return _view; }
 
     void AddQuad(const Affine& toWorld, const Rect& rect, const Rect& uv, const Paint& paint);
+    // Several of one paint, such as the letters of a text, at little more than the cost of one.
+    void AddQuads(const Affine& toWorld, std::span<const SpritePatch> quads, const Paint& paint);
     // The polygon must be convex. Its corners' colours multiply the paint's.
     void AddPolygon(const Affine& toWorld, std::span<const Vertex> corners, const Paint& paint);
     // Stretches the sprite over the rectangle, nine-sliced when `borderScale` (local units for a
@@ -91,6 +97,12 @@ private:
         const Clip* mask = nullptr;
     };
 
+    bool IsLeftOut(const Paint& paint) const;
+    bool MayShow(const Rect& screenBounds) const;
+    bool IsUncut(const Rect& screenBounds) const;
+    void AddCut(const Affine& toScreen, std::span<const Vertex> corners, const Shape& shape);
+    void AddUncut(const Affine& toScreen, std::span<const SpritePatch> quads,
+                  const Rect& screenBounds, const Shape& shape);
     Shape Describe(const Affine& toScreen, const Paint& paint) const;
     void AddClipped(Polygon polygon, std::size_t clipIndex, const Shape& shape);
     void AddSoftened(const Polygon& polygon, std::size_t clipIndex, const Shape& shape);
@@ -98,6 +110,7 @@ private:
     void Append(const Polygon& polygon, const Shape& shape);
 
     Rect _screen;
+    Patience _patience = Patience::WaitForAll;
     Affine _view;
     std::vector<Clip> _clips;
     Batches _batches;

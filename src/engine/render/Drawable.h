@@ -15,6 +15,14 @@ public:
 
     virtual void Draw(DrawList& list) = 0;
 
+    // All that are live.
+    static const std::vector<Drawable*>& InDrawingOrder();
+
+protected:
+    // An override must call these.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
     int _sortingOrder = 0;
 };

@@ -68,6 +68,14 @@ GraphicsContext& GraphicsContext::Require() {
     return *_current;
 }
 
+void GraphicsContext::ShowFrame() const {
+    SDL_GL_SwapWindow(_window);
+    // With no display to wait for, frames would pile up in the driver.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == OffscreenDriver) {
+        glFinish();
+    }
+}
+
 void GraphicsContext::StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Through GLX a missing driver ends the process; through EGL it is an error to report.

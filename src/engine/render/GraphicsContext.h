@@ -32,6 +32,9 @@ public:
     // What is destroyed after the context has nothing left to free in it.
     static bool Exists() { return _current != nullptr; }
 
+    // Puts what has been drawn on the screen.
+    void ShowFrame() const;
+
     SDL_Window* NativeWindow() const { return _window; }
     GraphicsDevice& Device() const { return *_device; }
 

@@ -105,12 +105,14 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
 }
 
 void ParticleEmitter::OnEnabled() {
+    Drawable::OnEnabled();
     if (settings.playOnEnable) {
         Begin();
     }
 }
 
 void ParticleEmitter::OnDisabled() {
+    Drawable::OnDisabled();
     _isEmitting = false;
     _particles.clear();
 }

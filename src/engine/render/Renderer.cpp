@@ -9,12 +9,9 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Scenes.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <GLES3/gl3.h>
-
-#include <algorithm>
 
 namespace engine {
 
@@ -23,24 +20,28 @@ namespace {
 // What a window wider or taller than the game shows around it.
 constexpr Color SurroundColor = Color::Hex(0x0E0A18);
 
-const Batches& Collect(const Camera* camera) {
-    static DrawList list;
-    list.Reset(Screen::Size());
+DrawList list;
+
+void Collect(const Camera* camera, Patience patience) {
+    list.Reset(Screen::Size(), patience);
     GlyphAtlas::Shared().BeginFrame();
-
-    std::vector<Drawable*> drawables = Scenes::FindAll<Drawable>();
-    std::erase_if(drawables, [](const Drawable* drawable) { return !drawable->IsLive(); });
-    std::ranges::stable_sort(drawables, {}, &Drawable::SortingOrder);
-
     const Affine view = camera != nullptr ? camera->View() : Affine();
-    for (Drawable* drawable : drawables) {
+    for (Drawable* drawable : Drawable::InDrawingOrder()) {
         list.Begin(view);
         Guarded(typeid(*drawable), [&] { drawable->Draw(list); });
     }
-    return list.GetBatches();
 }
 
-void DrawInto(const Rect& area, Vec2 framebufferSize, const Camera* camera) {
+RenderStats CountCollected() {
+    RenderStats stats{.overdraw = list.GetBatches().Overdraw()};
+    for (const Batch& batch : list.GetBatches().All()) {
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(batch.indices.size() / 3);
+    }
+    return stats;
+}
+
+void SendCollected(const Rect& area, Vec2 framebufferSize, const Camera* camera) {
     GraphicsDevice& device = GraphicsContext::Require().Device();
     const Color background = camera != nullptr ? camera->Background() : Color::Black();
     if (area.Size() == framebufferSize) {
@@ -49,20 +50,26 @@ void DrawInto(const Rect& area, Vec2 framebufferSize, const Camera* camera) {
         device.Clear(SurroundColor);
         device.Clear(background, area);
     }
-    device.Draw(Collect(camera), Screen::Size(), area);
+    device.Draw(list.GetBatches(), Screen::Size(), area);
+}
+
+void SendCollected(const RenderTarget& target, const Camera* camera) {
+    target.Bind();
+    const Vec2 size = target.GetTexture()->Size();
+    SendCollected({{}, size}, size, camera);
 }
 
 } // namespace
 
 void Renderer::DrawToWindow() {
+    Prepare();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DrawInto(Screen::Viewport(), Screen::WindowSize(), Camera::Main());
+    SendCollected(Screen::Viewport(), Screen::WindowSize(), Camera::Main());
 }
 
 void Renderer::Draw(const Camera* camera, const RenderTarget& target) {
-    target.Bind();
-    const Vec2 size = target.GetTexture()->Size();
-    DrawInto({{}, size}, size, camera);
+    Collect(camera, Patience::WaitForAll);
+    SendCollected(target, camera);
 }
 
 Bitmap Renderer::Capture() {
@@ -76,13 +83,26 @@ void Renderer::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 RenderStats Renderer::Measure() {
-    const Batches& batches = Collect(Camera::Main());
-    RenderStats stats{.overdraw = batches.Overdraw()};
-    for (const Batch& batch : batches.All()) {
-        ++stats.drawCalls;
-        stats.triangles += static_cast<int>(batch.indices.size() / 3);
+    Collect(Camera::Main(), Patience::WaitForAll);
+    return CountCollected();
+}
+
+RenderStats Renderer::Prepare() {
+    Collect(Camera::Main(), Patience::SkipWhileFadingIn);
+    for (const Batch& batch : list.GetBatches().All()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            batch.textures[slot]->FinishDecoding();
+        }
+        if (batch.mask != nullptr) {
+            batch.mask->FinishDecoding();
+        }
     }
-    return stats;
+    return CountCollected();
+}
+
+void Renderer::DrawPrepared(const RenderTarget& target) {
+    SendCollected(target, Camera::Main());
+    glFinish();
 }
 
 } // namespace engine

@@ -32,6 +32,11 @@ public:
 
     // What drawing now would cost. It draws nothing and needs no context.
     static RenderStats Measure();
+
+    // The window's frame in its two halves, for a tool that times them apart: all of the engine's
+    // own work, and then nothing but calls to the graphics driver.
+    static RenderStats Prepare();
+    static void DrawPrepared(const RenderTarget& target);
 };
 
 } // namespace engine

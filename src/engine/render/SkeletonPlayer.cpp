@@ -12,11 +12,6 @@ namespace engine {
 SkeletonPlayer::SkeletonPlayer(std::shared_ptr<const Skeleton> skeleton)
     : _skeleton(std::move(skeleton)) {}
 
-void SkeletonPlayer::SetSkeleton(std::shared_ptr<const Skeleton> skeleton) {
-    ClearTracks();
-    _skeleton = std::move(skeleton);
-}
-
 bool SkeletonPlayer::HasClip(std::string_view name) const {
     return _skeleton && _skeleton->FindClip(name) != nullptr;
 }

@@ -29,8 +29,6 @@ public:
     // A frozen player shows its pose and does not advance.
     bool frozen = false;
 
-    const std::shared_ptr<const Skeleton>& GetSkeleton() const { return _skeleton; }
-    void SetSkeleton(std::shared_ptr<const Skeleton> skeleton);
     bool HasClip(std::string_view name) const;
 
     // Replaces what is on the track, whose callback is then never made. The clip shows from its

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetFile.h"
 #include "engine/log/Log.h"
+#include "engine/render/Decoding.h"
 #include "engine/render/GraphicsContext.h"
 
 #include <GLES3/gl3.h>
@@ -33,19 +34,6 @@ int PngSide(std::string_view png, std::size_t offset) {
         throw AssetError("the picture has an impossible size");
     }
     return static_cast<int>(side);
-}
-
-// The device wants the bottom row first, and alpha multiplied in so that edges filter cleanly.
-void PrepareForDevice(Bitmap& bitmap) {
-    bitmap.FlipVertically();
-    for (Pixel& pixel : bitmap.pixels) {
-        const auto scaled = [alpha = pixel.a](std::uint8_t level) {
-            return static_cast<std::uint8_t>((level * alpha + 127) / 255);
-        };
-        if (pixel.a != 255) {
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
-    }
 }
 
 } // namespace
@@ -83,7 +71,7 @@ std::shared_ptr<Texture> Texture::FromAsset(const AssetFile& file) {
     auto texture = std::make_shared<Texture>(PngSide(file.bytes, PngWidthOffset),
                                              PngSide(file.bytes, PngHeightOffset));
     texture->_address = file.address;
-    texture->_encoded = file.bytes;
+    texture->_decoding = std::make_shared<Decoding>(file.bytes);
     return texture;
 }
 
@@ -94,17 +82,43 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::SetPixels(Bitmap bitmap) {
     Resize(bitmap.width, bitmap.height);
-    _encoded.clear();
+    _decoding.reset();
     _patches.clear();
     SetPixels(0, 0, std::move(bitmap));
 }
 
 void Texture::SetPixels(int x, int y, Bitmap part) {
+    part.ConvertForDevice();
     _patches.push_back({x, y, std::move(part)});
 }
 
 std::size_t Texture::TotalBytes() {
     return totalBytes;
+}
+
+void Texture::DecodeAhead() const {
+    if (_decoding && GraphicsContext::Exists()) {
+        _decoding->Queue(false);
+    }
+}
+
+bool Texture::AskForPixels() const {
+    if (!_decoding || _decoding->IsDone()) {
+        return true;
+    }
+    _decoding->Queue(true);
+    return false;
+}
+
+void Texture::FinishDecoding() const {
+    if (!_decoding) {
+        return;
+    }
+    try {
+        _patches.insert(_patches.begin(), Patch{0, 0, std::exchange(_decoding, {})->Take()});
+    } catch (const AssetError& error) {
+        Log::Error("The asset '{}' is broken: {}", _address, error.what());
+    }
 }
 
 unsigned Texture::Upload() const {
@@ -115,15 +129,12 @@ unsigned Texture::Upload() const {
         glGenTextures(1, &_deviceName);
     }
     glBindTexture(GL_TEXTURE_2D, _deviceName);
-    if (!_encoded.empty()) {
-        DecodeFile();
-    }
+    FinishDecoding();
     if (!_isAllocated) {
         Allocate();
     }
-    for (Patch& patch : std::exchange(_patches, {})) {
-        Bitmap& bitmap = patch.bitmap;
-        PrepareForDevice(bitmap);
+    for (const Patch& patch : std::exchange(_patches, {})) {
+        const Bitmap& bitmap = patch.bitmap;
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, _height - patch.y - bitmap.height, bitmap.width,
                         bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     }
@@ -141,14 +152,6 @@ void Texture::Allocate() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _isAllocated = true;
-}
-
-void Texture::DecodeFile() const {
-    try {
-        _patches.insert(_patches.begin(), Patch{0, 0, Bitmap::Decode(std::exchange(_encoded, {}))});
-    } catch (const AssetError& error) {
-        Log::Error("The asset '{}' is broken: {}", _address, error.what());
-    }
 }
 
 void Texture::Resize(int width, int height) {

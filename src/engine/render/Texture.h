@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Decoding;
 struct AssetFile;
 
 // A picture that can be drawn. It is decoded and sent to the graphics device when it is first
@@ -32,6 +33,9 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
 
+    // Has another thread decode the file, for a picture that is sure to be drawn before long.
+    void DecodeAhead() const;
+
     // Replaces the whole picture and its size, as for each frame of a video.
     void SetPixels(Bitmap bitmap);
     // Replaces a part, whose top left pixel is (x, y) counted from the top left.
@@ -40,7 +44,11 @@ public:
     // The memory of all textures that are alive, at four bytes a pixel.
     static std::size_t TotalBytes();
 
-    // For the renderer: brings the device's copy up to date and returns its name there.
+    // For the renderer. Whether drawing would not have to wait; if it would, the file is decoded
+    // next.
+    bool AskForPixels() const;
+    void FinishDecoding() const;
+    // Brings the device's copy up to date and returns its name there.
     unsigned Upload() const;
 
 private:
@@ -51,7 +59,6 @@ private:
     };
 
     void Allocate() const;
-    void DecodeFile() const;
     void Resize(int width, int height);
 
     int _width = 0;
@@ -59,7 +66,7 @@ private:
     std::string _address;
 
     // What the device has yet to receive.
-    mutable std::string _encoded;
+    mutable std::shared_ptr<Decoding> _decoding;
     mutable std::vector<Patch> _patches;
     mutable bool _isAllocated = false;
     mutable unsigned _deviceName = 0;

@@ -69,6 +69,10 @@ std::string Files::Read(const Path& file) {
         Fail("read", file, LastError());
     }
     std::string contents;
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(file, unknown); !unknown) {
+        contents.reserve(size);
+    }
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = ::read(input.Number(), buffer.data(), buffer.size())) {
         if (count > 0) {

@@ -2,6 +2,7 @@
 
 #include "engine/values/Rect.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -27,7 +28,7 @@ public:
 
     static GlyphAtlas& Shared();
 
-    // The arguments are those of GlyphImage::Draw. The entry is good until the next BeginFrame.
+    // The arguments are those of GlyphImage::Draw. The entry is good until the next call.
     const Entry& Find(const FontFace& face, std::uint32_t glyph, float size, float weight,
                       float outline);
 
@@ -49,6 +50,11 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    struct Recent {
+        Key key{};
+        Entry entry;
+    };
+
     // A row of the last page, filled from the left with glyphs of about one height.
     struct Shelf {
         int top = 0;
@@ -60,6 +66,8 @@ private:
     Shelf& ShelfFor(int width, int height);
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    // In front of them, the last one of each hash: one read from memory in place of three.
+    std::array<Recent, 2039> _recent;
     std::vector<std::shared_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
     std::size_t _pageAllowance = 0;

@@ -36,6 +36,7 @@ public:
                 PaintGlyph(glyph, paint, outline, offset);
             }
         }
+        EndRun();
     }
 
     void PaintLetters(Paint paint) {
@@ -45,6 +46,7 @@ public:
             paint.color = glyph.face->IsColored() ? Color::White().WithAlpha(color.a) : color;
             PaintGlyph(glyph, paint, 0, {});
         }
+        EndRun();
     }
 
 private:
@@ -63,7 +65,16 @@ private:
         pen += offset;
         paint.texture = entry.page;
         const Rect rect{pen + entry.rect.min / _pixelsPerUnit, pen + entry.rect.max / _pixelsPerUnit};
-        _list.AddQuad(_toWorld, rect, entry.uv, paint);
+        if (paint.texture != _runPaint.texture || paint.color != _runPaint.color) {
+            EndRun();
+            _runPaint = paint;
+        }
+        _run.push_back({rect, entry.uv});
+    }
+
+    void EndRun() {
+        _list.AddQuads(_toWorld, _run, _runPaint);
+        _run.clear();
     }
 
     DrawList& _list;
@@ -72,6 +83,10 @@ private:
     std::span<const TextLayout::Glyph> _glyphs;
     float _pixelsPerUnit = 1;
     bool _snapsToPixels = false;
+
+    // Glyphs in a row that share a page and a colour. All painters use one list, for its memory.
+    static inline std::vector<SpritePatch> _run;
+    Paint _runPaint;
 };
 
 } // namespace

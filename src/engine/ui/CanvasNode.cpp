@@ -9,6 +9,7 @@
 #include "engine/ui/PointerHandlers.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -59,7 +60,7 @@ void CanvasNode::Draw(DrawList& list, float opacity) {
         _mask->Push(list);
     }
     MatchChildren();
-    for (int index = 0; index < std::ssize(_children); ++index) {
+    for (const int index : _activeChildren) {
         if (CanvasNode* child = Enter(index)) {
             child->Draw(list, opacity);
         }
@@ -83,7 +84,7 @@ Graphic* CanvasNode::HitTest(Vec2 worldPoint, Vec2 screenPoint) {
     }
 
     MatchChildren();
-    for (int index = static_cast<int>(_children.size()) - 1; index >= 0; --index) {
+    for (const int index : _activeChildren | std::views::reverse) {
         CanvasNode* child = Enter(index);
         if (Graphic* hit = child ? child->HitTest(worldPoint, screenPoint) : nullptr) {
             return hit;
@@ -111,7 +112,11 @@ void CanvasNode::MatchChildren() {
 
     // Moving each known node to its child's place keeps all that is known below it.
     const int count = _object->ChildCount();
+    _activeChildren.clear();
     for (int index = 0; index < count; ++index) {
+        if (_object->Child(index).IsActiveSelf()) {
+            _activeChildren.push_back(index);
+        }
         const auto watchesChild = [child = &_object->Child(index)](const CanvasNode& node) {
             return node._object.Get() == child;
         };
@@ -127,12 +132,8 @@ void CanvasNode::MatchChildren() {
 }
 
 CanvasNode* CanvasNode::Enter(int childIndex) {
-    Object& child = _object->Child(childIndex);
-    if (!child.IsActiveSelf()) {
-        return nullptr;
-    }
     CanvasNode& node = _children[childIndex];
-    node.Watch(child);
+    node.Watch(_object->Child(childIndex));
     if (node._canvas && (!node._canvas->IsEnabled() || node._canvas->OverridesSorting())) {
         return nullptr;
     }

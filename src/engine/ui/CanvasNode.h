@@ -51,6 +51,7 @@ private:
     CanvasGroup* _group = nullptr;
     Mask* _mask = nullptr;
     std::vector<CanvasNode> _children;
+    std::vector<int> _activeChildren;
     bool _areChildrenMatched = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/system/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/values/Random.h"
@@ -74,6 +75,36 @@ TEST_F(RendererTest, SpritesAndCanvasesShareOneSortingOrder) {
     EXPECT_EQ(Centre(), Red);
     idol.SetEnabled(false);
     EXPECT_EQ(Centre(), Green);
+}
+
+TEST_F(RendererTest, EqualOrdersFollowTheTreeAndNotTheOrderOfEnabling) {
+    Object& parent = NewObject();
+    Object& first = parent.AddChild("First");
+    Object& second = parent.AddChild("Second");
+    second.Add<SpriteRenderer>(Solid(Green));
+    first.AddChild("Deeper").Add<SpriteRenderer>(Solid(Red));
+    parent.Add<SpriteRenderer>(Solid(Blue));
+    EXPECT_EQ(Centre(), Green);
+    first.SetAsLastSibling();
+    EXPECT_EQ(Centre(), Red);
+    first.SetActive(false);
+    EXPECT_EQ(Centre(), Green);
+}
+
+TEST_F(RendererTest, APictureThatIsNotDecodedYetIsLeftOutOfTheWindowOnlyWhileItFadesIn) {
+    const auto load = [] { return Sprite::FromTexture(Texture::FromAsset(Assets::Read("red.png"))); };
+    const std::filesystem::path file = Files::DataFolder() / "red.png";
+    Bitmap(100, 100, Red).SavePng(file);
+    WriteAsset("red.png", Files::Read(file));
+
+    auto& picture = NewObject().Add<SpriteRenderer>(load());
+    EXPECT_EQ(Renderer::Prepare().triangles, 2);
+    EXPECT_EQ(Centre(), Red);
+
+    picture.SetSprite(load());
+    picture.SetColor(Color::White().WithAlpha(0.5f));
+    EXPECT_EQ(Renderer::Prepare().triangles, 0);
+    EXPECT_NEAR(Centre().r, 128, 1);
 }
 
 TEST_F(RendererTest, ASpriteIsUprightAndWhereATurnedCameraSaysItIs) {

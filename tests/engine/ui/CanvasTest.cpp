@@ -14,7 +14,7 @@ class CanvasTest : public InterfaceTest {
 protected:
     static Batches Drawn(Object& object) {
         DrawList list;
-        list.Reset(Screen::Size());
+        list.Reset(Screen::Size(), Patience::WaitForAll);
         object.Get<Canvas>()->Draw(list);
         return list.GetBatches();
     }
