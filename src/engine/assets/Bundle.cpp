@@ -1,9 +1,12 @@
 #include "engine/assets/Bundle.h"
 
 #include "engine/render/Texture.h"
-#include "engine/system/Files.h"
 
 #include <fmt/format.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -13,11 +16,10 @@ constexpr std::string_view Signature = "RLBUNDLE";
 constexpr std::size_t LengthBytes = 4;
 constexpr const char* AtlasEntry = "atlas.json";
 
-std::string_view Slice(std::string_view bytes, std::uint64_t offset, std::uint64_t size) {
-    if (offset > bytes.size() || size > bytes.size() - offset) {
+void RequireWithin(std::uint64_t whole, std::uint64_t offset, std::uint64_t size) {
+    if (offset > whole || size > whole - offset) {
         throw AssetError("it is cut short");
     }
-    return bytes.substr(offset, size);
 }
 
 std::uint64_t LittleEndian(std::string_view bytes) {
@@ -31,7 +33,10 @@ std::uint64_t LittleEndian(std::string_view bytes) {
 } // namespace
 
 Bundle::Bundle(std::string name, std::string bytes)
-    : _name(std::move(name)), _bytes(std::move(bytes)) {
+    : Bundle(std::move(name), std::make_unique<std::istringstream>(std::move(bytes))) {}
+
+Bundle::Bundle(std::string name, std::unique_ptr<std::istream> source)
+    : _name(std::move(name)), _source(std::move(source)) {
     try {
         ReadIndex();
         if (_entries.contains(AtlasEntry)) {
@@ -45,11 +50,11 @@ Bundle::Bundle(std::string name, std::string bytes)
 }
 
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
-    try {
-        return std::make_shared<Bundle>(file.string(), Files::Read(file));
-    } catch (const FileError& error) {
-        throw AssetError(error.what());
+    auto source = std::make_unique<std::ifstream>(file, std::ios::binary);
+    if (!*source) {
+        throw AssetError(fmt::format("The bundle '{}' cannot be opened: {}", file.string(), std::strerror(errno)));
     }
+    return std::make_shared<Bundle>(file.string(), std::move(source));
 }
 
 AssetLoad<Bundle> Bundle::OpenAsync(std::filesystem::path file) {
@@ -73,20 +78,31 @@ std::string Bundle::EntryOf(std::string_view key) {
 }
 
 void Bundle::ReadIndex() {
-    const std::string_view bytes = _bytes;
-    if (!bytes.starts_with(Signature)) {
+    _sourceSize = std::max<std::streamoff>(_source->seekg(0, std::ios::end).tellg(), 0);
+    if (ReadBytes({0, Signature.size()}) != Signature) {
         throw AssetError("it is no bundle");
     }
     const std::size_t indexOffset = Signature.size() + LengthBytes;
-    const std::uint64_t indexLength = LittleEndian(Slice(bytes, Signature.size(), LengthBytes));
-    const Json index = Json::Parse(Slice(bytes, indexOffset, indexLength));
-    const std::string_view contents = bytes.substr(indexOffset + indexLength);
+    const std::uint64_t indexLength = LittleEndian(ReadBytes({Signature.size(), LengthBytes}));
+    const Json index = Json::Parse(ReadBytes({indexOffset, indexLength}));
+    const std::uint64_t contents = indexOffset + indexLength;
     for (const auto& [entry, place] : index.Members()) {
         const auto number = [&place = place](std::size_t i) {
             return static_cast<std::uint64_t>(place[i].AsInt64());
         };
-        _entries[entry] = Slice(contents, number(0), number(1));
+        RequireWithin(_sourceSize - contents, number(0), number(1));
+        _entries[entry] = {contents + number(0), number(1)};
     }
+}
+
+std::string Bundle::ReadBytes(Extent extent) const {
+    RequireWithin(_sourceSize, extent.offset, extent.size);
+    std::string bytes(extent.size, '\0');
+    _source->clear();
+    if (!_source->seekg(static_cast<std::streamoff>(extent.offset)).read(bytes.data(), std::ssize(bytes))) {
+        throw AssetError(fmt::format("The bundle '{}' cannot be read.", _name));
+    }
+    return bytes;
 }
 
 AssetFile Bundle::Read(const std::string& entry) const {
@@ -94,7 +110,7 @@ AssetFile Bundle::Read(const std::string& entry) const {
     if (found == _entries.end()) {
         throw AssetError(fmt::format("The bundle '{}' has no '{}'.", _name, entry));
     }
-    return {entry, std::string(found->second)};
+    return {entry, ReadBytes(found->second)};
 }
 
 void Bundle::Reject(std::string_view part, const std::exception& reason) const {

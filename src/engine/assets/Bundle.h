@@ -5,6 +5,7 @@
 #include "engine/assets/Atlas.h"
 
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     // Throws AssetError, naming the bundle, when the bytes are damaged.
     Bundle(std::string name, std::string bytes);
+    // The same from a stream, of which only the index stays in memory.
+    Bundle(std::string name, std::unique_ptr<std::istream> source);
     Bundle(const Bundle&) = delete;
     Bundle& operator=(const Bundle&) = delete;
 
@@ -50,14 +53,21 @@ public:
     Sprite FindSprite(std::string_view address) const;
 
 private:
+    struct Extent {
+        std::uint64_t offset = 0;
+        std::uint64_t size = 0;
+    };
+
     static std::string EntryOf(std::string_view key);
     void ReadIndex();
+    std::string ReadBytes(Extent extent) const;
     AssetFile Read(const std::string& entry) const;
     [[noreturn]] void Reject(std::string_view part, const std::exception& reason) const;
 
     std::string _name;
-    std::string _bytes;
-    std::map<std::string, std::string_view> _entries;
+    std::unique_ptr<std::istream> _source;
+    std::uint64_t _sourceSize = 0;
+    std::map<std::string, Extent> _entries;
     std::optional<Atlas> _atlas;
 };
 

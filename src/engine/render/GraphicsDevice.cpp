@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <cstddef>
 
@@ -66,6 +67,7 @@ void GraphicsDevice::Clear(Color color, const Rect& area) {
 void GraphicsDevice::Draw(const Batches& batches, Vec2 screenSize, const Rect& area) {
     SetArea(glViewport, area);
     SendGeometry(batches);
+    const std::size_t knownPrograms = _programs.size();
     std::size_t firstIndex = 0;
     for (const Batch& batch : batches.All()) {
         if (const ShaderProgram& program = ProgramFor(batch); program.IsUsable()) {
@@ -74,6 +76,10 @@ void GraphicsDevice::Draw(const Batches& batches, Vec2 screenSize, const Rect& a
                            GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
         }
         firstIndex += batch.indices.size();
+    }
+    // A driver's compiler leaves megabytes of freed memory behind.
+    if (_programs.size() > knownPrograms) {
+        malloc_trim(0);
     }
 }
 
