@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetFile.h"
 #include "engine/audio/Audio.h"
 
 #include <map>
@@ -29,7 +30,8 @@ public:
     }
 
     static engine::AudioClipPtr Clip(std::string name, float seconds) {
-        return std::make_shared<engine::AudioClip>(std::move(name), SilentOgg(seconds));
+        return std::make_shared<engine::AudioClip>(
+            engine::AssetFile{std::move(name), SilentOgg(seconds)});
     }
 
     void Start(Voice voice, const engine::AudioClipPtr& clip, float volume, bool) override {
