@@ -2,6 +2,7 @@
 #include "core/game/InputHandler.h"
 #include "core/gifts/GiftManager.h"
 #include "engine/time/Time.h"
+#include "services/ads/AdOverlays.h"
 #include "services/ads/AdsManager.h"
 #include "support/GameTest.h"
 
@@ -41,6 +42,13 @@ TEST_F(AdBreak, NeverComesInTheFirstLaunch) {
     Play(R"(wait 60
             expect no popup AdBreakPopup
             expect no call mediation interstitial.show)");
+}
+
+TEST_F(AdBreak, WaitsForAShopThatIsAboutToOpen) {
+    Launch();
+    Play("tap Closet\n expect no popup ClosetPopup");
+    EXPECT_TRUE(ads::HasBlockingOverlayForAdBreak());
+    EXPECT_TRUE(ads::HasBlockingOverlayForRemoveAdsPrompt());
 }
 
 TEST_F(AdBreak, IsHeldBackAfterEachProtectedMoment) {

@@ -23,8 +23,9 @@ const std::vector<PopupId> TicketGiftBlockingOverlayPopupIds = [] {
 
 bool IsStageFree() {
     const GamePlayUI* mainScreen = GamePlayUI::Find();
+    // A main screen that is hiding makes way for a shop, which would open over the popup.
     return GameController::TryCanInteractWithGameplayUI() && UIManager::Exists() &&
-           !(mainScreen && mainScreen->ShouldDeferFreeGiftForAfk());
+           !(mainScreen && (mainScreen->IsHiding() || mainScreen->ShouldDeferFreeGiftForAfk()));
 }
 
 } // namespace

@@ -20,6 +20,10 @@ bool HasBlockingOverlay(PopupId ownPopup, bool (*blocks)(const BasePopup&)) {
         (mainScreen && mainScreen->ShouldDeferAutomaticPopupsForStartupRewards())) {
         return true;
     }
+    // It makes way for a shop, which would open over whatever came up now.
+    if (mainScreen && mainScreen->IsHiding()) {
+        return true;
+    }
     return std::ranges::any_of(engine::EnumValues<PopupId>, [&](PopupId id) {
         if (id == PopupId::None || id == PopupId::GamePlayUI || id == ownPopup) {
             return false;
