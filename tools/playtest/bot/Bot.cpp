@@ -48,7 +48,7 @@ void Bot::RequireHealth() const {
         throw Failure(fmt::format("at {} the game logged an error: {}", PlayTimeText(_diary.Now()),
                                   _player.Errors().front()));
     }
-    const double lastProgressAt = _diary.waits.empty() ? 0.0 : _diary.waits.back().endedAt;
+    const double lastProgressAt = _diary.LastProgressAt();
     if (_diary.Now() > lastProgressAt + DeadEndSeconds) {
         throw Failure(fmt::format("a dead end: nothing bought or claimed since {}; showing: {}; "
                                   "found: {}; these can be pressed: {}",

@@ -99,19 +99,25 @@ bool Bot::FollowHint() {
 }
 
 bool Bot::AnswerPopup() {
-    const auto reply = std::ranges::find_if(Replies(), UIManager::IsPopupShowing, &Reply::popup);
-    if (reply == Replies().end()) {
+    const auto first = std::ranges::find_if(Replies(), UIManager::IsPopupShowing, &Reply::popup);
+    if (first == Replies().end()) {
         return false;
     }
-    const auto press = [&](std::string_view button) {
-        return Press(fmt::format("{}/{}", EnumName(reply->popup), button));
-    };
-    if (!HasPopupFinishedShowing(reply->popup)) {
+    // A duel's result comes up over whatever is open, so each popup gets its try.
+    for (const Reply& reply : Replies()) {
+        const auto press = [&](std::string_view button) {
+            return Press(fmt::format("{}/{}", EnumName(reply.popup), button));
+        };
+        if (HasPopupFinishedShowing(reply.popup) &&
+            ((IsEager() && std::ranges::any_of(reply.offers, press)) ||
+             std::ranges::any_of(reply.buttons, press))) {
+            return true;
+        }
+    }
+    if (HasPopupFinishedShowing(first->popup)) {
+        Answer(first->popup);
+    } else {
         _player.Step();
-    } else if (IsEager() && std::ranges::any_of(reply->offers, press)) {
-        return true;
-    } else if (std::ranges::none_of(reply->buttons, press)) {
-        Answer(reply->popup);
     }
     return true;
 }

@@ -21,6 +21,7 @@ namespace playtest {
 namespace {
 
 constexpr double SampleSeconds = 60.0;
+constexpr double ShortestWaitSeconds = 5.0;
 constexpr int HouseCount = static_cast<int>(StaticVariables::LastHouseType) + 1;
 
 } // namespace
@@ -32,6 +33,9 @@ void Diary::Observe() {
     }
     if (!StoryManager::IsStoryPresenting()) {
         _secondsWaiting += _now - before;
+    }
+    if (firstClaimAt && (DataManager::CanBuyItemRoom() || DataManager::CanBuyAnySkill())) {
+        EndWait();
     }
     ObserveProgress();
     ObserveOffers();
@@ -77,17 +81,17 @@ std::string Diary::Summary() const {
 void Diary::ObserveProgress() {
     if (!firstClaimAt && StaticVariables::FirstClaimDonate()) {
         firstClaimAt = _now;
-        EndWait();
+        NoteProgress();
     }
     const int levelsOwned = LevelsOwned();
     if (std::exchange(_levelsOwned, levelsOwned).value_or(levelsOwned) != levelsOwned) {
         firstPurchaseAt = firstPurchaseAt.value_or(_now);
-        EndWait();
+        NoteProgress();
     }
     const auto& quests = StaticVariables::GetQuestStates();
     if (CountUpTo(questsAt,
                   std::ranges::count(quests, QuestState::Claim, &UserQuestState::state))) {
-        EndWait();
+        NoteProgress();
     }
     const HouseType house = StaticVariables::HouseTypeCurrent();
     const bool isAtTheEnd = house == StaticVariables::LastHouseType && IsHouseComplete();
@@ -115,8 +119,15 @@ void Diary::TakeSample() {
     hasTakenAnOffer = hasTakenAnOffer || !desktop::Journal::Calls({}, "rewarded.show").empty();
 }
 
+void Diary::NoteProgress() {
+    _lastProgressAt = _now;
+    EndWait();
+}
+
 void Diary::EndWait() {
-    waits.push_back({_now, std::exchange(_secondsWaiting, 0.0)});
+    if (const double seconds = std::exchange(_secondsWaiting, 0.0); seconds >= ShortestWaitSeconds) {
+        waits.push_back({_now, seconds});
+    }
 }
 
 bool Diary::CountUpTo(std::vector<double>& moments, std::ptrdiff_t count) const {

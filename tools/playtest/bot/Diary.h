@@ -16,8 +16,8 @@ public:
         double followers = 0.0;
     };
 
-    // A stretch without a purchase or a quest's reward. Reading a chapter is not waiting, and
-    // donations end none but the first, since there nearly always are some.
+    // A stretch in which the coins buy no level and no quest is claimed. Reading a chapter is not
+    // waiting. Donations end only the first wait, since there nearly always are some to claim.
     struct Wait {
         double endedAt = 0.0;
         double seconds = 0.0;
@@ -26,7 +26,8 @@ public:
     void Observe();
 
     double Now() const { return _now; }
-    double SecondsWaiting() const { return _secondsWaiting; }
+    // The last purchase or claim of a quest.
+    double LastProgressAt() const { return _lastProgressAt; }
     bool IsGameComplete() const;
 
     // How long each house that has been completed took.
@@ -52,11 +53,13 @@ private:
     void ObserveProgress();
     void ObserveOffers();
     void TakeSample();
+    void NoteProgress();
     void EndWait();
     // Adds the present moment until there are so many. True if it added any.
     bool CountUpTo(std::vector<double>& moments, std::ptrdiff_t count) const;
 
     double _now = 0.0;
+    double _lastProgressAt = 0.0;
     double _secondsWaiting = 0.0;
     std::optional<int> _levelsOwned;
     int _tickets = 0;

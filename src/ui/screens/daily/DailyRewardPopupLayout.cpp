@@ -22,10 +22,10 @@ struct DayReward {
 // The coins are a few minutes' income for someone who has played a little on each day so far.
 constexpr std::array<DayReward, DailyRewardManager::RewardDayCount> Week{{
     {1, DailyRewardType::Coins, 300, "ui/coin_pile"},
-    {2, DailyRewardType::Coins, 25'000, "ui/coin_bag"},
+    {2, DailyRewardType::Coins, 100'000, "ui/coin_bag"},
     {3, DailyRewardType::Clothes},
     {4, DailyRewardType::Tickets, 5, "ui/ticket_pack_2"},
-    {5, DailyRewardType::Coins, 2'000'000, "ui/coin_chest"},
+    {5, DailyRewardType::Coins, 9'000'000, "ui/coin_chest"},
     {6, DailyRewardType::Tickets, 15, "ui/ticket_pack_4"},
     {7, DailyRewardType::Clothes},
 }};
