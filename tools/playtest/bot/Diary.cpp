@@ -69,13 +69,14 @@ std::string Diary::Summary() const {
     constexpr double Hour = 3600.0;
     std::vector<std::string> ends;
     std::ranges::transform(housesEndedAt, std::back_inserter(ends), PlayTimeText);
-    return fmt::format("first claim {}, first purchase {}; houses end at {}; longest wait {:.0f} s "
-                       "in the first hour, {:.0f} s in all; {} chapters, {} quests, rank {}, "
+    const Wait wait = LongestWaitBefore(Hour);
+    return fmt::format("first claim {}, first purchase {}; houses end at {}; the first hour's "
+                       "longest wait {:.0f} s, until {}; {} chapters, {} quests, rank {}, "
                        "{} ad breaks",
                        PlayTimeText(firstClaimAt.value_or(0)),
                        PlayTimeText(firstPurchaseAt.value_or(0)), engine::Join(ends, " "),
-                       LongestWaitBefore(Hour).seconds, LongestWaitBefore(_now).seconds,
-                       chaptersAt.size(), questsAt.size(), ranksAt.size(), adBreaks);
+                       wait.seconds, PlayTimeText(wait.endedAt), chaptersAt.size(),
+                       questsAt.size(), ranksAt.size(), adBreaks);
 }
 
 void Diary::ObserveProgress() {
