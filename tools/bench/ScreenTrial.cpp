@@ -39,6 +39,8 @@ Route RouteTo(PopupId screen) {
         return {.opening = "away 3600"};
     case PopupId::RankUpPopup:
         return {.beforeLaunch = "save indexCurrentRankFollower 24"};
+    case PopupId::DailyRewardPopup:
+        return {.beforeLaunch = "save dailyRewardClaimedDays 3"};
     case PopupId::StoryLitePopup:
         return {.beforeLaunch = "save seenStoryIds [\"1-1\"]\n save pendingStoryIds [\"1-2\"]"};
     case PopupId::BuyNewHousePopup:

@@ -71,19 +71,6 @@ std::string Regex::ReplaceAll(std::string_view text, std::string_view replacemen
     return ReplaceMatches(text, Matches(text), replacement);
 }
 
-std::string Regex::ReplaceFirst(std::string_view text, std::string_view replacement) const {
-    return ReplaceMatches(text, Find(text, 1), replacement);
-}
-
-std::size_t Regex::GroupNumber(std::string_view name) const {
-    UErrorCode status = U_ZERO_ERROR;
-    const int number = _compiled->pattern->groupNumberFromName(ToIcu(name), status);
-    if (U_FAILURE(status)) {
-        throw FormatError(fmt::format("The regular expression has no group '{}'.", name));
-    }
-    return static_cast<std::size_t>(number);
-}
-
 std::vector<RegexMatch> Regex::Find(std::string_view text, std::size_t limit) const {
     // Matching on the UTF-8 itself keeps every position a byte offset.
     UErrorCode status = U_ZERO_ERROR;

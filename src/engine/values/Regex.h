@@ -33,10 +33,6 @@ public:
 
     // The replacement is taken as it stands.
     std::string ReplaceAll(std::string_view text, std::string_view replacement) const;
-    std::string ReplaceFirst(std::string_view text, std::string_view replacement) const;
-
-    // The number of the group written (?<name>...).
-    std::size_t GroupNumber(std::string_view name) const;
 
 private:
     struct Compiled;

@@ -41,8 +41,7 @@ TEST(Regex, GivesGroupsAndBytePositions) {
     ASSERT_TRUE(match);
     EXPECT_EQ(match->position, 3U);
     EXPECT_THAT(match->groups, ElementsAre("CẤP 12", "CẤP", "12", ""));
-    EXPECT_EQ(level.GroupNumber("word"), 1U);
-    EXPECT_EQ(level.ReplaceFirst("cấp 1, cấp 2", "$1"), "$1, cấp 2");
+    EXPECT_EQ(level.ReplaceAll("cấp 1, cấp 2", "$1"), "$1, $1");
     EXPECT_FALSE(level.IsMatch(""));
     EXPECT_THROW(Regex("("), FormatError);
 }
