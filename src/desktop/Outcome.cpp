@@ -48,7 +48,7 @@ Outcome ReadOutcome(const Json& setting) {
     } else {
         ReadDetail(setting.IsNumber() ? "delay" : "result", setting, outcome);
     }
-    if (outcome.result == Outcome::Result::Fail && outcome.error.empty()) {
+    if (!outcome.Succeeded() && outcome.error.empty()) {
         outcome.error = "Simulated failure";
     }
     return outcome;
