@@ -1,4 +1,5 @@
 #include "desktop/Journal.h"
+#include "desktop/backend/LocalBackend.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "sdk/analytics/TVKAnalytics.h"
@@ -34,7 +35,7 @@ constexpr const char* DeadHost = R"("http://127.0.0.1:1")";
 struct Trouble {
     const char* name;
     std::vector<const char*> settings;
-    const char* value;
+    std::string_view value;
 };
 
 const std::vector<Trouble>& Troubles() {
@@ -91,6 +92,10 @@ void PlayWatched(Sitting& sitting, double seconds, Findings& findings) {
 void Begin(Sitting& sitting, const Trouble& trouble) {
     for (const char* setting : trouble.settings) {
         sitting.Do("setting {} {}", setting, trouble.value);
+    }
+    // The client looks its hosts up only as it starts.
+    if (trouble.value == DeadHost && sitting.GetPlayer().HasStarted()) {
+        desktop::LocalBackend::Stop();
     }
 }
 
