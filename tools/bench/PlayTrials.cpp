@@ -20,10 +20,15 @@ constexpr double HourSeconds = 3600;
 std::vector<FrameCost> PlayHype(LateGame& game, double seconds) {
     FrameMeter meter(game.GetPlayer());
     game.Play("wait 0.5");
-    game.WorkUpHype();
 
+    // The phase begins in the middle of a press, and its opening counts too.
     std::vector<FrameCost> frames;
-    meter.onFrame = [&](const FrameCost& frame) { frames.push_back(frame); };
+    meter.onFrame = [&](const FrameCost& frame) {
+        if (LateGame::IsInHype()) {
+            frames.push_back(frame);
+        }
+    };
+    game.WorkUpHype();
     std::ignore = game.GetPlayer().WaitUntil([] { return !LateGame::IsInHype(); }, seconds);
     return frames;
 }
@@ -119,7 +124,8 @@ Json MeasureSpeedup(double seconds) {
         game.WorkUpHype();
         game.SitOutHype();
     }
-    return Json::Object{{"simulated_speedup", (Time::Real() - start) / (WallSeconds() - wallStart)}};
+    return Json::Object{
+        {"simulated_speedup", (Time::Real() - start) / (WallSeconds() - wallStart)}};
 }
 
 Json MeasureDay(int hours) {

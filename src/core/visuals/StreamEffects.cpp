@@ -1,10 +1,10 @@
 #include "core/visuals/StreamEffects.h"
 
+#include "core/visuals/LightBeam.h"
 #include "core/visuals/SelfReturningEffect.h"
 #include "core/visuals/SkillUpgradeEffect.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/SpriteRenderer.h"
 #include "ui/kit/Theme.h"
 
 using engine::Color;
@@ -76,11 +76,7 @@ void AddSpotlight(Object& effect, float x, Color tint, float seconds) {
     light.GetTransform().SetPosition({x, CeilingHeight});
     light.GetTransform().SetRotation(180.0f + towardsIdol);
     light.GetTransform().SetScale({2.0f, 2.2f});
-
-    auto& beam =
-        light.Add<engine::SpriteRenderer>(Sprite::Load("fx/beam"), StreamLayer::BehindIdol);
-    beam.SetColor(tint);
-    beam.SetAdditive(true);
+    light.Add<LightBeam>(tint, StreamLayer::BehindIdol);
 
     const float first = std::copysign(Sweep, x);
     const Keyframes angle{

@@ -19,6 +19,7 @@ class Picture:
     border: tuple = (0, 0, 0, 0)  # nine-slice: left, bottom, right, top
     trim: bool = True
     source: str = ""  # the file to blame in errors
+    own_page: bool = False  # in a bundle: takes no memory until it is first drawn
 
     @property
     def size(self):

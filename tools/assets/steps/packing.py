@@ -1,5 +1,7 @@
 """Writes the atlases and bundles that earlier steps added."""
 
+import json
+
 from pipeline import AssetError
 from pipeline.atlas import make_atlases
 from pipeline.bundle import encode
@@ -9,13 +11,34 @@ ORDER = 70
 
 
 def run(build):
-    groups = [*build.atlases.items(), *(("atlas", bundle.pictures) for bundle in build.bundles)]
+    bundle_groups = [_groups_of(bundle) for bundle in build.bundles]
+    groups = [*build.atlases.items(), *(group for own in bundle_groups for group in own)]
     made = iter(make_atlases(build, groups))
     for name in build.atlases:
         _write_atlas(build, name, next(made))
-    for bundle in build.bundles:
-        _write_bundle(build, bundle, next(made))
+    for bundle, own in zip(build.bundles, bundle_groups):
+        _write_bundle(build, bundle, _joined([next(made) for _ in own]))
     build.write_json("sprites.json", _sprite_index(build.atlases))
+
+
+def _groups_of(bundle):
+    """The (name, pictures) that are packed apart from each other."""
+    shared = [picture for picture in bundle.pictures if not picture.own_page]
+    apart = [picture for picture in bundle.pictures if picture.own_page]
+    return [("atlas", shared), *((picture.address, [picture]) for picture in apart)]
+
+
+def _joined(atlases):
+    """The files of one atlas that has the pages of all of these."""
+    pages = {}
+    sprites = {}
+    for files in atlases:
+        for address, sprite in json.loads(files.pop("atlas.json"))["sprites"].items():
+            if address in sprites:
+                raise AssetError(f"{address}: two pictures of a bundle have this address")
+            sprites[address] = {**sprite, "page": len(pages) + sprite["page"]}
+        pages |= files
+    return {"atlas.json": json_bytes({"pages": list(pages), "sprites": sprites}), **pages}
 
 
 def _write_atlas(build, name, files):

@@ -1,5 +1,7 @@
 """Makes each house's bundle, and the previews of the houses that can be moved to."""
 
+from dataclasses import replace
+
 from scenery import house as art
 from scenery.houses import HOUSES
 from scenery.sketch import Sketch
@@ -48,7 +50,9 @@ def _stage(item_address, item, stage):
     pen = item.sketch(stage)
     if item.order == art.ROOM:
         return art.room_picture(address, pen), art.room_icon(f"{address}_icon", pen)
-    return art.item_picture(address, pen), art.item_icon(f"{address}_icon", pen, item)
+    # Only one stage is on show at a time.
+    look = replace(art.item_picture(address, pen), own_page=True)
+    return look, art.item_icon(f"{address}_icon", pen, item)
 
 
 def _placement(thing, order):

@@ -1,0 +1,32 @@
+#include "core/visuals/LightBeam.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Transform.h"
+
+#include <array>
+
+namespace {
+
+// The share of the picture's width that the cone takes at its source, with its soft edge.
+constexpr float BeamSourceWidth = 0.27f;
+
+} // namespace
+
+LightBeam::LightBeam(engine::Color tint, int sortingOrder)
+    : _sprite(engine::Sprite::Load("fx/beam")), _tint(tint) {
+    SetSortingOrder(sortingOrder);
+}
+
+void LightBeam::Draw(engine::DrawList& list) {
+    const engine::Rect whole = _sprite.RectAroundPivot(_sprite.WorldSize());
+    for (const engine::SpritePatch& patch : _sprite.Patches(whole)) {
+        const auto cornerAt = [&patch](engine::Vec2 fraction) {
+            return engine::Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
+        };
+        const std::array cone{cornerAt({0.5f - BeamSourceWidth / 2, 0}),
+                              cornerAt({0.5f + BeamSourceWidth / 2, 0}), cornerAt({1, 1}),
+                              cornerAt({0, 1})};
+        list.AddPolygon(GetTransform().LocalToWorld(), cone,
+                        {.texture = _sprite.GetTexture().get(), .color = _tint, .additive = true});
+    }
+}
