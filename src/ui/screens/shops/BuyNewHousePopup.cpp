@@ -96,7 +96,7 @@ void BuyNewHousePopup::DrawPreview() {
     const HouseType house = StaticVariables::HouseTypeCurrent();
     const auto index = static_cast<std::size_t>(house);
     if (index < sprites.size()) {
-        imageRoom->SetSprite(sprites[index]);
+        imageRoom->SetSprite(engine::Sprite::Load(sprites[index]));
     } else {
         engine::Log::Warning(
             "[BuyNewHousePopup] Thieu sprite preview cho room sau {0} (index {1}).",

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/assets/Sprite.h"
 #include "engine/values/BigInteger.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/ui/BasePopup.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,8 +27,8 @@ public:
     engine::Ref<engine::Text> textCountCoin;
     engine::Ref<engine::Text> textFree;
     engine::Ref<engine::Button> btnBuy;
-    // For each house, a picture of the one after it.
-    std::vector<engine::Sprite> sprites;
+    // For each house, the address of a picture of the one after it.
+    std::vector<std::string> sprites;
 
     void _OnBuy();
 

@@ -72,7 +72,7 @@ void BuildBuyNewHousePopup(engine::Object& root) {
     popup.textRoomName =
         Label(plate, "Name", "", style::Light.Sized(42).Heavy(), Fill(24, 0, 24, 0));
     for (int house = 2; house <= ContentKeys::HouseCount; ++house) {
-        popup.sprites.push_back(engine::Sprite::Load("previews/house_" + std::to_string(house)));
+        popup.sprites.push_back("previews/house_" + std::to_string(house));
     }
 
     Label(card, "UpgradeHint", Keys::UI::BuyNewHouseUpgradeHint, style::Caption.Wrapped());
