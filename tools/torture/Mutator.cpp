@@ -1,7 +1,9 @@
 #include "torture/Mutator.h"
 
+#include <array>
 #include <climits>
 #include <limits>
+#include <optional>
 
 using engine::Json;
 

@@ -41,7 +41,7 @@ std::shared_ptr<void> MapSharedMemory(std::size_t size);
 // A record that the processes started from now on share with this one. It must hold no pointers.
 template <class Record>
 std::shared_ptr<Record> MakeShared() {
-    const auto record = std::static_pointer_cast<Record>(MapSharedMemory(sizeof(Record)));
+    auto record = std::static_pointer_cast<Record>(MapSharedMemory(sizeof(Record)));
     std::construct_at(record.get());
     return record;
 }

@@ -15,8 +15,8 @@ namespace {
 using Trial = std::string (*)(const Round&);
 
 std::filesystem::path KeepEvidence(const std::string& trialName, const Round& round) {
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() /
-                                       fmt::format("ringlight-{}-{}", trialName, round.seed);
+    std::filesystem::path kept = std::filesystem::temp_directory_path() /
+                                 fmt::format("ringlight-{}-{}", trialName, round.seed);
     std::filesystem::remove_all(kept);
     std::filesystem::copy(round.folder, kept, std::filesystem::copy_options::recursive);
     return kept;

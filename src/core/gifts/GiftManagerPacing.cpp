@@ -93,7 +93,11 @@ void GiftManager::UpdateDay2Rotation(float delta) {
 void GiftManager::UpdateSlot(int slotIndex, float delta) {
     Slot& slot = _slots[slotIndex];
     if (IsDay3Plus()) {
-        if (IsLeftAlone(slot) && (slot.idleTimer -= delta) <= 0.0f) {
+        if (!IsLeftAlone(slot)) {
+            return;
+        }
+        slot.idleTimer -= delta;
+        if (slot.idleTimer <= 0.0f) {
             ReleaseSlot(slotIndex);
         }
     } else if (!slot.gift && _allowSlotRefill) {

@@ -308,7 +308,7 @@ RankFollowerItemData GameTables::GetRankFollowerData(int index) {
     if (const RankFollowerItemData* rank = TryGetRankFollowerData(clamped)) {
         return *rank;
     }
-    const RankFollowerItemData nearest =
+    RankFollowerItemData nearest =
         std::ranges::min(GetAllRankFollowerData(), {}, [clamped](const RankFollowerItemData& rank) {
             return std::abs(std::int64_t{rank.Index} - clamped);
         });

@@ -17,6 +17,7 @@ constexpr float FaintestAlpha = 0.5f / 255;
 std::array<std::uint8_t, 4> Premultiplied(Color color, bool isAdditive) {
     const float alpha = Clamp01(color.a);
     const auto level = [alpha](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and quicker than lround.
         return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
     };
     return {level(color.r), level(color.g), level(color.b), level(isAdditive ? 0 : 1)};
@@ -240,7 +241,8 @@ void DrawList::AddUncut(const Affine& toScreen, std::span<const SpritePatch> qua
     const auto color = Premultiplied(shape.paint.color, shape.paint.additive);
     for (const SpritePatch& quad : quads) {
         for (const Vertex& corner : CornersOf(quad)) {
-            _batches.AddCorner({toScreen.Map(corner.position), corner.uv, ScreenVertex::Unmasked, color});
+            _batches.AddCorner(
+                {toScreen.Map(corner.position), corner.uv, ScreenVertex::Unmasked, color});
         }
         _batches.ClosePolygon();
     }

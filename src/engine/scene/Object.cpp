@@ -26,9 +26,9 @@ Object::Object(const Object& original)
     : Referable(original), _name(original._name), _isActiveSelf(original._isActiveSelf) {
     _transform.CopyFrom(original._transform);
     for (const auto& component : original._components) {
-        if (!component->_copier) {
+        if (const Component& source = *component; !source._copier) {
             throw std::logic_error(fmt::format("the {} on '{}' cannot be copied",
-                                               TypeName(typeid(*component)), original.Path()));
+                                               TypeName(typeid(source)), original.Path()));
         }
         Attach(component->_copier(*component), component->_copier);
     }

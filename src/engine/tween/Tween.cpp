@@ -197,7 +197,8 @@ void TweenRunner::Step() {
         if (!state.IsLive() || state.IsMember()) {
             continue;
         }
-        const std::type_info& source = typeid(state.Target());
+        const Referable& target = state.Target();
+        const std::type_info& source = typeid(target);
         try {
             state.Advance();
         } catch (const std::exception& error) {

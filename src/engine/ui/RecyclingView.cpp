@@ -125,7 +125,8 @@ void RecyclingView::Provide(int index) {
 void RecyclingView::Place(Object& item, int index) const {
     const auto columnCount = static_cast<float>(columns);
     const auto column = static_cast<float>(index % columns);
-    const auto row = static_cast<float>(index / columns);
+    const int rowIndex = index / columns;
+    const auto row = static_cast<float>(rowIndex);
     // Each cell is anchored to its share of the width, less its share of padding and spacing.
     const float loss = (padding.Total().x - spacing.x) / columnCount;
     const float left = padding.left - column * loss;

@@ -135,7 +135,7 @@ void JsonWriter::BeginValue() {
 void JsonWriter::BreakLine() {
     if (_style == JsonStyle::Indented) {
         _text += '\n';
-        _text.append(static_cast<std::size_t>(_depth * IndentWidth), ' ');
+        _text.append(static_cast<std::size_t>(_depth) * IndentWidth, ' ');
     }
 }
 

@@ -13,7 +13,7 @@ AdsManager::ShowPtr AdsManager::CreateFullScreenContext(AdsType type, std::strin
                                                         Callback<> onClosed, Callback<> onFailed,
                                                         bool isSplashAppOpen,
                                                         bool bypassFrequencyCap) {
-    const auto show = std::make_shared<FullScreenShowContext>();
+    auto show = std::make_shared<FullScreenShowContext>();
     show->TransactionId = ++_nextFullScreenTransactionId;
     show->RequestedType = type;
     show->Placement = std::move(placement);

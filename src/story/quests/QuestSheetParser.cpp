@@ -225,7 +225,7 @@ private:
     }
 
     std::string ReadReward() {
-        const std::string number = Parser::NormalizeNumericToken(Get(_row, _columns.rewardNumber));
+        std::string number = Parser::NormalizeNumericToken(Get(_row, _columns.rewardNumber));
         if (_columns.rewardNumber >= 0 && Parser::IsNumericToken(number)) {
             return number;
         }

@@ -77,6 +77,13 @@ struct TextStyle {
     float alignX = 0.5f;
     float alignY = 0.5f;
 
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
     constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     constexpr TextStyle Colored(engine::Color tint) const { return With(&TextStyle::color, tint); }
     constexpr TextStyle Heavy() const { return With(&TextStyle::isHeavy, true); }
@@ -87,14 +94,6 @@ struct TextStyle {
     constexpr TextStyle Right() const { return With(&TextStyle::alignX, 1.0f); }
     constexpr TextStyle Top() const { return With(&TextStyle::alignY, 1.0f); }
     constexpr TextStyle Bottom() const { return With(&TextStyle::alignY, 0.0f); }
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 namespace style {

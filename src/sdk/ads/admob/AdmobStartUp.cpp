@@ -69,7 +69,7 @@ TVKAdmobInfo::GoogleMobileAdsInfo TVKAdmobInfo::GetGoogleMobileAdsInfoFromResour
         return {};
     }
     try {
-        const auto info = engine::FromJson<GoogleMobileAdsInfo>(resource->bytes);
+        auto info = engine::FromJson<GoogleMobileAdsInfo>(resource->bytes);
         Log::Info("Admob AdkVersion: {}", info.engineSdkVersion.value_or(""));
         return info;
     } catch (const engine::JsonError& failure) {
