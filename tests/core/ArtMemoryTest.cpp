@@ -26,7 +26,7 @@ protected:
     // Textures are loaded when they are first drawn.
     std::size_t BytesInUse() {
         Play("wait 2\n shot /dev/null");
-return engine::Texture::TotalBytes();
+        return engine::Texture::TotalBytes();
     }
 };
 

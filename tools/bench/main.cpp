@@ -43,8 +43,9 @@ Json RunTrialHere(const Arguments& arguments) {
 
 // Starts this program again, so that each trial begins as cold as the game does.
 Json RunTrial(const std::string& trial, bool isBrief) {
-    const std::string command = fmt::format("exec /proc/{}/exe --trial {} --started {} {}", getpid(),
-                                            trial, WallSeconds(), isBrief ? "--brief" : "");
+    const std::string command =
+        fmt::format("exec /proc/{}/exe --trial {} --started {} {}", getpid(), trial, WallSeconds(),
+                    isBrief ? "--brief" : "");
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     for (int letter = 0; pipe != nullptr && (letter = std::fgetc(pipe)) != EOF;) {
@@ -79,7 +80,8 @@ Json RunAllTrials(bool isBrief) {
         {"tap_ms", RunTrial("tap", isBrief)["tap_ms"]},
         {"screen_open_ms", SlowestOpening(isBrief)},
         {"launch_s", window["launch_s"]},
-        {"memory_over_blank_mb", window["resident_mb"].AsDouble() - blank["resident_mb"].AsDouble()},
+        {"memory_over_blank_mb",
+         window["resident_mb"].AsDouble() - blank["resident_mb"].AsDouble()},
         {"paused_cpu_percent", window["paused_cpu_percent"]},
         {"simulated_speedup", RunTrial("speedup", isBrief)["simulated_speedup"]},
     };

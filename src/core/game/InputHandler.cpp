@@ -61,7 +61,8 @@ void InputHandler::StopHoldTap() {
 }
 
 void InputHandler::OnCreated() {
-    const PunchTuning punch{_punchScaleIntensity, _punchTapForce, _punchSpringStiffness, _punchSpringDamping};
+    const PunchTuning punch{_punchScaleIntensity, _punchTapForce, _punchSpringStiffness,
+                            _punchSpringDamping};
     _spring.Attach(_punchScaleTarget ? _punchScaleTarget.Get() : &Owner(), punch);
 }
 

@@ -31,8 +31,8 @@ void InputHandler::CountHypeTap() {
 }
 
 void InputHandler::SetHypeValue(float value, bool isAnimated) {
-    const bool becomesFull = value > _hypeValue && _hypeValue < MaxHypeValue &&
-                             value >= MaxHypeValue - HypeFullEpsilon;
+    const bool becomesFull =
+        value > _hypeValue && _hypeValue < MaxHypeValue && value >= MaxHypeValue - HypeFullEpsilon;
     _hypeValue = becomesFull ? MaxHypeValue : std::clamp(value, 0.0f, MaxHypeValue);
     ShowHypeValue(isAnimated);
     if (becomesFull) {

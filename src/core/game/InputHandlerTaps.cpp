@@ -92,7 +92,8 @@ bool InputHandler::PayTap(TapKind kind) {
 }
 
 void InputHandler::PayCoins() {
-    const auto donation = GameController::Instance()->AddCoinDonateFromTap(DataManager::GetTapGps());
+    const auto donation =
+        GameController::Instance()->AddCoinDonateFromTap(DataManager::GetTapGps());
     if (donation.roundedCoinAmount > 0) {
         EventDispatcher::Instance().Dispatch(EventName::OnTapEarnView, donation.roundedCoinAmount);
     }

@@ -136,8 +136,8 @@ bool PkController::TryBegin() {
 void PkController::ResetDuel() {
     StopFighting();
     _state = PkState::Countdown;
-    _difficulty = static_cast<PkDifficulty>(
-        Random::Range(0, static_cast<int>(PkDifficulty::Hard) + 1));
+    _difficulty =
+        static_cast<PkDifficulty>(Random::Range(0, static_cast<int>(PkDifficulty::Hard) + 1));
 
     // A point as it is shown is worth ten plain taps, so that scores and rewards grow with the
     // player.
@@ -263,7 +263,8 @@ void PkController::Finish() {
     }
 
     UIManager* popups = UIManager::Instance();
-    if (auto* result = popups ? popups->GetPopup<PkWinLosePopup>(PopupId::PkWinLosePopup) : nullptr) {
+    if (auto* result =
+            popups ? popups->GetPopup<PkWinLosePopup>(PopupId::PkWinLosePopup) : nullptr) {
         result->Init(_rewardValue, IsGameplayPresentation());
         result->Show();
     }

@@ -43,7 +43,8 @@ void PkController::PrepareView() {
         _timeTextColor = timeText->GetColor();
     }
     ShowRivals();
-    const PunchTuning punch{_punchScaleIntensity, _punchTapForce, _punchSpringStiffness, _punchSpringDamping};
+    const PunchTuning punch{_punchScaleIntensity, _punchTapForce, _punchSpringStiffness,
+                            _punchSpringDamping};
     _idolSpring.Attach(idolCharacter.Get(), punch);
     _enemySpring.Attach(enemyCharacter.Get(), punch);
 
@@ -74,7 +75,8 @@ void PkController::ShowRivals() {
         return;
     }
     if (idolAvatar) {
-        idolAvatar->SetSprite(ClosetDataSO::GetAvatar(ZORTool::StaticVariables::TypeClosetCurrent()));
+        idolAvatar->SetSprite(
+            ClosetDataSO::GetAvatar(ZORTool::StaticVariables::TypeClosetCurrent()));
     }
     if (enemyAvatar) {
         const PkEnemySession* enemy = GameController::Instance()->TryGetCurrentPkEnemy();

@@ -48,6 +48,7 @@ void RoomPrefab::Build(Object& root) const {
 
     for (const Shadow& shadow : shadows) {
         room._itemShadowVisuals.emplace_back(
-            AddPicture(root, "Shadow", shadow.sprite, shadow.position, shadow.sortingOrder).Owner());
+            AddPicture(root, "Shadow", shadow.sprite, shadow.position, shadow.sortingOrder)
+                .Owner());
     }
 }

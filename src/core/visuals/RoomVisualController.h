@@ -49,7 +49,8 @@ public:
     engine::Sprite TryGetActiveRoomSprite() const;
 
 private:
-    static constexpr auto AllRoomItems = std::span(engine::EnumValues<TypeItemRoom>).first<RoomItemCount>();
+    static constexpr auto AllRoomItems =
+        std::span(engine::EnumValues<TypeItemRoom>).first<RoomItemCount>();
 
     struct UpgradeEffectRequest {
         TypeItemRoom Type;

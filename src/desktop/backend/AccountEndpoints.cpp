@@ -36,8 +36,8 @@ class Notifications final {
 public:
     Notifications() {
         for (const char* id : {"welcome", "weekend", "comeback", "anniversary"}) {
-            _unclaimed.push_back({id, "gifts", "A gift", "It is waiting for you.", "", "en",
-                                  {{"tickets", "1"}}});
+            _unclaimed.push_back(
+                {id, "gifts", "A gift", "It is waiting for you.", "", "en", {{"tickets", "1"}}});
         }
     }
 

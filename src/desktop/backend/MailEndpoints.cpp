@@ -1,5 +1,5 @@
-#include "desktop/backend/Endpoints.h"
 #include "desktop/backend/EndpointFamily.h"
+#include "desktop/backend/Endpoints.h"
 #include "engine/time/WallClock.h"
 #include "sdk/account/TVKMailBox.h"
 

@@ -40,8 +40,9 @@ void AddUserEndpoints() {
     });
     Add("setCustomData", "POST", "set/custom/data",
         [user](const auto& request) { return MergeMembers(user->customData, request); });
-    Add("getCustomData", "GET", "get/custom/data",
-        [user](const auto& request) { return SelectMembers(user->customData, request.Query("keys")); });
+    Add("getCustomData", "GET", "get/custom/data", [user](const auto& request) {
+        return SelectMembers(user->customData, request.Query("keys"));
+    });
 
     Add("referrer", "GET", "log/referrer", Acknowledge);
     Add("uaTracking", "GET", "update/ua-tracking", Acknowledge);

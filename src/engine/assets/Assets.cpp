@@ -34,7 +34,8 @@ Library& TheLibrary() {
 }
 
 bool StaysInside(const fs::path& address) {
-    return address.is_relative() && std::find(address.begin(), address.end(), "..") == address.end();
+    return address.is_relative() &&
+           std::find(address.begin(), address.end(), "..") == address.end();
 }
 
 std::optional<std::string> AddressOfResource(std::string_view path) {

@@ -25,11 +25,11 @@ Sprite::Definition ReadDefinition(const std::string& address, const Json& node) 
     definition.address = address;
     ReadJson(node["size"], definition.size);
     ReadJson(node["pivot"], definition.pivot);
-    definition.trim = node.Contains("trim") ? ReadRect(node["trim"])
-                                            : Rect{{}, definition.size};
+    definition.trim = node.Contains("trim") ? ReadRect(node["trim"]) : Rect{{}, definition.size};
     if (node.Contains("border")) {
         const Json& edges = node["border"];
-        definition.border = {NumberAt(edges, 0), NumberAt(edges, 1), NumberAt(edges, 2), NumberAt(edges, 3)};
+        definition.border = {NumberAt(edges, 0), NumberAt(edges, 1), NumberAt(edges, 2),
+                             NumberAt(edges, 3)};
     }
     return definition;
 }

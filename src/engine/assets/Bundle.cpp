@@ -52,7 +52,8 @@ Bundle::Bundle(std::string name, std::unique_ptr<std::istream> source)
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
     auto source = std::make_unique<std::ifstream>(file, std::ios::binary);
     if (!*source) {
-        throw AssetError(fmt::format("The bundle '{}' cannot be opened: {}", file.string(), std::strerror(errno)));
+        throw AssetError(fmt::format("The bundle '{}' cannot be opened: {}", file.string(),
+                                     std::strerror(errno)));
     }
     return std::make_shared<Bundle>(file.string(), std::move(source));
 }
@@ -99,7 +100,8 @@ std::string Bundle::ReadBytes(Extent extent) const {
     RequireWithin(_sourceSize, extent.offset, extent.size);
     std::string bytes(extent.size, '\0');
     _source->clear();
-    if (!_source->seekg(static_cast<std::streamoff>(extent.offset)).read(bytes.data(), std::ssize(bytes))) {
+    if (!_source->seekg(static_cast<std::streamoff>(extent.offset))
+             .read(bytes.data(), std::ssize(bytes))) {
         throw AssetError(fmt::format("The bundle '{}' cannot be read.", _name));
     }
     return bytes;
@@ -114,7 +116,8 @@ AssetFile Bundle::Read(const std::string& entry) const {
 }
 
 void Bundle::Reject(std::string_view part, const std::exception& reason) const {
-    throw AssetError(fmt::format("The bundle '{}' is damaged ({}): {}", _name, part, reason.what()));
+    throw AssetError(
+        fmt::format("The bundle '{}' is damaged ({}): {}", _name, part, reason.what()));
 }
 
 } // namespace engine

@@ -71,8 +71,7 @@ struct Axis {
         const float high = isSliced ? highBorder : 0;
         const float scale = isSliced ? std::min(borderScale, (end - start) / (low + high)) : 0;
         const float from[] = {0, low, size - high, size};
-        const float to[] = {start, start + low * scale, end - high * scale,
-                            end};
+        const float to[] = {start, start + low * scale, end - high * scale, end};
         return {Place(from[0], from[1], to[0], to[1]), Place(from[1], from[2], to[1], to[2]),
                 Place(from[2], from[3], to[2], to[3])};
     }
@@ -91,7 +90,8 @@ struct Axis {
             return {toLow, toHigh, uvAt(low), uvAt(low)};
         }
         const float scale = (toHigh - toLow) / (fromHigh - fromLow);
-        return {toLow + (low - fromLow) * scale, toHigh - (fromHigh - high) * scale, uvAt(low), uvAt(high)};
+        return {toLow + (low - fromLow) * scale, toHigh - (fromHigh - high) * scale, uvAt(low),
+                uvAt(high)};
     }
 };
 
@@ -161,8 +161,10 @@ SpritePatches Sprite::Patches(const Rect& rect, float borderScale) const {
     const SpriteBorder& border = Border();
     const Rect& trim = Trim();
     const Rect& uv = Uv();
-    const Axis across{Size().x, border.left, border.right, {trim.min.x, trim.max.x, uv.min.x, uv.max.x}};
-    const Axis up{Size().y, border.bottom, border.top, {trim.min.y, trim.max.y, uv.min.y, uv.max.y}};
+    const Axis across{
+        Size().x, border.left, border.right, {trim.min.x, trim.max.x, uv.min.x, uv.max.x}};
+    const Axis up{
+        Size().y, border.bottom, border.top, {trim.min.y, trim.max.y, uv.min.y, uv.max.y}};
     const std::array<Stretch, 3> columns = across.Slice(rect.min.x, rect.max.x, borderScale);
     for (const Stretch& row : up.Slice(rect.min.y, rect.max.y, borderScale)) {
         for (const Stretch& column : columns) {

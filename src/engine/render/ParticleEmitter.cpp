@@ -96,8 +96,9 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
         const float alpha = particle.color.a * opacity * settings.alphaOverLife.At(life, 1);
         const Affine place = Place(particle);
         if (particle.hasHalo) {
-            list.AddSprite(place, sprite, sprite.RectAroundPivot(size * HaloScale),
-                           {.color = particle.color.WithAlpha(alpha * HaloAlpha), .additive = true});
+            list.AddSprite(
+                place, sprite, sprite.RectAroundPivot(size * HaloScale),
+                {.color = particle.color.WithAlpha(alpha * HaloAlpha), .additive = true});
         }
         list.AddSprite(place, sprite, sprite.RectAroundPivot(size),
                        {.color = particle.color.WithAlpha(alpha), .additive = settings.additive});
@@ -153,7 +154,8 @@ void ParticleEmitter::AdvanceCycle(float seconds) {
     if (_cycleTime < 0) {
         return;
     }
-    const float emittingUntil = settings.loop ? _cycleTime : std::min(_cycleTime, settings.duration);
+    const float emittingUntil =
+        settings.loop ? _cycleTime : std::min(_cycleTime, settings.duration);
     _particlesOwed += settings.rate * (emittingUntil - before);
     if (std::exchange(_isBurstDue, false)) {
         _particlesOwed += static_cast<float>(settings.burst);
@@ -207,7 +209,8 @@ Affine ParticleEmitter::Place(const Particle& particle) const {
                         std::sin(particle.swayPhase);
     const Vec2 position = particle.position + Vec2{swing * settings.sway, 0};
     const Vec2 velocity = particle.velocity;
-    const float facing = settings.facesTravel ? std::atan2(-velocity.x, velocity.y) / Radians(1) : 0;
+    const float facing =
+        settings.facesTravel ? std::atan2(-velocity.x, velocity.y) / Radians(1) : 0;
 
     const Affine toWorld = settings.leavesTrail ? particle.birthplace : ToWorld();
     Affine place = toWorld * Affine::From(position, particle.rotation + facing, {1, 1});

@@ -40,7 +40,8 @@ void SkeletonPlayer::Draw(DrawList& list, float opacity) {
     const std::vector<Skeleton::Bone>& bones = _skeleton->bones;
     _placed.clear();
     for (auto bone = bones.begin(); bone != bones.end(); ++bone) {
-        const auto found = std::ranges::find(bones.begin(), bone, bone->parent, &Skeleton::Bone::name);
+        const auto found =
+            std::ranges::find(bones.begin(), bone, bone->parent, &Skeleton::Bone::name);
         const PlacedBone parent = found != bone ? _placed[found - bones.begin()] : origin;
         const Pose pose = PoseOf(*bone);
         const PlacedBone& placed = _placed.emplace_back(

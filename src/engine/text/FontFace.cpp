@@ -72,7 +72,8 @@ bool FontFace::Has(char32_t codePoint) const {
 
 std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::string_view text, std::size_t begin,
                                                    std::size_t end) const {
-    static const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    static const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(),
+                                                                             hb_buffer_destroy);
     hb_buffer_clear_contents(buffer.get());
     hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()),
                        static_cast<unsigned>(begin), static_cast<int>(end - begin));

@@ -64,11 +64,13 @@ void Cover(Bitmap& bitmap, const OwnedGlyph& shape) {
     target.pixel_mode = FT_PIXEL_MODE_GRAY;
     FT_Outline_Get_Bitmap(shape->library, &OutlineOf(shape), &target);
     for (std::size_t i = 0; i < coverage.size(); ++i) {
-        bitmap.pixels[i].a = static_cast<std::uint8_t>(std::min(255, bitmap.pixels[i].a + coverage[i]));
+        bitmap.pixels[i].a =
+            static_cast<std::uint8_t>(std::min(255, bitmap.pixels[i].a + coverage[i]));
     }
 }
 
-GlyphImage DrawOutlines(FT_Face face, std::uint32_t glyph, float size, float weight, float outline) {
+GlyphImage DrawOutlines(FT_Face face, std::uint32_t glyph, float size, float weight,
+                        float outline) {
     if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
         face->glyph->outline.n_points == 0) {
@@ -100,7 +102,8 @@ GlyphImage DrawOutlines(FT_Face face, std::uint32_t glyph, float size, float wei
         Cover(image.bitmap, shape);
     }
     const auto toPixels = [oversampling](FT_Pos x, FT_Pos y) {
-        return Vec2{static_cast<float>(x) / static_cast<float>(oversampling), static_cast<float>(y)};
+        return Vec2{static_cast<float>(x) / static_cast<float>(oversampling),
+                    static_cast<float>(y)};
     };
     image.rect = {toPixels(box.xMin, box.yMin), toPixels(box.xMax, box.yMax)};
     return image;
@@ -133,7 +136,8 @@ GlyphImage DrawPicture(FT_Face face, std::uint32_t glyph, float size) {
     const auto sourceWidth = static_cast<int>(source.width);
     const auto sourceHeight = static_cast<int>(source.rows);
     const float scale = size / static_cast<float>(face->size->metrics.y_ppem);
-    const Vec2 shown = Vec2{static_cast<float>(sourceWidth), static_cast<float>(sourceHeight)} * scale;
+    const Vec2 shown =
+        Vec2{static_cast<float>(sourceWidth), static_cast<float>(sourceHeight)} * scale;
     const int width = std::min(sourceWidth, CeilToInt(shown.x));
     const int height = std::min(sourceHeight, CeilToInt(shown.y));
 

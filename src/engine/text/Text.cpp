@@ -22,9 +22,10 @@ public:
         : _list(list), _toWorld(toWorld), _toScreen(list.View() * toWorld), _glyphs(glyphs) {
         // An animated scale must not ask for new glyphs in every frame: it goes in half octaves.
         const float zoom = std::clamp(toWorld.yAxis.Length(), SmallestZoom, LargestZoom);
-        _pixelsPerUnit = list.View().yAxis.Length() * std::exp2(std::round(std::log2(zoom) * 2) / 2);
-        _snapsToPixels = _toScreen.xAxis.y == 0 &&
-                         std::abs(_toScreen.yAxis.y - _pixelsPerUnit) < ScaleTolerance;
+        _pixelsPerUnit =
+            list.View().yAxis.Length() * std::exp2(std::round(std::log2(zoom) * 2) / 2);
+        _snapsToPixels =
+            _toScreen.xAxis.y == 0 && std::abs(_toScreen.yAxis.y - _pixelsPerUnit) < ScaleTolerance;
     }
 
     // The letters' shapes in one colour, as an outline or a shadow. Emoji have neither.
@@ -42,7 +43,8 @@ public:
     void PaintLetters(Paint paint) {
         const Color base = paint.color;
         for (const TextLayout::Glyph& glyph : _glyphs) {
-            const Color color = glyph.color ? glyph.color->WithAlpha(glyph.color->a * base.a) : base;
+            const Color color =
+                glyph.color ? glyph.color->WithAlpha(glyph.color->a * base.a) : base;
             paint.color = glyph.face->IsColored() ? Color::White().WithAlpha(color.a) : color;
             PaintGlyph(glyph, paint, 0, {});
         }
@@ -64,7 +66,8 @@ private:
         }
         pen += offset;
         paint.texture = entry.page;
-        const Rect rect{pen + entry.rect.min / _pixelsPerUnit, pen + entry.rect.max / _pixelsPerUnit};
+        const Rect rect{pen + entry.rect.min / _pixelsPerUnit,
+                        pen + entry.rect.max / _pixelsPerUnit};
         if (paint.texture != _runPaint.texture || paint.color != _runPaint.color) {
             EndRun();
             _runPaint = paint;

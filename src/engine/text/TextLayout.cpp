@@ -253,7 +253,8 @@ TextLayout TextLayout::Arrange(const ShapedText& text, const ShapedText& ellipsi
     const float left = rect.min.x + (rect.Width() - size.x) * shares.x;
     layout.bounds = {{left, top - size.y}, {left + size.x, top}};
     for (const Row& row : paragraph.Rows()) {
-        PlaceRow(layout, text, ellipsis, row, {rect.min.x + (rect.Width() - row.width) * shares.x, top});
+        PlaceRow(layout, text, ellipsis, row,
+                 {rect.min.x + (rect.Width() - row.width) * shares.x, top});
         top -= row.largestSize * Font::LineHeight * format.lineSpacing;
     }
     return layout;

@@ -22,7 +22,8 @@ enum class Ease {
     OutElastic,
     OutBounce,
 };
-ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, OutElastic, OutBounce);
+ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
+                  InCubic, OutCubic, InOutCubic, InBack, OutBack, OutElastic, OutBounce);
 
 // The share of the distance that is covered after the share `t` (0 to 1) of the time. It is exactly
 // 0 at the start and 1 at the end; in between, the back and elastic eases overshoot.

@@ -19,8 +19,8 @@ float FitBorder(const Sprite& sprite, Vec2 size, float wantedScale) {
     }
     const Vec2 total = BorderTotal(sprite);
     // A sprite sliced in one direction only is scaled whole in the other, and its caps with it.
-    float scale = total.y > 0.0f ? std::min(wantedScale, size.y / total.y)
-                                 : size.y / sprite.Size().y;
+    float scale =
+        total.y > 0.0f ? std::min(wantedScale, size.y / total.y) : size.y / sprite.Size().y;
     if (total.x > 0.0f) {
         scale = std::min(scale, size.x / total.x);
     }

@@ -54,7 +54,8 @@ const LayoutGroup::Inputs& LayoutGroup::Gather() {
         const LayoutItem* item = known.item.Get();
         if (!item || !item->isIgnored) {
             Transform& transform = child.GetTransform();
-            _current.children.push_back({&transform, transform.Size(), item ? item->flex : 0.0f, item && item->stretches});
+            _current.children.push_back(
+                {&transform, transform.Size(), item ? item->flex : 0.0f, item && item->stretches});
         }
     }
     return _current;

@@ -27,7 +27,8 @@ template <class Handler>
 std::vector<Handler*> LiveHandlers(const Object& object) {
     std::vector<Handler*> handlers;
     for (const auto& component : object.Components()) {
-        if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && component->IsLive()) {
+        if (auto* handler = dynamic_cast<Handler*>(component.get());
+            handler && component->IsLive()) {
             handlers.push_back(handler);
         }
     }

@@ -47,8 +47,8 @@ void RankingEvents<Type>::UpdateScoreAndGetLeaderBoard(
 }
 
 template <RankingType Type>
-void RankingEvents<Type>::GetFinishEvents(Callback<const std::vector<EventFinishedData>&> onComplete,
-                                          ErrorCallback errorCallback) {
+void RankingEvents<Type>::GetFinishEvents(
+    Callback<const std::vector<EventFinishedData>&> onComplete, ErrorCallback errorCallback) {
     const std::string url = GameUrl("/api/sdk/ranking/finishes?rankingType={0}", TypeNumber);
     account::FetchList<EventFinishedRawData>(RequestInfo::Get(url), onComplete, errorCallback);
 }

@@ -31,7 +31,9 @@ public:
     static void RaiseInterstitialRequested(Callback onShowCompleted, Callback onAdClosed,
                                            Callback onShowFail);
 
-    static void RaiseAdShown(Text moduleName, TVKAdsType type) { OnAdShown.Raise(moduleName, type); }
+    static void RaiseAdShown(Text moduleName, TVKAdsType type) {
+        OnAdShown.Raise(moduleName, type);
+    }
     static void RaiseAdFailed(Text moduleName, TVKAdsType type, const std::exception& error) {
         OnAdFailed.Raise(moduleName, type, error);
     }

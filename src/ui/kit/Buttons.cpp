@@ -71,8 +71,8 @@ void PrintStacked(ButtonParts& parts, const ButtonOptions& options, float height
     const float textSize = std::max(height * StackedTextShare, size::MinText);
     const float labelHeight = textSize * 1.3f;
     const float labelTop = height * 0.07f + labelHeight;
-    parts.icon = &Picture(parts.content, "Icon", options.icon,
-                          Fill(10, labelTop - 6, 10, height * 0.07f));
+    parts.icon =
+        &Picture(parts.content, "Icon", options.icon, Fill(10, labelTop - 6, 10, height * 0.07f));
     parts.label = &AddLabel(parts.content, options, textSize,
                             Bottom(labelTop - labelHeight).Wide(labelHeight, 14));
 }

@@ -32,8 +32,8 @@ engine::ScrollView& EmptyScrollView(Parent parent, std::string name, const Place
     auto& view = root.Add<engine::ScrollView>();
     view.axis = axis;
     view.viewport = viewport;
-    view.content = Box(viewport, "Content",
-                       axis == engine::Axis::Vertical ? Top().Wide() : Left().Tall());
+    view.content =
+        Box(viewport, "Content", axis == engine::Axis::Vertical ? Top().Wide() : Left().Tall());
     return view;
 }
 

@@ -13,7 +13,8 @@ class Control;
 namespace kit {
 
 // Answers a click on the control with the interface's sound and a light haptic, unless the
-// control's listeners have made a sound themselves. Add it after the control, so that they go first.
+// control's listeners have made a sound themselves. Add it after the control, so that they go
+// first.
 class ClickSound final : public engine::Component, public engine::PressHandler {
 public:
     explicit ClickSound(engine::Control& control);

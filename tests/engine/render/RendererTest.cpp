@@ -92,7 +92,9 @@ TEST_F(RendererTest, EqualOrdersFollowTheTreeAndNotTheOrderOfEnabling) {
 }
 
 TEST_F(RendererTest, APictureThatIsNotDecodedYetIsLeftOutOfTheWindowOnlyWhileItFadesIn) {
-    const auto load = [] { return Sprite::FromTexture(Texture::FromAsset(Assets::Read("red.png"))); };
+    const auto load = [] {
+        return Sprite::FromTexture(Texture::FromAsset(Assets::Read("red.png")));
+    };
     const std::filesystem::path file = Files::DataFolder() / "red.png";
     Bitmap(100, 100, Red).SavePng(file);
     WriteAsset("red.png", Files::Read(file));

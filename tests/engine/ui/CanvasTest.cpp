@@ -1,9 +1,9 @@
 #include "InterfaceTest.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DebugConsole.h"
 #include "engine/ui/Image.h"
-#include "engine/text/Text.h"
 
 using namespace engine;
 using namespace gestures;

@@ -18,9 +18,9 @@ struct Greeting {
 
 constexpr std::array Greetings{
     Greeting{"English", "Welcome to the stream! 💖"}, Greeting{"Deutsch", "Schön, dass du da bist!"},
-    Greeting{"Français", "Ça commence bientôt !"},    Greeting{"Русский", "Добро пожаловать!"},
-    Greeting{"Tiếng Việt", "Chào mừng bạn đến!"},     Greeting{"日本語", "配信へようこそ！"},
-    Greeting{"简体中文", "欢迎来到直播间！"},          Greeting{"한국어", "방송에 어서 오세요!"}};
+    Greeting{"Français", "Ça commence bientôt !"},   Greeting{"Русский", "Добро пожаловать!"},
+    Greeting{"Tiếng Việt", "Chào mừng bạn đến!"},    Greeting{"日本語", "配信へようこそ！"},
+    Greeting{"简体中文", "欢迎来到直播间！"},        Greeting{"한국어", "방송에 어서 오세요!"}};
 
 void AddStatusRows(Parent page) {
     auto& counters = Row(page, "Counters");
@@ -144,13 +144,13 @@ void BuildGalleryPage(engine::Object& root) {
 }
 
 void BuildGalleryDialog(engine::Object& root) {
-    const PopupParts card =
-        Dialog(root.Add<BasePopup>(), {.title = "Content.Gift.X4TapIncome.Title", .tone = Tone::Coin});
+    const PopupParts card = Dialog(root.Add<BasePopup>(),
+                                   {.title = "Content.Gift.X4TapIncome.Title", .tone = Tone::Coin});
     auto& stage = Box(card, "Stage", Size(420, 320));
     Shine(stage, "Shine", Size(520));
     Bob(Picture(stage, "Icon", "ui/coin_chest", Size(280)));
     GameLocalization::SetText(Label(card, "Description", ""),
- "Content.Gift.X4TapIncome.Description", "02:00");
+                              "Content.Gift.X4TapIncome.Description", "02:00");
     Amount(card, "Amount", "ui/coin").text.SetText("+12,5k");
     auto& buttons = Row(card, "Buttons");
     AdButton(buttons, "Ad", "Common.Action.Claim", Flex());
@@ -159,8 +159,8 @@ void BuildGalleryDialog(engine::Object& root) {
 }
 
 void BuildGallerySheet(engine::Object& root) {
-    const PopupParts sheet =
-        Sheet(root.Add<BasePopup>(), {.title = "", .height = 1130, .tone = Tone::Skill, .dims = true});
+    const PopupParts sheet = Sheet(
+        root.Add<BasePopup>(), {.title = "", .height = 1130, .tone = Tone::Skill, .dims = true});
     sheet.title->SetText("Shop");
 
     const ScrollParts strip =

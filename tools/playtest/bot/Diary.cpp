@@ -75,8 +75,8 @@ std::string Diary::Summary() const {
                        "{} ad breaks",
                        PlayTimeText(firstClaimAt.value_or(0)),
                        PlayTimeText(firstPurchaseAt.value_or(0)), engine::Join(ends, " "),
-                       wait.seconds, PlayTimeText(wait.endedAt), chaptersAt.size(),
-                       questsAt.size(), ranksAt.size(), adBreaks);
+                       wait.seconds, PlayTimeText(wait.endedAt), chaptersAt.size(), questsAt.size(),
+                       ranksAt.size(), adBreaks);
 }
 
 void Diary::ObserveProgress() {
@@ -126,7 +126,8 @@ void Diary::NoteProgress() {
 }
 
 void Diary::EndWait() {
-    if (const double seconds = std::exchange(_secondsWaiting, 0.0); seconds >= ShortestWaitSeconds) {
+    if (const double seconds = std::exchange(_secondsWaiting, 0.0);
+        seconds >= ShortestWaitSeconds) {
         waits.push_back({_now, seconds});
     }
 }

@@ -69,7 +69,8 @@ private:
             Box(X(start), Top, X(end) - X(start), Bottom - Top, number % 2 == 1 ? Band : "white");
             const double middle = X((start + end) / 2);
             Label(middle, Top + 18, fmt::format("#{}", number++), "middle");
-            Label(middle, Top + 34, fmt::format("{:.0f} min", (end - start) / 60), "middle", Ink, 10);
+            Label(middle, Top + 34, fmt::format("{:.0f} min", (end - start) / 60), "middle", Ink,
+                  10);
             start = end;
         }
     }

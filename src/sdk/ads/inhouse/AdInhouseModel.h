@@ -10,7 +10,8 @@ public:
     // The callback runs after each new creative.
     explicit AdInhouseModel(std::filesystem::path adsFolderPath,
                             engine::Callback<> saveDataCallback = {})
-        : _adsFolderPath(std::move(adsFolderPath)), _saveDataCallback(std::move(saveDataCallback)) {}
+        : _adsFolderPath(std::move(adsFolderPath)), _saveDataCallback(std::move(saveDataCallback)) {
+    }
 
     const std::filesystem::path& AdsFolderPath() const { return _adsFolderPath; }
     int FileLimitCount() const { return _config.fileLimitCount; }

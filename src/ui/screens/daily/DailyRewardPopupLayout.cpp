@@ -78,8 +78,9 @@ DailyUI& AddOrdinaryDay(Parent grid, const DayReward& reward) {
 DailyUI& AddLastDay(Parent body) {
     auto& slot = AddSlot(body, Week.back(), CardTone::Gold, Wide(300));
     Shine(slot, "Shine", Left(10).Size(360), color::White);
-    slot._amountText = Text(slot, "Amount", "", style::Title.Sized(54).Wrapped().Colored(color::Lavender),
-                            Fill(330, 40, 150, 70));
+    slot._amountText =
+        Text(slot, "Amount", "", style::Title.Sized(54).Wrapped().Colored(color::Lavender),
+             Fill(330, 40, 150, 70));
     Bob(AddOutfit(slot, Left(60, 26).Size(256, 320)), {0, 5});
     Picture(slot, "Pumpkin", "fx/pumpkin", BottomRight(28, 30).Size(120));
     Bob(Picture(slot, "Bat", "fx/bat_0", TopRight(30, 20).Size(120)));
