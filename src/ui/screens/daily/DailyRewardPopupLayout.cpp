@@ -3,6 +3,7 @@
 #include "core/closet/ClosetDataSO.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/SkeletonPlayer.h"
+#include "engine/values/JsonMapping.h"
 #include "ui/kit/Kit.h"
 #include "ui/screens/closet/ClosetUiUtility.h"
 #include "ui/screens/daily/DailyUI.h"
@@ -16,19 +17,19 @@ struct DayReward {
     DailyRewardType type = DailyRewardType::Coins;
     int amount = 1;
     // An outfit brings its own.
-    std::string_view picture{};
+    std::string picture;
+
+    ENGINE_FIELDS(day, type, amount, picture)
 };
 
-// The coins are a few minutes' income for someone who has played a little on each day so far.
-constexpr std::array<DayReward, DailyRewardManager::RewardDayCount> Week{{
-    {1, DailyRewardType::Coins, 300, "ui/coin_pile"},
-    {2, DailyRewardType::Coins, 100'000, "ui/coin_bag"},
-    {3, DailyRewardType::Clothes},
-    {4, DailyRewardType::Tickets, 5, "ui/ticket_pack_2"},
-    {5, DailyRewardType::Coins, 9'000'000, "ui/coin_chest"},
-    {6, DailyRewardType::Tickets, 15, "ui/ticket_pack_4"},
-    {7, DailyRewardType::Clothes},
-}};
+const std::vector<DayReward>& Week() {
+    static const auto week =
+        engine::Assets::Require<std::vector<DayReward>>("Resources/DailyRewards.json");
+    if (std::ssize(*week) != DailyRewardManager::RewardDayCount) {
+        throw std::runtime_error("Resources/DailyRewards.json must have a row for each day");
+    }
+    return *week;
+}
 
 // The card and its title. The reward and then the claimed mark go on top.
 DailyUI& AddSlot(Parent parent, const DayReward& reward, CardTone tone, const Place& place = {}) {
@@ -76,7 +77,7 @@ DailyUI& AddOrdinaryDay(Parent grid, const DayReward& reward) {
 }
 
 DailyUI& AddLastDay(Parent body) {
-    auto& slot = AddSlot(body, Week.back(), CardTone::Gold, Wide(300));
+    auto& slot = AddSlot(body, Week().back(), CardTone::Gold, Wide(300));
     Shine(slot, "Shine", Left(10).Size(360), color::White);
     slot._amountText =
         Text(slot, "Amount", "", style::Title.Sized(54).Wrapped().Colored(color::Lavender),
@@ -95,7 +96,7 @@ void BuildDailyRewardPopup(engine::Object& root) {
     const auto card = Dialog(popup, {.title = "UI.DailyReward.Title", .width = 1000, .gap = 36});
     Label(card, "Hint", "UI.DailyReward.Hint", style::Body.Sized(36));
     auto& grid = Grid(card, "Days", 3, {272, 325}, {.gap = 32});
-    for (const DayReward& reward : std::span(Week).first(Week.size() - 1)) {
+    for (const DayReward& reward : std::span(Week()).first(Week().size() - 1)) {
         popup._dailySlots.emplace_back(AddOrdinaryDay(grid, reward));
     }
     popup._dailySlots.emplace_back(AddLastDay(card));
