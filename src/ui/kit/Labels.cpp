@@ -9,7 +9,6 @@ namespace kit {
 namespace {
 
 // In shares of the style's size.
-constexpr float SmallestSize = 0.45f;
 constexpr float OutlineWidth = 0.115f;
 constexpr float ShadowDrop = 0.06f;
 
@@ -46,7 +45,8 @@ engine::Text& Text(Parent parent, std::string name, const std::string& text, con
 void ApplyStyle(engine::Text& text, const TextStyle& style) {
     text.SetColor(style.color);
     text.SetFontSize(style.size);
-    text.SetAutoSize(std::min(style.size * SmallestSize, size::MinText), style.size);
+    // A long translation shrinks to fit, but never below the smallest size that can be read.
+    text.SetAutoSize(std::min(style.size, size::MinText), style.size);
     text.SetAlignment(AlignmentOf(style));
     text.SetWrap(style.wraps);
     if (style.isOutlined) {

@@ -108,7 +108,7 @@ void AddTopBar(Parent hud, GamePlayUI& screen) {
     OnClick(IconButton(bar, "Settings", "ui/gear", Tone::Dark, TopRight(16, 22).Size(94, 104)),
             screen, &GamePlayUI::_OnShowSettingsPopup);
 
-    screen.frameView = BuildViewerCounter(bar, TopLeft(Margin, 176).Size(312, 64));
+    screen.frameView = BuildViewerCounter(bar, TopLeft(Margin, 176).Size(344, 64));
 }
 
 void AddLeftSide(Parent hud, GamePlayUI& screen) {

@@ -29,8 +29,6 @@ namespace {
 // In canvas units.
 constexpr float BannerHeight = 140.0f;
 constexpr float Slack = 2.0f;
-// A long translation may shrink a little below the size that layouts aim for.
-constexpr float SmallestText = kit::size::MinText - 4.0f;
 
 // A player in the middle of the game, with long numbers on every counter.
 constexpr char MidGame[] = R"(
@@ -162,7 +160,7 @@ protected:
         }
         const Transform& transform = text.GetTransform();
         const std::string which = fmt::format("{} \"{}\"", text.Owner().Path(), text.PlainText());
-        EXPECT_GE(layout.fontSize, SmallestText) << "too small: " << which;
+        EXPECT_GE(layout.fontSize, kit::size::MinText - 0.01f) << "too small: " << which;
         EXPECT_LE(layout.bounds.Width(), transform.Size().x + Slack) << "too wide: " << which;
         EXPECT_LE(layout.bounds.Height(), transform.Size().y + Slack) << "too high: " << which;
         EXPECT_FALSE(layout.isTruncated) << "cut short: " << which;

@@ -52,7 +52,7 @@ void AddBadges(RemoveAdsOfferView& view) {
     auto& burst = Picture(view, "Saving", "ui/burst", TopRight(-52, 36).Size(160));
     burst.GetTransform().SetRotation(-12);
     Pulse(burst);
-    view.saveText = Label(burst, "Text", "", style::Small.Sized(36), Fill(24));
+    view.saveText = Label(burst, "Text", "", style::Small.Sized(36), Fill(14, 30, 14, 30));
 }
 
 RemoveAdsOfferView& AddBundleOffer(Parent row) {

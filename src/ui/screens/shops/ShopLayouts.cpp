@@ -26,7 +26,7 @@ void AddTopBar(UpgradeShop& shop) {
     shop.streamerProfile =
         BuildStreamerProfile(Box(bar, "Profile", TopLeft(20, 24).Size(420, 132)));
     BuildCoinCounter(bar, TopLeft(462, 32).Size(284, 76));
-    shop.frameView = BuildViewerCounter(bar, TopRight(20, 38).Size(296, 64));
+    shop.frameView = BuildViewerCounter(bar, TopLeft(20, 176).Size(344, 64));
 }
 
 void BuildShop(UpgradeShop& shop, const std::string& title, Tone tone, ListOptions rows) {

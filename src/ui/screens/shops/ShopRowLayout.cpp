@@ -42,10 +42,14 @@ engine::Image& AddTile(Parent parent, std::string name, const Place& place) {
     return Shape(parent, std::move(name), "ui/skill/frame_default", color::White, place);
 }
 
-engine::Text& AddRate(Parent frame, std::string name, std::string_view icon, float left) {
-    auto& line = Box(frame, std::move(name), TopLeft(left, ThirdLine).Size(256, LineHeight));
-    Picture(line, "Icon", icon, Left().Size(LineHeight));
-    return Label(line, "Text", "", style::Caption.Sized(30).Heavy().Left(), Fill(46, 0, 4, 0));
+// The idle rate reads longer than the tap rate in most languages, so it has the wider box.
+engine::Text& AddRate(Parent frame, std::string name, std::string_view icon, float left,
+                      float width) {
+    constexpr float IconSide = 36.0f;
+    auto& line = Box(frame, std::move(name), TopLeft(left, ThirdLine).Size(width, LineHeight));
+    Picture(line, "Icon", icon, Left().Size(IconSide));
+    return Label(line, "Text", "", style::Caption.Sized(30).Heavy().Left(),
+                 Fill(IconSide + 4, 0, 4, 0));
 }
 
 // The coin hangs on the price and the stroke on the old price, so that each goes with its text.
@@ -70,7 +74,7 @@ void AddBuyButton(ShopRow& row, engine::Object& frame) {
     row.btnBuy = buy;
     AddPrices(row, buy);
     row.textDependency =
-        Label(buy.content, "Dependency", "", style::Small.Wrapped(), Fill(16, 8, 16, 8));
+        Label(buy.content, "Dependency", "", style::Small.Wrapped(), Fill(10, 6, 10, 6));
     row.textUpgradeLevel = Label(buy, "LevelCount", "", style::Small.Right().Colored(color::Gold),
                                  TopRight(10, -20).Size(210, LineHeight));
 
@@ -90,8 +94,10 @@ void AddBuyFrame(ShopRow& row, const RowLook& look) {
     // Seen while the bar is hidden, as it is for a room item that is not owned.
     Shape(frame, "NoProgress", "kit/bar-track", color::White, barPlace).SetBorderScale(2.0f);
     row.progressItem = BuildProgressItem(frame, "Progress", look.barSteps, look.tone, barPlace);
-    row.textTapRate = AddRate(frame, "ClickIncome", "ui/tap_income", TextLeft);
-    row.textPassRate = AddRate(frame, "PassiveIncome", "ui/passive_income", TextLeft + 260);
+    constexpr float TapWidth = 244.0f;
+    row.textTapRate = AddRate(frame, "ClickIncome", "ui/tap_income", TextLeft, TapWidth);
+    row.textPassRate =
+        AddRate(frame, "PassiveIncome", "ui/passive_income", TextLeft + TapWidth, 276);
     AddBuyButton(row, frame);
 }
 
