@@ -49,7 +49,7 @@ void RankUpPopup::_OnButtonUseTicket() {
 
 void RankUpPopup::OnEnabled() {
     AdOrTicketPopup::OnEnabled();
-    btnUseTicket->Owner().SetActive(false);
+    TicketRewardUtility::ShowTicketOverAd(btnUseTicket, btnWatchAd, false);
     // The last showing's bonus is not on offer in the frame before this one starts.
     rewardPrepared = false;
 }

@@ -1,6 +1,7 @@
 #include "ui/rewards/OfferLayout.h"
 
 #include "engine/render/ParticleEmitter.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/AdOrTicketPopup.h"
 
@@ -19,6 +20,8 @@ OfferButtons AdOrTicketButtons(Parent parent, AdOrTicketPopup& popup, const std:
     auto& root = Box(parent, "Offer", place);
     const OfferButtons buttons{root, AdButton(root, "WatchAd", key, Fill()),
                                Hidden(TicketButton(root, "UseTicket", key, Fill()))};
+    // The ticket button may lie over the ad button, which then fades out of sight.
+    buttons.ad.button.Owner().Add<engine::CanvasGroup>();
     popup.btnWatchAd = buttons.ad;
     popup.btnUseTicket = buttons.ticket;
     return buttons;

@@ -22,6 +22,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -98,6 +100,39 @@ bool IsBelow(const Object& object, const Object& root) {
     return &object == &root || (object.Parent() && IsBelow(*object.Parent(), root));
 }
 
+bool IsBelowOneCalled(const Object& object, const std::set<std::string_view>& names) {
+    return names.contains(object.Name()) ||
+           (object.Parent() && IsBelowOneCalled(*object.Parent(), names));
+}
+
+// Texts that are meant to lie over others: badges pinned to a corner, and what flies off a tap.
+const std::set<std::string_view> OnPurpose = {"Saving", "TagSaleOff", "FloatingText"};
+
+// Two texts may share this much of their line boxes, where one line's descenders meet the next
+// one's capitals.
+constexpr float Touch = 6.0f;
+
+// Where the letters of a text are on the screen, as far as it can be seen.
+std::optional<Rect> InkOnScreen(Text& text) {
+    const std::optional<Rect> seen = playtest::VisibleBounds(text);
+    const TextLayout& layout = text.Layout();
+    if (!seen || layout.glyphs.empty() || IsBlank(text.PlainText())) {
+        return std::nullopt;
+    }
+    const Vec2 first = LocalToScreen(text.GetTransform(), layout.bounds.PointAt({0, 0}));
+    Rect ink{first, first};
+    for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        ink = ink.Including(LocalToScreen(text.GetTransform(), layout.bounds.PointAt(corner)));
+    }
+    ink = ink.Intersection(*seen);
+    return ink.IsEmpty() ? std::nullopt : std::optional(ink);
+}
+
+bool Collide(const Rect& one, const Rect& other, float margin) {
+    const Rect shared = one.Intersection(other);
+    return shared.Width() > margin && shared.Height() > margin;
+}
+
 // What scrolls can be moved into view.
 bool IsClipped(const Object& object) {
     return object.Get<RectMask>() || (object.Parent() && IsClipped(*object.Parent()));
@@ -133,16 +168,55 @@ protected:
     }
 
     void Inspect(const Object& screen) const {
+        std::vector<Text*> texts;
         for (Text* text : Scenes::FindAll<Text>()) {
             if (IsBelow(text->Owner(), screen) && playtest::VisibleBounds(*text)) {
                 InspectText(*text);
+                texts.push_back(text);
             }
         }
+        std::vector<const Object*> buttons;
         for (const Pressable& pressable : Pointers::Pressables()) {
             if (IsBelow(*pressable.object, screen) && pressable.object->Get<Button>()) {
                 InspectButton(*pressable.object);
+                // A tap area draws nothing, so nothing on it is hidden.
+                if (!pressable.object->Get<HitArea>()) {
+                    buttons.push_back(pressable.object.Get());
+                }
             }
         }
+        InspectOverlaps(texts, buttons);
+    }
+
+    // No text lies over another, nor over a button that it is not printed on.
+    static void InspectOverlaps(const std::vector<Text*>& texts,
+                                const std::vector<const Object*>& buttons) {
+        const float touch = Touch * CanvasUnit();
+        std::vector<std::pair<const Text*, Rect>> inks;
+        for (Text* text : texts) {
+            if (!IsBelowOneCalled(text->Owner(), OnPurpose)) {
+                if (const std::optional<Rect> ink = InkOnScreen(*text)) {
+                    inks.emplace_back(text, *ink);
+                }
+            }
+        }
+        for (auto one = inks.begin(); one != inks.end(); ++one) {
+            for (auto other = std::next(one); other != inks.end(); ++other) {
+                EXPECT_FALSE(Collide(one->second, other->second, touch))
+                    << "overlapping: " << Describe(*one->first) << " and "
+                    << Describe(*other->first);
+            }
+            for (const Object* button : buttons) {
+                const Rect face = ScreenBounds(button->GetTransform());
+                EXPECT_FALSE(!IsBelow(one->first->Owner(), *button) &&
+                             Collide(one->second, face, touch))
+                    << "over a button: " << Describe(*one->first) << " on " << button->Path();
+            }
+        }
+    }
+
+    static std::string Describe(const Text& text) {
+        return fmt::format("{} \"{}\"", text.Owner().Path(), text.PlainText());
     }
 
     // With SCREENS_FOLDER set, every stop leaves a picture there.
@@ -159,7 +233,7 @@ protected:
             return;
         }
         const Transform& transform = text.GetTransform();
-        const std::string which = fmt::format("{} \"{}\"", text.Owner().Path(), text.PlainText());
+        const std::string which = Describe(text);
         EXPECT_GE(layout.fontSize, kit::size::MinText - 0.01f) << "too small: " << which;
         EXPECT_LE(layout.bounds.Width(), transform.Size().x + Slack) << "too wide: " << which;
         EXPECT_LE(layout.bounds.Height(), transform.Size().y + Slack) << "too high: " << which;

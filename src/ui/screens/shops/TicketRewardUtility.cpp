@@ -3,6 +3,7 @@
 #include "data/save/StaticVariables.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,4 +41,8 @@ void TicketRewardUtility::ShowTicketOverAd(const Ref<Button>& ticketButton,
         ticket.SetAsLastSibling();
     }
     ticket.SetActive(show && adButton);
+    // Unseen under the ticket, so that neither shows through the other while the popup fades.
+    if (auto* veil = adButton ? adButton->Owner().Get<CanvasGroup>() : nullptr) {
+        veil->SetAlpha(show ? 0.0f : 1.0f);
+    }
 }
