@@ -338,8 +338,11 @@ auto InEveryLanguage(int height, bool hasBanner) {
 
 const auto NameOfCase = [](const auto& info) { return LegibilityTest::CaseName(info.param); };
 
-INSTANTIATE_TEST_SUITE_P(Tightest, LegibilityTest, InEveryLanguage(960, true), NameOfCase);
-INSTANTIATE_TEST_SUITE_P(Roomiest, LegibilityTest, InEveryLanguage(1260, false), NameOfCase);
+// At 9:16 and 9:21, with the ad banner and without.
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LegibilityTest,
+                         testing::Combine(testing::ValuesIn(EnumValues<GameLanguage>),
+                                          testing::Values(960, 1260), testing::Bool()),
+                         NameOfCase);
 INSTANTIATE_TEST_SUITE_P(Tightest, ContentLegibilityTest, InEveryLanguage(960, true), NameOfCase);
 
 } // namespace
