@@ -42,14 +42,14 @@ engine::Image& AddTile(Parent parent, std::string name, const Place& place) {
     return Shape(parent, std::move(name), "ui/skill/frame_default", color::White, place);
 }
 
-// The idle rate reads longer than the tap rate in most languages, so it has the wider box.
+// Returns the text of a rate: its icon, and its figure up to `gap` before the box's right end.
 engine::Text& AddRate(Parent frame, std::string name, std::string_view icon, float left,
-                      float width) {
+                      float width, float gap) {
     constexpr float IconSide = 36.0f;
     auto& line = Box(frame, std::move(name), TopLeft(left, ThirdLine).Size(width, LineHeight));
     Picture(line, "Icon", icon, Left().Size(IconSide));
     return Label(line, "Text", "", style::Caption.Sized(30).Heavy().Left(),
-                 Fill(IconSide + 4, 0, 4, 0));
+                 Fill(IconSide + 2, 0, gap, 0));
 }
 
 // The coin hangs on the price and the stroke on the old price, so that each goes with its text.
@@ -94,10 +94,12 @@ void AddBuyFrame(ShopRow& row, const RowLook& look) {
     // Seen while the bar is hidden, as it is for a room item that is not owned.
     Shape(frame, "NoProgress", "kit/bar-track", color::White, barPlace).SetBorderScale(2.0f);
     row.progressItem = BuildProgressItem(frame, "Progress", look.barSteps, look.tone, barPlace);
-    constexpr float TapWidth = 244.0f;
-    row.textTapRate = AddRate(frame, "ClickIncome", "ui/tap_income", TextLeft, TapWidth);
+    // The idle rate reads longer than the tap rate in most languages, so it has the wider box;
+    // the tap rate keeps a gap before the idle rate's icon.
+    constexpr float TapWidth = 248.0f;
+    row.textTapRate = AddRate(frame, "ClickIncome", "ui/tap_income", TextLeft, TapWidth, 10);
     row.textPassRate =
-        AddRate(frame, "PassiveIncome", "ui/passive_income", TextLeft + TapWidth, 276);
+        AddRate(frame, "PassiveIncome", "ui/passive_income", TextLeft + TapWidth, 272, 4);
     AddBuyButton(row, frame);
 }
 
