@@ -180,7 +180,7 @@ void AddLevelPanel(Parent sheet, ClosetPopup& popup) {
     panel.passIncomeText =
         Text(card, "Income", "", style::Heading.Sized(36).Left().Colored(color::Green),
              TopLeft(152, 78).Size(350, 48));
-    popup.toggleMaxUpgrade = BuildToggleMaxUpgrade(card, Right(346, -14).Size(150, 72));
+    popup.toggleMaxUpgrade = BuildToggleMaxUpgrade(card, Right(346, -22).Size(150, 72));
 
     Object& slot = Box(card, "Offer", Right(22, 2).Size(300, 116));
     AddUpgradeButton(slot, panel);
