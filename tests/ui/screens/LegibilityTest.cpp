@@ -22,8 +22,6 @@
 
 #include <fmt/core.h>
 
-#include <set>
-
 using namespace engine;
 
 namespace {
@@ -99,14 +97,6 @@ float CanvasUnit() {
 bool IsBelow(const Object& object, const Object& root) {
     return &object == &root || (object.Parent() && IsBelow(*object.Parent(), root));
 }
-
-bool IsBelowOneCalled(const Object& object, const std::set<std::string_view>& names) {
-    return names.contains(object.Name()) ||
-           (object.Parent() && IsBelowOneCalled(*object.Parent(), names));
-}
-
-// Texts that are meant to lie over others: badges pinned to a corner, and what flies off a tap.
-const std::set<std::string_view> OnPurpose = {"Saving", "TagSaleOff", "FloatingText"};
 
 // Two texts may share this much of their line boxes, where one line's descenders meet the next
 // one's capitals.
@@ -194,10 +184,8 @@ protected:
         const float touch = Touch * CanvasUnit();
         std::vector<std::pair<const Text*, Rect>> inks;
         for (Text* text : texts) {
-            if (!IsBelowOneCalled(text->Owner(), OnPurpose)) {
-                if (const std::optional<Rect> ink = InkOnScreen(*text)) {
-                    inks.emplace_back(text, *ink);
-                }
+            if (const std::optional<Rect> ink = InkOnScreen(*text)) {
+                inks.emplace_back(text, *ink);
             }
         }
         for (auto one = inks.begin(); one != inks.end(); ++one) {
