@@ -17,6 +17,7 @@
 #include "foundation/ui/UIManager.h"
 #include "playtest/Sight.h"
 #include "story/scheduler/StoryLitePopup.h"
+#include "story/tutorial/TutManager.h"
 #include "support/GameTest.h"
 #include "ui/kit/Theme.h"
 
@@ -317,6 +318,41 @@ TEST_P(ContentLegibilityTest, EveryLineOfTheStoryFitsItsPanel) {
     Visit("story-choice", PopupId::StoryLitePopup, "tap-until 0.5 0.1 button Choice2\n wait 1");
     Visit("story-reward", PopupId::StoryLitePopup,
           "press Choice2\n tap-until 0.5 0.1 button StoryLitePopup/Claim\n wait 1");
+}
+
+// The hints that lead a new player through her first minutes, where she meets them.
+TEST_P(ContentLegibilityTest, EveryTutorialHintFits) {
+    const auto visitHints = [this](const std::string& name, const std::string& script) {
+        SCOPED_TRACE(name);
+        Play(script + "\n wait 1.2");
+        Photograph(name);
+        Inspect(TutManager::Instance()->Owner());
+    };
+    Play(R"(start
+            until SetNamePopup
+            press Confirm
+            await button StoryLitePopup/Next
+            tap-until 0.5 0.1 popup GamePlayUI)");
+    visitHints("hint-tap", "wait 1");
+    visitHints("hint-hype", "follow Stream\n wait 1.1\n taps 0.5 0.5 8 1.1\n follow Stream");
+    visitHints("hint-continue", "tap 0.5 0.5");
+    visitHints("hint-donation", "tap 0.5 0.5\n tap-until 0.5 0.5 hand Donation 180");
+}
+
+TEST_P(ContentLegibilityTest, TheQuestsHintFits) {
+    Play(R"(include setups/reader.play
+            remote OnOffTut true
+            pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+            pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+            pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+            save isUpgradeTutorial1 true
+            save isUpgradeTutorial2 true
+            save isBuySkill true
+            save firstAutoClick true
+            save questTutMigrated true
+            save indexCurrentRankFollower 25
+            start)");
+    Visit("hint-quests", PopupId::TutorialPopup, "follow Quests 20\n wait 2");
 }
 
 auto InEveryLanguage(int height, bool hasBanner) {
