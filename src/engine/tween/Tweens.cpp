@@ -34,11 +34,6 @@ Tween TweenLocalPosition(Object& object, Vec2 to, float seconds) {
                           seconds);
 }
 
-Tween TweenWorldPosition(Object& object, Vec2 to, float seconds) {
-    return TweenTransform(object, &Transform::WorldPosition, &Transform::SetWorldPosition, to,
-                          seconds);
-}
-
 Tween TweenSizeDelta(Object& object, Vec2 to, float seconds) {
     return TweenTransform(object, &Transform::SizeDelta, &Transform::SetSizeDelta, to, seconds);
 }

@@ -64,7 +64,6 @@ Tween TweenPosition(Object& object, Vec2 to, float seconds);
 Tween TweenX(Object& object, float to, float seconds);
 Tween TweenY(Object& object, float to, float seconds);
 Tween TweenLocalPosition(Object& object, Vec2 to, float seconds);
-Tween TweenWorldPosition(Object& object, Vec2 to, float seconds);
 Tween TweenSizeDelta(Object& object, Vec2 to, float seconds);
 Tween TweenScale(Object& object, Vec2 to, float seconds);
 Tween TweenScale(Object& object, float to, float seconds);

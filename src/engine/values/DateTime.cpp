@@ -277,18 +277,6 @@ DateTime DateTime::ToUtc() const {
     return (*this - OffsetAtLocal(_ticks)).WithKind(DateTimeKind::Utc);
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return UnixEpoch().AddSeconds(static_cast<double>(seconds));
-}
-
-DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
-    return UnixEpoch() + TimeSpan::FromMilliseconds(static_cast<double>(milliseconds));
-}
-
-std::int64_t DateTime::ToUnixSeconds() const {
-    return (ToUtc() - UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
-}
-
 std::int64_t DateTime::ToUnixMilliseconds() const {
     return (ToUtc() - UnixEpoch()).Ticks() / TimeSpan::TicksPerMillisecond;
 }

@@ -53,9 +53,6 @@ public:
     // How far the local zone is ahead of UTC at this moment.
     TimeSpan LocalOffset() const;
 
-    static DateTime FromUnixSeconds(std::int64_t seconds);
-    static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
-    std::int64_t ToUnixSeconds() const;
     std::int64_t ToUnixMilliseconds() const;
 
     constexpr std::int64_t Ticks() const { return _ticks; }
@@ -75,7 +72,6 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
-    DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
     DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
 

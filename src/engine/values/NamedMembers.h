@@ -31,10 +31,6 @@ public:
                             [&field](const std::any& value) { field = std::any_cast<T>(value); }});
     }
 
-    void AddFields(Record auto& record) {
-        ForEachField(record, [this](std::string_view name, auto& field) { AddField(name, field); });
-    }
-
     template <class T>
     void AddProperty(std::string_view name, std::function<T()> get,
                      std::function<void(const T&)> set = {}) {

@@ -39,9 +39,4 @@ float Random::Range(float min, float max) {
     return LerpUnclamped(min, max, Value());
 }
 
-Vec2 Random::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2.0f * Pi);
-    return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
-}
-
 } // namespace engine

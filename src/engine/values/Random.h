@@ -21,7 +21,6 @@ public:
     // The upper end is left out; an empty range gives its lower end.
     static int Range(int min, int maxExclusive);
     static float Range(float min, float max);
-    static Vec2 InsideUnitCircle();
 
     // The list must not be empty.
     template <class List>

@@ -39,22 +39,6 @@ std::size_t MatchIgnoringCase(std::string_view text, std::string_view start) {
     return matched;
 }
 
-std::vector<std::string> SplitWith(std::string_view text, std::size_t separatorSize,
-                                   EmptyParts emptyParts, auto findSeparator) {
-    std::vector<std::string> parts;
-    while (true) {
-        const std::size_t end = findSeparator(text);
-        const std::string_view part = text.substr(0, end);
-        if (!part.empty() || emptyParts == EmptyParts::Keep) {
-            parts.emplace_back(part);
-        }
-        if (end == NotFound) {
-            return parts;
-        }
-        text.remove_prefix(end + separatorSize);
-    }
-}
-
 icu::BreakIterator& CharacterBreaks() {
     thread_local const auto Breaks = [] {
         UErrorCode status = U_ZERO_ERROR;
@@ -125,10 +109,6 @@ bool StartsWith(std::string_view text, std::string_view start, Case letterCase) 
                                      : MatchIgnoringCase(text, start) != NotFound;
 }
 
-bool EndsWith(std::string_view text, std::string_view end, Case letterCase) {
-    return letterCase == Case::Exact ? text.ends_with(end) : ToUpper(text).ends_with(ToUpper(end));
-}
-
 bool Contains(std::string_view text, std::string_view part, Case letterCase) {
     return IndexOf(text, part, letterCase) != NotFound;
 }
@@ -151,16 +131,18 @@ std::vector<std::string> Split(std::string_view text, char separator, EmptyParts
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator,
                                EmptyParts emptyParts) {
-    return SplitWith(text, separator.size(), emptyParts, [separator](std::string_view rest) {
-        return separator.empty() ? NotFound : rest.find(separator);
-    });
-}
-
-std::vector<std::string> SplitAtAny(std::string_view text, std::string_view separators,
-                                    EmptyParts emptyParts) {
-    return SplitWith(text, 1, emptyParts, [separators](std::string_view rest) {
-        return rest.find_first_of(separators);
-    });
+    std::vector<std::string> parts;
+    while (true) {
+        const std::size_t end = separator.empty() ? NotFound : text.find(separator);
+        const std::string_view part = text.substr(0, end);
+        if (!part.empty() || emptyParts == EmptyParts::Keep) {
+            parts.emplace_back(part);
+        }
+        if (end == NotFound) {
+            return parts;
+        }
+        text.remove_prefix(end + separator.size());
+    }
 }
 
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
@@ -283,10 +265,6 @@ bool IsDigit(char32_t codePoint) {
 
 bool IsLetterOrDigit(char32_t codePoint) {
     return IsLetter(codePoint) || IsDigit(codePoint);
-}
-
-bool IsUpper(char32_t codePoint) {
-    return u_isupper(ToIcu(codePoint));
 }
 
 bool IsControl(char32_t codePoint) {

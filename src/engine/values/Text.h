@@ -25,7 +25,6 @@ std::string ToUpper(std::string_view text);
 bool Equals(std::string_view left, std::string_view right, Case letterCase);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 bool StartsWith(std::string_view text, std::string_view start, Case letterCase = Case::Exact);
-bool EndsWith(std::string_view text, std::string_view end, Case letterCase = Case::Exact);
 bool Contains(std::string_view text, std::string_view part, Case letterCase = Case::Exact);
 // The byte offset of the first occurrence, or std::string_view::npos.
 std::size_t IndexOf(std::string_view text, std::string_view part, Case letterCase = Case::Exact);
@@ -34,9 +33,6 @@ std::vector<std::string> Split(std::string_view text, char separator,
                                EmptyParts emptyParts = EmptyParts::Keep);
 std::vector<std::string> Split(std::string_view text, std::string_view separator,
                                EmptyParts emptyParts = EmptyParts::Keep);
-// Splits at each of the given ASCII characters.
-std::vector<std::string> SplitAtAny(std::string_view text, std::string_view separators,
-                                    EmptyParts emptyParts = EmptyParts::Keep);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 // Replaces every occurrence.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
@@ -60,7 +56,6 @@ bool IsWhiteSpace(char32_t codePoint);
 bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
 bool IsLetterOrDigit(char32_t codePoint);
-bool IsUpper(char32_t codePoint);
 bool IsControl(char32_t codePoint);
 
 // Drops the byte order mark that some editors and services put first.

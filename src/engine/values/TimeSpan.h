@@ -39,9 +39,7 @@ public:
     // The whole span in one unit.
     constexpr double TotalDays() const { return InUnits(TicksPerDay); }
     constexpr double TotalHours() const { return InUnits(TicksPerHour); }
-    constexpr double TotalMinutes() const { return InUnits(TicksPerMinute); }
     constexpr double TotalSeconds() const { return InUnits(TicksPerSecond); }
-    constexpr double TotalMilliseconds() const { return InUnits(TicksPerMillisecond); }
 
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }

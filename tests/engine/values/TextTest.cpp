@@ -22,7 +22,7 @@ TEST(UnicodeText, TrimsAndComparesBeyondAscii) {
     EXPECT_FALSE(EqualsIgnoreCase("ab", "a"));
     EXPECT_EQ(IndexOf("ĐÀ Nẵng", "NẴ", Case::Ignore), 5U);
     EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
-    EXPECT_THAT(SplitAtAny("a; b", "; ", EmptyParts::Drop), ElementsAre("a", "b"));
+    EXPECT_THAT(Split("a; ; b", "; ", EmptyParts::Drop), ElementsAre("a", "b"));
     EXPECT_EQ(Replace("aXXbXX", "XX", "X"), "aXbX");
 }
 
