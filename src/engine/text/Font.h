@@ -39,7 +39,6 @@ public:
 
     // Adding this font itself, none, or one that is there already does nothing.
     void AddFallback(const std::shared_ptr<Font>& fallback);
-    const std::vector<std::shared_ptr<Font>>& Fallbacks() const { return _fallbacks; }
 
     // The face that draws one character as a reader counts them, given as its code points.
     const Face& FaceFor(std::u32string_view character) const;

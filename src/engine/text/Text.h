@@ -59,7 +59,6 @@ public:
     void SetFontSize(float size) { _format.fontSize = size; }
 
     // An auto-sized text takes the largest size of its range at which it fits.
-    bool IsAutoSized() const { return _format.autoSize; }
     void SetAutoSize(float minSize, float maxSize);
     float MinFontSize() const { return _format.minFontSize; }
     void SetMinFontSize(float size) { _format.minFontSize = size; }
@@ -72,7 +71,6 @@ public:
     void SetOverflow(TextOverflow overflow) { _format.overflow = overflow; }
     // A factor: 1 is the font's own.
     float LineSpacing() const { return _format.lineSpacing; }
-    void SetLineSpacing(float factor) { _format.lineSpacing = factor; }
 
     const TextOutline& Outline() const { return _outline; }
     void SetOutline(TextOutline outline) { _outline = outline; }

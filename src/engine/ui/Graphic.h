@@ -25,7 +25,6 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     // Adds light to what is behind instead of covering it.
-    bool IsAdditive() const { return _isAdditive; }
     void SetAdditive(bool isAdditive) { _isAdditive = isAdditive; }
 
     // Pointers pass through a graphic until it is made a target. A target is hit however

@@ -31,14 +31,12 @@ public:
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
 
     // Fits the sprite inside the rectangle, in place of stretching it.
-    bool PreservesAspect() const { return _preservesAspect; }
     void SetPreservesAspect(bool preserves) { _preservesAspect = preserves; }
 
     // Enlarges the nine-slice border. In a rectangle too small for it, it shrinks evenly, so that
     // round corners stay round.
     void SetBorderScale(float scale) { _borderScale = scale; }
 
-    FillMode GetFillMode() const { return _fillMode; }
     void SetFillMode(FillMode mode) { _fillMode = mode; }
     // From 0 to 1.
     float FillAmount() const { return _fillAmount; }

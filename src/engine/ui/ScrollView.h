@@ -28,7 +28,6 @@ public:
     void SetOffset(float offset);
     void ScrollToEnd();
 
-    bool IsDragging() const { return _drag.has_value(); }
     void StopMovement();
 
 private:

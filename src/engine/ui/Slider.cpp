@@ -6,12 +6,6 @@
 
 namespace engine {
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = std::max(min, max);
-    SetValue(_value);
-}
-
 void Slider::SetValue(float value) {
     const float before = _value;
     SetValueSilently(value);
@@ -21,15 +15,13 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueSilently(float value) {
-    _value = std::isnan(value) ? _min : std::clamp(value, _min, _max);
-    const float fraction = InverseLerp(_min, _max, _value);
+    _value = std::isnan(value) ? 0.0f : Clamp01(value);
     if (fill) {
-        fill->SetFillAmount(fraction);
+        fill->SetFillAmount(_value);
     }
     if (handle) {
         Transform& transform = handle->GetTransform();
-        transform.SetAnchors({fraction, transform.AnchorMin().y},
-                             {fraction, transform.AnchorMax().y});
+        transform.SetAnchors({_value, transform.AnchorMin().y}, {_value, transform.AnchorMax().y});
     }
 }
 
@@ -45,7 +37,7 @@ void Slider::OnDrag(const Pointer& pointer) {
     const Transform& track = handle ? handle->Parent()->GetTransform() : GetTransform();
     const Rect rect = track.LocalRect();
     const float x = ScreenToLocal(track, pointer.position).x;
-    SetValue(Lerp(_min, _max, InverseLerp(rect.min.x, rect.max.x, x)));
+    SetValue(InverseLerp(rect.min.x, rect.max.x, x));
 }
 
 } // namespace engine

@@ -16,11 +16,7 @@ public:
     Ref<Image> fill;
     Ref<Object> handle;
 
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
-    void SetRange(float min, float max);
-
-    // Kept within the range.
+    // From 0 to 1.
     float Value() const { return _value; }
     void SetValue(float value);
     void SetValueSilently(float value);
@@ -30,8 +26,6 @@ private:
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
 
-    float _min = 0.0f;
-    float _max = 1.0f;
     float _value = 0.0f;
 };
 
