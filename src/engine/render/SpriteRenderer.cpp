@@ -10,12 +10,12 @@ SpriteRenderer::SpriteRenderer(Sprite sprite, int sortingOrder) : _sprite(std::m
 }
 
 Rect SpriteRenderer::Bounds() const {
-    return ToWorld().MapBounds(LocalRect());
+    return GetTransform().LocalToWorld().MapBounds(LocalRect());
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
     if (_sprite) {
-        list.AddSprite(ToWorld(), _sprite, LocalRect(),
+        list.AddSprite(GetTransform().LocalToWorld(), _sprite, LocalRect(),
                        {.color = _color,
                         .additive = _isAdditive,
                         .material = _material.get(),
@@ -25,11 +25,6 @@ void SpriteRenderer::Draw(DrawList& list) {
 
 Rect SpriteRenderer::LocalRect() const {
     return _sprite.RectAroundPivot(_sprite.WorldSize());
-}
-
-Affine SpriteRenderer::ToWorld() const {
-    const Vec2 mirror{_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f};
-    return GetTransform().LocalToWorld() * Affine::From({}, 0, mirror);
 }
 
 } // namespace engine

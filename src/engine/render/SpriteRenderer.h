@@ -21,12 +21,6 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
-    // Mirrors the picture about its pivot.
-    bool FlipX() const { return _flipX; }
-    void SetFlipX(bool flip) { _flipX = flip; }
-    bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
-
     // Adds light to what is behind instead of covering it.
     void SetAdditive(bool additive) { _isAdditive = additive; }
 
@@ -43,12 +37,9 @@ public:
 
 private:
     Rect LocalRect() const;
-    Affine ToWorld() const;
 
     Sprite _sprite;
     Color _color{1, 1, 1, 1};
-    bool _flipX = false;
-    bool _flipY = false;
     bool _isAdditive = false;
     std::shared_ptr<Material> _material;
     MaterialProperties _overrides;
