@@ -24,7 +24,6 @@ public:
     // These two apply to the one-shots as well. A muted clip plays on, unheard.
     float Volume() const { return _volume; }
     void SetVolume(float volume);
-    bool IsMuted() const { return _isMuted; }
     void SetMuted(bool isMuted);
 
     // Plays the source's clip from its start.

@@ -16,10 +16,7 @@ Rect SpriteRenderer::Bounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
     if (_sprite) {
         list.AddSprite(GetTransform().LocalToWorld(), _sprite, LocalRect(),
-                       {.color = _color,
-                        .additive = _isAdditive,
-                        .material = _material.get(),
-                        .overrides = &_overrides});
+                       {.color = _color, .material = _material.get(), .overrides = &_overrides});
     }
 }
 

@@ -22,7 +22,6 @@ public:
     void SetColor(Color color) { _color = color; }
 
     // Adds light to what is behind instead of covering it.
-    void SetAdditive(bool additive) { _isAdditive = additive; }
 
     // Null draws the sprite plainly.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
@@ -40,7 +39,6 @@ private:
 
     Sprite _sprite;
     Color _color{1, 1, 1, 1};
-    bool _isAdditive = false;
     std::shared_ptr<Material> _material;
     MaterialProperties _overrides;
 };

@@ -37,12 +37,6 @@ std::shared_ptr<const SceneLoad> Scenes::Load(std::string name, SceneMode mode) 
     return pendingLoads.back().state;
 }
 
-void Scenes::Unload(std::string_view name) {
-    if (Object* root = Find(name)) {
-        root->Destroy();
-    }
-}
-
 Object* Scenes::Find(std::string_view name) {
     const auto found = std::ranges::find(loaded, name, &Object::Name);
     return found == loaded.end() ? nullptr : found->get();

@@ -22,9 +22,6 @@ public:
     // an error, and gives no load.
     static std::shared_ptr<const SceneLoad> Load(std::string name, SceneMode mode);
 
-    // At the end of the frame.
-    static void Unload(std::string_view name);
-
     // The root of a loaded scene, or null.
     static Object* Find(std::string_view name);
 

@@ -65,14 +65,12 @@ public:
     float MaxFontSize() const { return _format.maxFontSize; }
     void SetMaxFontSize(float size) { _format.maxFontSize = size; }
 
-    TextAlignment Alignment() const { return _format.alignment; }
     void SetAlignment(TextAlignment alignment) { _format.alignment = alignment; }
     void SetWrap(bool wrap) { _format.wrap = wrap; }
     void SetOverflow(TextOverflow overflow) { _format.overflow = overflow; }
     // A factor: 1 is the font's own.
     float LineSpacing() const { return _format.lineSpacing; }
 
-    const TextOutline& Outline() const { return _outline; }
     void SetOutline(TextOutline outline) { _outline = outline; }
     const TextShadow& Shadow() const { return _shadow; }
     void SetShadow(TextShadow shadow) { _shadow = shadow; }

@@ -34,7 +34,6 @@ public:
 
     // Screen pixels to a canvas unit.
     float ScaleFactor();
-    Vec2 ToScreen(Vec2 worldPoint) { return worldPoint * ScaleFactor(); }
     Vec2 FromScreen(Vec2 screenPoint) { return screenPoint / ScaleFactor(); }
 
     void Draw(DrawList& list) override;

@@ -20,7 +20,6 @@ public:
 class RectMask final : public Mask {
 public:
     // How far inside the side edges (x) and the top and bottom (y) the children start to fade.
-    Vec2 Softness() const { return _softness; }
     void SetSoftness(Vec2 softness) { _softness = softness; }
 
     void Push(DrawList& list) const override;

@@ -32,7 +32,6 @@ public:
     // For the provider: an active item of that template, used before or new.
     Object& TakeItem(const std::string& templateName);
 
-    int ItemCount() const { return _itemCount; }
     void SetItemCount(int itemCount, bool resetPosition = true);
 
     // Asks the provider again for every item in sight. Each keeps its object, and stays active.

@@ -42,10 +42,6 @@ bool TextInput::IsFocused() const {
     return Pointers::Selected() == &Owner();
 }
 
-void TextInput::Focus() {
-    Pointers::Select(&Owner());
-}
-
 void TextInput::Unfocus() {
     if (IsFocused()) {
         Pointers::ClearSelection();

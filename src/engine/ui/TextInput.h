@@ -30,11 +30,9 @@ public:
     void SetValue(std::string_view value);
 
     // In characters as a reader counts them; 0 for no limit.
-    int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
 
     bool IsFocused() const;
-    void Focus();
     void Unfocus();
 
 private:

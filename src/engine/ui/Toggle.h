@@ -12,7 +12,6 @@ public:
     // Active exactly while the toggle is on. Optional.
     Ref<Object> checkmark;
 
-    bool IsOn() const { return _isOn; }
     void SetOn(bool isOn);
     void SetOnSilently(bool isOn);
 

@@ -285,10 +285,6 @@ int DateTime::Year() const {
     return ReadingOf(*this).year;
 }
 
-int DateTime::Month() const {
-    return ReadingOf(*this).month;
-}
-
 int DateTime::Day() const {
     return ReadingOf(*this).day;
 }

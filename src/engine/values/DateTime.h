@@ -60,7 +60,6 @@ public:
     constexpr DateTime Date() const { return DateTime(_ticks - TimeOfDay().Ticks(), _kind); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
     int Year() const;
-    int Month() const;
     int Day() const;
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }

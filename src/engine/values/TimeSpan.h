@@ -18,9 +18,7 @@ public:
     constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
 
     // Rounded to the nearest tick. A length beyond the range saturates, and NaN gives zero.
-    static TimeSpan FromMilliseconds(double count) { return FromUnits(count, TicksPerMillisecond); }
     static TimeSpan FromSeconds(double count) { return FromUnits(count, TicksPerSecond); }
-    static TimeSpan FromMinutes(double count) { return FromUnits(count, TicksPerMinute); }
     static TimeSpan FromHours(double count) { return FromUnits(count, TicksPerHour); }
     static TimeSpan FromDays(double count) { return FromUnits(count, TicksPerDay); }
     static constexpr TimeSpan Zero() { return {}; }
