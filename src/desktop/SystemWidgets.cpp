@@ -15,7 +15,6 @@ constexpr int LayerOrder = 32000;
 constexpr float SmallestTextSize = 24.0f;
 constexpr float ButtonTextSize = 44.0f;
 constexpr float PressedScale = 0.96f;
-constexpr Vec2 Middle{0.5f, 0.5f};
 constexpr Vec2 BadgeSize{250.0f, 60.0f};
 constexpr Color BadgeColor = Color::Hex(0xFFD54A);
 constexpr float BadgeTextSize = 30.0f;

@@ -18,6 +18,15 @@ inline constexpr engine::Color FaintInk = engine::Color::Hex(0x667085);
 inline constexpr engine::Color Accent = engine::Color::Hex(0x2563EB);
 inline constexpr engine::Color Shade = engine::Color::Hex(0x0B0E14, 0.66f);
 
+// Points of a rectangle, as fractions from its bottom left.
+inline constexpr engine::Vec2 TopLeft{0, 1};
+inline constexpr engine::Vec2 Top{0.5f, 1};
+inline constexpr engine::Vec2 TopRight{1, 1};
+inline constexpr engine::Vec2 Left{0, 0.5f};
+inline constexpr engine::Vec2 Middle{0.5f, 0.5f};
+inline constexpr engine::Vec2 Right{1, 0.5f};
+inline constexpr engine::Vec2 Bottom{0.5f, 0};
+
 // A rectangle whose `anchor` point lies at `offset` from the same point of its parent.
 struct Place {
     engine::Vec2 anchor{0.5f, 0.5f};

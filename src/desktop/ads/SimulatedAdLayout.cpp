@@ -11,12 +11,6 @@ namespace {
 
 using namespace system;
 
-constexpr Vec2 TopLeft{0, 1};
-constexpr Vec2 TopRight{1, 1};
-constexpr Vec2 Top{0.5f, 1};
-constexpr Vec2 Middle{0.5f, 0.5f};
-constexpr Vec2 Bottom{0.5f, 0};
-
 struct Advert {
     const char* format;
     const char* picture;

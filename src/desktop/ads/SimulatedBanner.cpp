@@ -17,8 +17,6 @@ using namespace system;
 constexpr float Height = 140.0f;
 constexpr double UsualRefreshSeconds = 60.0;
 constexpr engine::Color Cream = engine::Color::Hex(0xFFF1D0);
-constexpr engine::Vec2 Left{0, 0.5f};
-constexpr engine::Vec2 Right{1, 0.5f};
 
 } // namespace
 

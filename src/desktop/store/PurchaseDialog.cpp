@@ -6,19 +6,12 @@
 
 using engine::Object;
 using engine::TextAlignment;
-using engine::Vec2;
 
 namespace desktop {
 
 namespace {
 
 using namespace system;
-
-constexpr Vec2 TopLeft{0, 1};
-constexpr Vec2 TopRight{1, 1};
-constexpr Vec2 Top{0.5f, 1};
-constexpr Vec2 Left{0, 0.5f};
-constexpr Vec2 Bottom{0.5f, 0};
 
 void AddProduct(Object& card, const StoreListing& listing) {
     Object& row = Panel(card, "Product", Mist, {Top, {0, -150}, {880, 260}}).Owner();
