@@ -4,13 +4,14 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/localization/GameLocalization.h"
+#include "foundation/localization/LocalizationKeys.h"
 #include "foundation/tools/NumberShortFormatter.h"
 
 using engine::Decimal;
 
 namespace {
 
-constexpr char PerSecondKey[] = "Common.Format.PerSecond";
+constexpr auto& PerSecondKey = LocalizationKeys::Common::FormatPerSecond;
 constexpr int Decimals = 2;
 
 } // namespace
