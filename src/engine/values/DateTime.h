@@ -64,8 +64,6 @@ public:
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
-    // 0 is Sunday.
-    constexpr int DayOfWeek() const { return (TimeSpan(_ticks).Days() + 1) % 7; }
 
     // Results stop at Min and Max.
     DateTime operator+(TimeSpan span) const;

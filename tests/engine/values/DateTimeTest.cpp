@@ -45,7 +45,6 @@ TEST(DateTime, TheBinaryFormKeepsTheKindAndRefusesNonsense) {
 
 TEST(DateTime, ReadsCalendarTexts) {
     EXPECT_EQ(DateTime::TryParseExact("2024-02-29", "yyyy-MM-dd"), DateTime(2024, 2, 29));
-    EXPECT_EQ(DateTime(2024, 2, 29).DayOfWeek(), 4);
     EXPECT_EQ(DateTime::TryParseIso("1970-01-02T03:30:00.5+03:30")->ToUnixMilliseconds(),
               86'400'500);
     for (const char* text :
