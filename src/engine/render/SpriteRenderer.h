@@ -21,7 +21,9 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
-    // Adds light to what is behind instead of covering it.
+    // Mirrors the picture about its pivot.
+    bool FlipX() const { return _flipX; }
+    bool FlipY() const { return _flipY; }
 
     // Null draws the sprite plainly.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
@@ -36,9 +38,12 @@ public:
 
 private:
     Rect LocalRect() const;
+    Affine ToWorld() const;
 
     Sprite _sprite;
     Color _color{1, 1, 1, 1};
+    bool _flipX = false;
+    bool _flipY = false;
     std::shared_ptr<Material> _material;
     MaterialProperties _overrides;
 };

@@ -58,14 +58,21 @@ std::optional<HoleRenderData> HoleRenderData::Over(const Rect& screenRect, Vec2 
     return HasArea(hole.Size) ? std::optional(hole) : std::nullopt;
 }
 
-void HoleRenderData::ShapeAs(const engine::Sprite& sprite) {
+void HoleRenderData::ShapeAs(const engine::Sprite& sprite, bool flipX, bool flipY) {
     if (!sprite.GetTexture()) {
         Texture = engine::Texture::White();
         TextureUvRect = ContentRect = ToVector(Whole);
         return;
     }
+    Rect uv = sprite.Uv();
+    if (flipX) {
+        std::swap(uv.min.x, uv.max.x);
+    }
+    if (flipY) {
+        std::swap(uv.min.y, uv.max.y);
+    }
     Texture = sprite.GetTexture();
-    TextureUvRect = ToVector(sprite.Uv());
+    TextureUvRect = ToVector(uv);
     ContentRect = ToVector(DrawnPartOf(sprite));
 }
 

@@ -30,7 +30,7 @@ struct HoleRenderData {
     static std::optional<HoleRenderData> Over(const engine::Rect& screenRect, engine::Vec2 padding,
                                               const engine::Transform& mask);
     // Without a sprite the hole is its whole rectangle.
-    void ShapeAs(const engine::Sprite& sprite);
+    void ShapeAs(const engine::Sprite& sprite, bool flipX = false, bool flipY = false);
 
     bool LooksLike(const HoleRenderData& other) const;
     void ApplyTo(engine::Material& material) const;

@@ -188,7 +188,7 @@ std::optional<HoleRenderData> TutManager::HoleOverIdol() const {
     auto hole = HoleRenderData::Over(camera->View().MapBounds(idol->Bounds()), _firstTapHolePadding,
                                      _maskImage->GetTransform());
     if (hole) {
-        hole->ShapeAs(idol->GetSprite());
+        hole->ShapeAs(idol->GetSprite(), idol->FlipX(), idol->FlipY());
     }
     return hole;
 }

@@ -110,7 +110,7 @@ TEST_F(TutorialOverlay, AHandIsWrappedOnceAndTurnsAboutItsParentsMiddle) {
     EXPECT_NEAR(place.y, 140, 0.1f);
 }
 
-TEST_F(TutorialOverlay, TheMasksHoleIsCutToTheScreenAndShapedLikeItsSprite) {
+TEST_F(TutorialOverlay, TheMasksHoleIsCutToTheScreenAndMirroredWithItsSprite) {
     const engine::Transform& mask = list->GetTransform();
     const Vec2 screen = engine::Screen::Size();
     EXPECT_FALSE(HoleRenderData::Over({screen * 2, screen * 3}, {}, mask));
@@ -122,7 +122,7 @@ TEST_F(TutorialOverlay, TheMasksHoleIsCutToTheScreenAndShapedLikeItsSprite) {
                                  .texture = engine::Texture::White(),
                                  .size = {100, 200},
                                  .trim = {{25, 0}, {50, 100}}});
-    hole.ShapeAs(sprite);
-    EXPECT_EQ(hole.TextureUvRect, (engine::Vec4{0, 0, 1, 1}));
+    hole.ShapeAs(sprite, true, false);
+    EXPECT_EQ(hole.TextureUvRect, (engine::Vec4{1, 0, 0, 1}));
     EXPECT_EQ(hole.ContentRect, (engine::Vec4{0.25f, 0, 0.5f, 0.5f}));
 }
