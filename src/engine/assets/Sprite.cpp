@@ -64,9 +64,11 @@ struct Axis {
     float highBorder;
     Stretch held;
 
+    bool IsSliced(float borderScale) const { return borderScale > 0 && lowBorder + highBorder > 0; }
+
     // The low border, the middle and the high border; those with nothing to draw have no length.
     std::array<Stretch, 3> Slice(float start, float end, float borderScale) const {
-        const bool isSliced = borderScale > 0 && lowBorder + highBorder > 0;
+        const bool isSliced = IsSliced(borderScale);
         const float low = isSliced ? lowBorder : 0;
         const float high = isSliced ? highBorder : 0;
         const float scale = isSliced ? std::min(borderScale, (end - start) / (low + high)) : 0;
@@ -96,6 +98,8 @@ struct Axis {
 };
 
 } // namespace
+
+constinit const Sprite::Definition Sprite::None{};
 
 Sprite::Sprite(Definition definition)
     : _definition(std::make_shared<const Definition>(std::move(definition))) {}
@@ -165,6 +169,16 @@ SpritePatches Sprite::Patches(const Rect& rect, float borderScale) const {
         Size().x, border.left, border.right, {trim.min.x, trim.max.x, uv.min.x, uv.max.x}};
     const Axis up{
         Size().y, border.bottom, border.top, {trim.min.y, trim.max.y, uv.min.y, uv.max.y}};
+    if (!across.IsSliced(borderScale) && !up.IsSliced(borderScale)) {
+        // The middle of Slice, as the borders of an unsliced sprite have no length.
+        const Stretch column = across.Place(0, across.size, rect.min.x, rect.max.x);
+        const Stretch row = up.Place(0, up.size, rect.min.y, rect.max.y);
+        if (row.end > row.start && column.end > column.start) {
+            patches.Add({{{column.start, row.start}, {column.end, row.end}},
+                         {{column.uvStart, row.uvStart}, {column.uvEnd, row.uvEnd}}});
+        }
+        return patches;
+    }
     const std::array<Stretch, 3> columns = across.Slice(rect.min.x, rect.max.x, borderScale);
     for (const Stretch& row : up.Slice(rect.min.y, rect.max.y, borderScale)) {
         for (const Stretch& column : columns) {
@@ -175,11 +189,6 @@ SpritePatches Sprite::Patches(const Rect& rect, float borderScale) const {
         }
     }
     return patches;
-}
-
-const Sprite::Definition& Sprite::Get() const {
-    static const Definition none;
-    return _definition ? *_definition : none;
 }
 
 void JsonMapping<Sprite>::Write(JsonWriter& writer, const Sprite& sprite) {

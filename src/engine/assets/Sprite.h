@@ -93,7 +93,10 @@ public:
     SpritePatches Patches(const Rect& rect, float borderScale = 0) const;
 
 private:
-    const Definition& Get() const;
+    static const Definition None;
+
+    // Inline, for a frame asks a few thousand times.
+    const Definition& Get() const { return _definition ? *_definition : None; }
 
     std::shared_ptr<const Definition> _definition;
 };

@@ -53,6 +53,7 @@ int Batch::SlotOf(const Texture* texture) const {
 
 void Batches::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
+    _callPriceCount = std::numeric_limits<std::size_t>::max();
     _vertices.clear();
     _count = 0;
     _firstCorner = 0;
@@ -146,8 +147,12 @@ std::size_t Batches::Choose(std::size_t earliest, const Surface& surface, float 
         }
     }
     const auto priceOfACall = [this] {
-        return FirstCallPrice * _screenSize.x * _screenSize.y *
-               std::exp2(static_cast<float>(_count) / CallsPerDoubling);
+        if (_callPriceCount != _count) {
+            _callPriceCount = _count;
+            _callPrice = FirstCallPrice * _screenSize.x * _screenSize.y *
+                         std::exp2(static_cast<float>(_count) / CallsPerDoubling);
+        }
+        return _callPrice;
     };
     return bestPrice == 0 || bestPrice < priceOfACall() ? best : Open(surface.shading);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -108,6 +109,10 @@ private:
     std::size_t _shapeBatch = 0;
     float _shapeSlot = -1;
     std::uint32_t _firstCorner = 0;
+
+    // The price of a further draw call, for so many batches.
+    std::size_t _callPriceCount = std::numeric_limits<std::size_t>::max();
+    float _callPrice = 0;
 };
 
 } // namespace engine

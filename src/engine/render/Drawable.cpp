@@ -3,12 +3,16 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
 namespace {
 
 std::vector<Drawable*> liveDrawables;
+// The list was last put in order at this revision of the trees, and nothing has come, gone or
+// changed its sorting order since.
+std::optional<std::uint64_t> sortedAt;
 
 int DepthOf(const Object& object) {
     return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
@@ -48,7 +52,18 @@ bool IsDrawnBefore(const Drawable* drawable, const Drawable* other) {
 
 } // namespace
 
+void Drawable::SetSortingOrder(int order) {
+    if (_sortingOrder != order) {
+        _sortingOrder = order;
+        sortedAt.reset();
+    }
+}
+
 const std::vector<Drawable*>& Drawable::InDrawingOrder() {
+    if (sortedAt == Object::OrderRevision()) {
+        return liveDrawables;
+    }
+    sortedAt = Object::OrderRevision();
     // From one frame to the next few are out of place, so each is moved by itself.
     const auto begin = liveDrawables.begin();
     for (auto next = begin; next != liveDrawables.end(); ++next) {
@@ -61,10 +76,12 @@ const std::vector<Drawable*>& Drawable::InDrawingOrder() {
 
 void Drawable::OnEnabled() {
     liveDrawables.push_back(this);
+    sortedAt.reset();
 }
 
 void Drawable::OnDisabled() {
     std::erase(liveDrawables, this);
+    sortedAt.reset();
 }
 
 } // namespace engine

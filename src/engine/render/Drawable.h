@@ -11,7 +11,7 @@ class DrawList;
 class Drawable : public Component {
 public:
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
 
     virtual void Draw(DrawList& list) = 0;
 

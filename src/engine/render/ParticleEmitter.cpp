@@ -87,6 +87,10 @@ void ParticleEmitter::Draw(DrawList& list) {
 
 void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
     static const Sprite square;
+    if (_particles.empty()) {
+        return;
+    }
+    const Affine toWorld = ToWorld();
     for (const Particle& particle : _particles) {
         const Sprite& sprite =
             particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite] : square;
@@ -94,7 +98,7 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
         const float width = particle.size * settings.sizeOverLife.At(life, 1);
         const Vec2 size{width, sprite ? width * sprite.Size().y / sprite.Size().x : width};
         const float alpha = particle.color.a * opacity * settings.alphaOverLife.At(life, 1);
-        const Affine place = Place(particle);
+        const Affine place = Place(particle, toWorld);
         if (particle.hasHalo) {
             list.AddSprite(
                 place, sprite, sprite.RectAroundPivot(size * HaloScale),
@@ -197,6 +201,7 @@ void ParticleEmitter::Emit() {
         .sprite = IndexBelow(settings.sprites.size()),
         .hasHalo = settings.lights && Chance() < settings.lightRatio,
     });
+    _particles.back().swayStart = std::sin(_particles.back().swayPhase);
 }
 
 Affine ParticleEmitter::ToWorld() const {
@@ -204,15 +209,15 @@ Affine ParticleEmitter::ToWorld() const {
     return GetTransform().LocalToWorld() * Affine::From({}, 0, {unit, unit});
 }
 
-Affine ParticleEmitter::Place(const Particle& particle) const {
-    const float swing = std::sin(particle.swayPhase + particle.age * SwaysPerSecond * 2 * Pi) -
-                        std::sin(particle.swayPhase);
+Affine ParticleEmitter::Place(const Particle& particle, const Affine& emitterToWorld) const {
+    const float swing =
+        std::sin(particle.swayPhase + particle.age * SwaysPerSecond * 2 * Pi) - particle.swayStart;
     const Vec2 position = particle.position + Vec2{swing * settings.sway, 0};
     const Vec2 velocity = particle.velocity;
     const float facing =
         settings.facesTravel ? std::atan2(-velocity.x, velocity.y) / Radians(1) : 0;
 
-    const Affine toWorld = settings.leavesTrail ? particle.birthplace : ToWorld();
+    const Affine& toWorld = settings.leavesTrail ? particle.birthplace : emitterToWorld;
     Affine place = toWorld * Affine::From(position, particle.rotation + facing, {1, 1});
     const float pull = settings.pullOverLife.At(particle.age / particle.lifetime, 0);
     place.origin = LerpUnclamped(place.origin, _target.value_or(toWorld.origin), pull);

@@ -55,6 +55,8 @@ private:
         float rotation = 0;
         float spin = 0;
         float swayPhase = 0;
+        // Where the sway starts from: the sine of its phase.
+        float swayStart = 0;
         Color color;
         std::size_t sprite = 0;
         bool hasHalo = false;
@@ -66,7 +68,8 @@ private:
     void AdvanceCycle(float seconds);
     void Emit();
     Affine ToWorld() const;
-    Affine Place(const Particle& particle) const;
+    // `toWorld` is ToWorld(), which is the same for all particles of a frame.
+    Affine Place(const Particle& particle, const Affine& toWorld) const;
 
     std::vector<Particle> _particles;
     std::optional<Vec2> _target;

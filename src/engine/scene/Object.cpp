@@ -142,6 +142,7 @@ void Object::SetSiblingIndex(int index) {
         std::rotate(to, from, from + 1);
     }
     _parent->_revision += from != to ? 1 : 0;
+    orderRevision += from != to ? 1 : 0;
 }
 
 void Object::SetAsLastSibling() {
@@ -164,6 +165,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->_parent = this;
     child->_transform.Invalidate();
     ++_revision;
+    ++orderRevision;
     return *_children.emplace_back(std::move(child));
 }
 
@@ -172,6 +174,7 @@ std::unique_ptr<Object> Object::Detach() {
     std::unique_ptr<Object> self = std::move(*place);
     _parent->_children.erase(place);
     ++_parent->_revision;
+    ++orderRevision;
     _parent = nullptr;
     return self;
 }

@@ -72,6 +72,9 @@ public:
 
     // Rises when a component or child comes or goes, or a child is reordered or switched.
     std::uint32_t Revision() const { return _revision; }
+    // Rises whenever any object comes into a tree, leaves it or moves among its siblings, and
+    // whenever a scene comes or goes: what orders the drawing is as it was while this stays.
+    static std::uint64_t OrderRevision() { return orderRevision; }
 
     // On an active object, the component's created and enabled hooks run inside this call.
     template <class T, class... Args>
@@ -103,6 +106,8 @@ public:
     bool IsBeingDestroyed() const { return _isDoomed || (_parent && _parent->IsBeingDestroyed()); }
 
 private:
+    static inline std::uint64_t orderRevision = 0;
+
     friend class Component;
     friend class Scenes;
     friend class Transform;

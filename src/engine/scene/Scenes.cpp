@@ -56,6 +56,7 @@ void Scenes::SetActive(Object& root) {
 Object& Scenes::Persistent() {
     if (!persistent) {
         persistent = std::make_unique<Object>("Persistent");
+        ++Object::orderRevision;
         persistent->RefreshActivity();
     }
     return *persistent;
@@ -86,6 +87,7 @@ void Scenes::Build(const std::string& name, SceneMode mode) {
         DestroyNow(*loaded.back());
     }
     Object& root = *loaded.emplace_back(std::make_unique<Object>(name));
+    ++Object::orderRevision;
     root.Build(templates.at(name));
     OnLoaded.Raise(root);
 }
@@ -116,10 +118,12 @@ void Scenes::DestroyNow(Object& object) {
         remains = object.Detach();
     } else if (&object == persistent.get()) {
         remains = std::move(persistent);
+        ++Object::orderRevision;
     } else {
         const auto place = std::ranges::find(loaded, &object, &std::unique_ptr<Object>::get);
         remains = std::move(*place);
         loaded.erase(place);
+        ++Object::orderRevision;
     }
 }
 

@@ -51,6 +51,7 @@ void GlyphAtlas::BeginFrame() {
         _recent.fill({});
         _pages.clear();
         _shelves.clear();
+        ++_generation;
     }
 }
 

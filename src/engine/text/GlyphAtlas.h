@@ -34,6 +34,8 @@ public:
 
     // Starts afresh when sizes and languages that are long gone have filled the pages.
     void BeginFrame();
+    // Moves whenever the atlas starts afresh, which is when the entries that it gave die.
+    std::uint64_t Generation() const { return _generation; }
 
 private:
     struct Key {
@@ -72,6 +74,7 @@ private:
     std::vector<Shelf> _shelves;
     std::size_t _pageAllowance = 0;
     bool _wasJustEmptied = true;
+    std::uint64_t _generation = 0;
 };
 
 } // namespace engine

@@ -29,33 +29,66 @@ public:
     }
 
     // The letters' shapes in one colour, as an outline or a shadow. Emoji have neither.
-    void PaintBacking(Paint paint, Color color, float outline, Vec2 offset) {
+    void PaintBacking(Paint paint, Color color, float outline, Vec2 offset,
+                      Text::GlyphEntries& known) {
+        const std::size_t firstUnknown = Catch(known, outline);
         const float alpha = color.a * paint.color.a;
-        for (const TextLayout::Glyph& glyph : _glyphs) {
+        for (std::size_t i = 0; i < _glyphs.size(); ++i) {
+            const TextLayout::Glyph& glyph = _glyphs[i];
             if (!glyph.face->IsColored()) {
+                if (i >= firstUnknown) {
+                    known.entries[i] = Find(glyph, outline);
+                }
                 paint.color = color.WithAlpha(glyph.color ? alpha * glyph.color->a : alpha);
-                PaintGlyph(glyph, paint, outline, offset);
+                PaintGlyph(glyph, known.entries[i], paint, offset);
             }
         }
         EndRun();
     }
 
-    void PaintLetters(Paint paint) {
+    void PaintLetters(Paint paint, Text::GlyphEntries& known) {
+        const std::size_t firstUnknown = Catch(known, 0);
         const Color base = paint.color;
-        for (const TextLayout::Glyph& glyph : _glyphs) {
+        for (std::size_t i = 0; i < _glyphs.size(); ++i) {
+            const TextLayout::Glyph& glyph = _glyphs[i];
+            if (i >= firstUnknown) {
+                known.entries[i] = Find(glyph, 0);
+            }
             const Color color =
                 glyph.color ? glyph.color->WithAlpha(glyph.color->a * base.a) : base;
             paint.color = glyph.face->IsColored() ? Color::White().WithAlpha(color.a) : color;
-            PaintGlyph(glyph, paint, 0, {});
+            PaintGlyph(glyph, known.entries[i], paint, {});
         }
         EndRun();
     }
 
 private:
-    void PaintGlyph(const TextLayout::Glyph& glyph, Paint& paint, float outline, Vec2 offset) {
+    // Makes room for an entry for each glyph, forgetting those of another scale or atlas, and
+    // gives the first that is not known.
+    std::size_t Catch(Text::GlyphEntries& known, float outline) const {
+        const std::uint64_t generation = GlyphAtlas::Shared().Generation();
+        if (known.atlasGeneration != generation || known.pixelsPerUnit != _pixelsPerUnit ||
+            known.outline != outline) {
+            known.atlasGeneration = generation;
+            known.pixelsPerUnit = _pixelsPerUnit;
+            known.outline = outline;
+            known.entries.clear();
+        }
+        const std::size_t firstUnknown = known.entries.size();
+        if (firstUnknown < _glyphs.size()) {
+            known.entries.resize(_glyphs.size());
+        }
+        return firstUnknown;
+    }
+
+    GlyphAtlas::Entry Find(const TextLayout::Glyph& glyph, float outline) const {
         const float size = glyph.size * _pixelsPerUnit;
-        const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(
-            *glyph.face, glyph.id, size, glyph.weight * size, outline * _pixelsPerUnit);
+        return GlyphAtlas::Shared().Find(*glyph.face, glyph.id, size, glyph.weight * size,
+                                         outline * _pixelsPerUnit);
+    }
+
+    void PaintGlyph(const TextLayout::Glyph& glyph, const GlyphAtlas::Entry& entry, Paint& paint,
+                    Vec2 offset) {
         if (entry.page == nullptr) {
             return;
         }
@@ -155,6 +188,8 @@ const TextLayout& Text::Layout() {
         const ShapedText mark(StyledText::Plain(mayNeedMark ? EllipsisMark : ""), *GetFont());
         _layout = TextLayout::Arrange(Shaped(), mark, _format, conditions.rect);
         _laidOutFor = conditions;
+        _letterEntries.entries.clear();
+        _backingEntries.entries.clear();
     }
     return _layout;
 }
@@ -175,12 +210,12 @@ void Text::Draw(DrawList& list, float opacity) {
                                                       &TextLayout::Glyph::character);
     GlyphPainter painter(list, toWorld, {layout.glyphs.begin(), firstHidden});
     if (_shadow.offset != Vec2{}) {
-        painter.PaintBacking(paint, _shadow.color, _outline.width, _shadow.offset);
+        painter.PaintBacking(paint, _shadow.color, _outline.width, _shadow.offset, _backingEntries);
     }
     if (_outline.width > 0) {
-        painter.PaintBacking(paint, _outline.color, _outline.width, {});
+        painter.PaintBacking(paint, _outline.color, _outline.width, {}, _backingEntries);
     }
-    painter.PaintLetters(paint);
+    painter.PaintLetters(paint, _letterEntries);
 }
 
 StyledText Text::Style(std::string_view text) const {

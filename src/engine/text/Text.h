@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -93,6 +94,16 @@ public:
 
     void Draw(DrawList& list, float opacity) override;
 
+    // The atlas's entries for the glyphs of the layout at one scale and outline, kept while the
+    // layout and the atlas last so that a text that stays as it is looks nothing up.
+    struct GlyphEntries {
+        std::uint64_t atlasGeneration = 0;
+        float pixelsPerUnit = 0;
+        float outline = -1;
+        // Glyph by glyph; those that a pass leaves out hold nothing.
+        std::vector<GlyphAtlas::Entry> entries;
+    };
+
 private:
     // What a measure or a layout was made for.
     struct Conditions {
@@ -119,6 +130,9 @@ private:
     Vec2 _measure;
     std::optional<Conditions> _laidOutFor;
     TextLayout _layout;
+    // For the letters, and for their outline and shadow.
+    GlyphEntries _letterEntries;
+    GlyphEntries _backingEntries;
 };
 
 } // namespace engine

@@ -26,8 +26,14 @@ bool Covers(const Transform& transform, Vec2 worldPoint, Vec2 margin = {}) {
 void CanvasNode::Watch(Object& object) {
     if (_object.Get() != &object) {
         _object = object;
+        _watched = &object;
         _revision.reset();
     }
+    CatchUp();
+}
+
+void CanvasNode::CatchUp() {
+    Object& object = *_watched;
     if (_revision != object.Revision()) {
         _revision = object.Revision();
         _areChildrenMatched = false;
@@ -133,7 +139,14 @@ void CanvasNode::MatchChildren() {
 
 CanvasNode* CanvasNode::Enter(int childIndex) {
     CanvasNode& node = _children[childIndex];
-    node.Watch(_object->Child(childIndex));
+    // Children are matched again whenever one comes or goes, so a node that watches the object in
+    // its place watches that very object, even if another has taken the address of a dead one.
+    Object& child = _watched->Child(childIndex);
+    if (node._watched == &child) {
+        node.CatchUp();
+    } else {
+        node.Watch(child);
+    }
     if (node._canvas && (!node._canvas->IsEnabled() || node._canvas->OverridesSorting())) {
         return nullptr;
     }

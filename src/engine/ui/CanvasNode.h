@@ -37,6 +37,8 @@ public:
     Graphic* HitTest(Vec2 worldPoint, Vec2 screenPoint);
 
 private:
+    // Looks again if the watched object's revision has moved.
+    void CatchUp();
     void FindComponents();
     void MatchChildren();
     // Null when the child is not part of this canvas's picture.
@@ -44,6 +46,8 @@ private:
     Graphic* HitOwnGraphics(Vec2 worldPoint) const;
 
     Ref<Object> _object;
+    // The same, for a parent that has matched its children and so knows that it is alive.
+    Object* _watched = nullptr;
     std::optional<std::uint32_t> _revision;
     std::vector<Graphic*> _graphics;
     std::vector<std::pair<const Component*, HitFilter*>> _filters;

@@ -87,6 +87,12 @@ TEST_F(RendererTest, EqualOrdersFollowTheTreeAndNotTheOrderOfEnabling) {
     EXPECT_EQ(Centre(), Green);
     first.SetAsLastSibling();
     EXPECT_EQ(Centre(), Red);
+    second.SetParent(first);
+    EXPECT_EQ(Centre(), Green);
+    second.SetParent(parent);
+    EXPECT_EQ(Centre(), Green);
+    second.SetAsFirstSibling();
+    EXPECT_EQ(Centre(), Red);
     first.SetActive(false);
     EXPECT_EQ(Centre(), Green);
 }

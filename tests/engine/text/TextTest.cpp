@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
@@ -153,6 +154,36 @@ TEST_F(TextTest, GlyphsOfSizesLongGoneDoNotPileUp) {
         Renderer::Measure();
         ASSERT_LT(Texture::TotalBytes(), 13'000'000U);
     }
+}
+
+// A text remembers where its glyphs are in the atlas; what it draws must not depend on that.
+TEST_F(TextTest, ATextDrawnAgainAfterItsScaleOrTheAtlasChangedLooksAsANewOneWould) {
+    const auto shown = [](Text& text) -> Object& { return *text.Owner().Parent(); };
+    const auto showOnly = [&](Text& text, Text& other) {
+        shown(other).SetActive(false);
+        shown(text).SetActive(true);
+        return Renderer::Capture().pixels;
+    };
+    Text& kept = NewText("Ringlight");
+    Text& fresh = NewText("Ringlight");
+    std::ignore = showOnly(kept, fresh);
+
+    kept.GetTransform().SetScale(2);
+    const auto grown = showOnly(kept, fresh);
+    fresh.GetTransform().SetScale(2);
+    EXPECT_EQ(grown, showOnly(fresh, kept));
+
+    const std::uint64_t generation = GlyphAtlas::Shared().Generation();
+    Text& filler = NewText("ABCDEFGH");
+    for (int size = 100; GlyphAtlas::Shared().Generation() == generation; ++size) {
+        ASSERT_LT(size, 1000) << "the atlas never starts afresh";
+        filler.SetFontSize(static_cast<float>(size));
+        Renderer::Measure();
+    }
+    shown(filler).SetActive(false);
+    const auto afresh = showOnly(kept, fresh);
+    EXPECT_EQ(afresh, showOnly(fresh, kept));
+    EXPECT_EQ(afresh, grown);
 }
 
 } // namespace
