@@ -46,6 +46,36 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(page.getpixel((left, top)), (255, 0, 0, 0))
         self.assertEqual(page.getpixel((left + 1, top + 1)), (255, 0, 0, 255))
 
+    def test_clear_stretches_between_shapes_are_left_out_and_nothing_that_shows_is(self):
+        posts = (
+            '<rect x="4" y="10" width="12" height="80" fill="#F00"/>'
+            '<rect x="60" y="10" width="30" height="30" fill="#F00" opacity="0.5"/>'
+        )
+        cases = {"apart": (posts, 2), "one shape": (RED_SQUARE, 0)}
+        for name, (markup, count) in cases.items():
+            with self.subTest(name):
+                entries = self.pack_bundle([Picture("a/shapes", markup, (0, 0, 100, 100), scale=1)])
+                atlas = json.loads(entries["atlas.json"])
+                sprite = atlas["sprites"]["a/shapes"]
+                parts = sprite.get("parts", [])
+                self.assertEqual(len(parts), count)
+                if not parts:
+                    continue
+                left, top, width, height = sprite["rect"]
+                page = Image.open(io.BytesIO(entries[atlas["pages"][sprite["page"]]]))
+                alpha = page.crop((left, top, left + width, top + height)).getchannel("A")
+                # Parts are in canvas units from the bottom left; the picture is a pixel a unit.
+                boxes = [(x, 100 - y - h, x + w, 100 - y) for x, y, w, h in parts]
+                trim_x, trim_y, _, trim_h = sprite["trim"]
+                for x, y in itertools.product(range(width), range(height)):
+                    unit_x, unit_y = trim_x + x + 0.5, 100 - trim_y - trim_h + y + 0.5
+                    inside = [b for b in boxes if b[0] < unit_x < b[2] and b[1] < unit_y < b[3]]
+                    self.assertLessEqual(len(inside), 1)
+                    if alpha.getpixel((x, y)) > 0:
+                        self.assertTrue(inside, (x, y))
+                kept = sum(w * h for _, _, w, h in parts)
+                self.assertLess(kept, 0.5 * sprite["trim"][2] * sprite["trim"][3])
+
     def test_a_changed_drawing_is_not_served_from_the_cache(self):
         pages = [
             self.pack_bundle([Picture("a/square", markup, (0, 0, 100, 100))])["atlas-0.png"]

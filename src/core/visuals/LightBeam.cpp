@@ -18,15 +18,14 @@ LightBeam::LightBeam(engine::Color tint, int sortingOrder)
 }
 
 void LightBeam::Draw(engine::DrawList& list) {
-    const engine::Rect whole = _sprite.RectAroundPivot(_sprite.WorldSize());
-    for (const engine::SpritePatch& patch : _sprite.Patches(whole)) {
-        const auto cornerAt = [&patch](engine::Vec2 fraction) {
-            return engine::Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
-        };
-        const std::array cone{cornerAt({0.5f - BeamSourceWidth / 2, 0}),
-                              cornerAt({0.5f + BeamSourceWidth / 2, 0}), cornerAt({1, 1}),
-                              cornerAt({0, 1})};
-        list.AddPolygon(GetTransform().LocalToWorld(), cone,
-                        {.texture = _sprite.GetTexture().get(), .color = _tint, .additive = true});
-    }
+    const engine::SpritePatch patch =
+        _sprite.WholePatch(_sprite.RectAroundPivot(_sprite.WorldSize()));
+    const auto cornerAt = [&patch](engine::Vec2 fraction) {
+        return engine::Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
+    };
+    const std::array cone{cornerAt({0.5f - BeamSourceWidth / 2, 0}),
+                          cornerAt({0.5f + BeamSourceWidth / 2, 0}), cornerAt({1, 1}),
+                          cornerAt({0, 1})};
+    list.AddPolygon(GetTransform().LocalToWorld(), cone,
+                    {.texture = _sprite.GetTexture().get(), .color = _tint, .additive = true});
 }

@@ -26,6 +26,15 @@ Sprite::Definition ReadDefinition(const std::string& address, const Json& node) 
     ReadJson(node["size"], definition.size);
     ReadJson(node["pivot"], definition.pivot);
     definition.trim = node.Contains("trim") ? ReadRect(node["trim"]) : Rect{{}, definition.size};
+    if (node.Contains("parts")) {
+        for (const Json& part : node["parts"].Items()) {
+            definition.parts.push_back(ReadRect(part));
+        }
+        if (definition.parts.size() > SpritePatches::Capacity) {
+            throw AssetError(fmt::format("the sprite '{}' has more than {} parts", address,
+                                         SpritePatches::Capacity));
+        }
+    }
     if (node.Contains("border")) {
         const Json& edges = node["border"];
         definition.border = {NumberAt(edges, 0), NumberAt(edges, 1), NumberAt(edges, 2),
