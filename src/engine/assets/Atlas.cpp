@@ -27,8 +27,10 @@ Sprite::Definition ReadDefinition(const std::string& address, const Json& node) 
     ReadJson(node["pivot"], definition.pivot);
     definition.trim = node.Contains("trim") ? ReadRect(node["trim"]) : Rect{{}, definition.size};
     if (node.Contains("parts")) {
+        // By their corners, so that parts that meet have the very same numbers for their edge.
         for (const Json& part : node["parts"].Items()) {
-            definition.parts.push_back(ReadRect(part));
+            definition.parts.push_back(
+                {{NumberAt(part, 0), NumberAt(part, 1)}, {NumberAt(part, 2), NumberAt(part, 3)}});
         }
         if (definition.parts.size() > SpritePatches::Capacity) {
             throw AssetError(fmt::format("the sprite '{}' has more than {} parts", address,

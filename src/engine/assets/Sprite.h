@@ -56,7 +56,8 @@ public:
         Vec2 size;
         Rect trim;
         // Rectangles within the trim, in the same units, that hold all of the picture that shows
-        // and leave out its clear parts. None when the trim is drawn whole.
+        // and leave out its clear parts. Where two meet, they share a whole edge. None when the
+        // trim is drawn whole.
         std::vector<Rect> parts;
         Vec2 pivot{0.5f, 0.5f};
         SpriteBorder border;
