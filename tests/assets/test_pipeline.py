@@ -46,6 +46,49 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(page.getpixel((left, top)), (255, 0, 0, 0))
         self.assertEqual(page.getpixel((left + 1, top + 1)), (255, 0, 0, 255))
 
+    def test_clear_stretches_between_shapes_are_left_out_and_nothing_that_shows_is(self):
+        posts = (
+            '<rect x="4" y="10" width="12" height="80" fill="#F00"/>'
+            '<rect x="60" y="10" width="30" height="30" fill="#F00" opacity="0.5"/>'
+        )
+        corner = (
+            '<rect x="4" y="10" width="12" height="80" fill="#F00"/>'
+            '<rect x="4" y="78" width="86" height="12" fill="#F00" opacity="0.5"/>'
+        )
+        cases = {"apart": (posts, 2), "meeting": (corner, 3), "one shape": (RED_SQUARE, 0)}
+        for name, (markup, count) in cases.items():
+            with self.subTest(name):
+                entries = self.pack_bundle([Picture("a/shapes", markup, (0, 0, 100, 100), scale=1)])
+                atlas = json.loads(entries["atlas.json"])
+                sprite = atlas["sprites"]["a/shapes"]
+                parts = sprite.get("parts", [])
+                self.assertEqual(len(parts), count)
+                if not parts:
+                    continue
+                left, top, width, height = sprite["rect"]
+                page = Image.open(io.BytesIO(entries[atlas["pages"][sprite["page"]]]))
+                alpha = page.crop((left, top, left + width, top + height)).getchannel("A")
+                # Parts are corners in canvas units from the bottom left, a pixel to a unit.
+                boxes = [(x0, 100 - y1, x1, 100 - y0) for x0, y0, x1, y1 in parts]
+                for box, other in itertools.permutations(boxes, 2):
+                    for axis in (0, 1):
+                        along = 1 - axis
+                        meets = box[axis + 2] == other[axis] or box[axis] == other[axis + 2]
+                        ends = min(box[along + 2], other[along + 2])
+                        shared = ends - max(box[along], other[along])
+                        if meets and shared > 0:
+                            # A common edge is a whole edge of both.
+                            self.assertEqual(box[along::2], other[along::2])
+                trim_x, trim_y, _, trim_h = sprite["trim"]
+                for x, y in itertools.product(range(width), range(height)):
+                    unit_x, unit_y = trim_x + x + 0.5, 100 - trim_y - trim_h + y + 0.5
+                    inside = [b for b in boxes if b[0] < unit_x < b[2] and b[1] < unit_y < b[3]]
+                    self.assertLessEqual(len(inside), 1)
+                    if alpha.getpixel((x, y)) > 0:
+                        self.assertTrue(inside, (x, y))
+                kept = sum((right - left) * (top - bottom) for left, bottom, right, top in parts)
+                self.assertLess(kept, 0.5 * sprite["trim"][2] * sprite["trim"][3])
+
     def test_a_changed_drawing_is_not_served_from_the_cache(self):
         pages = [
             self.pack_bundle([Picture("a/square", markup, (0, 0, 100, 100))])["atlas-0.png"]

@@ -1,7 +1,12 @@
 #include "core/StreamTest.h"
 
 #include "core/visuals/EffectPool.h"
+#include "core/visuals/LightBeam.h"
+#include "core/visuals/RayBurst.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 using engine::Decimal;
 using engine::Input;
@@ -97,6 +102,37 @@ TEST_F(TapTest, FiftyTapsStartAHypePhaseThatPaysByItselfAndEndsOnce) {
     EXPECT_EQ(Game().AutoMultiplier(), 1);
     EXPECT_EQ(Taps().HypeValueNormalized(), 0);
     EXPECT_EQ(Taps().GetCamera()->GetTransform().Rotation(), 0);
+}
+
+// How much of the screen the drawables of a kind fill now, together.
+template <typename T>
+float ScreensFilledBy() {
+    engine::DrawList list;
+    list.Reset(engine::Screen::Size(), engine::Patience::WaitForAll);
+    for (T* drawable : engine::Scenes::FindAll<T>()) {
+        list.Begin(engine::Camera::Main()->View());
+        drawable->Draw(list);
+    }
+    return list.GetBatches().Overdraw();
+}
+
+TEST_F(TapTest, AHypePhaseOpensWithABurstOfRaysAndThenLightsTheSpotlights) {
+    FillMeter();
+    float widestRays = 0;
+    float lightDuringRays = 0;
+    for (double end = engine::Time::Real() + 0.85; engine::Time::Real() < end;) {
+        StepFrames();
+        widestRays = std::max(widestRays, ScreensFilledBy<RayBurst>());
+        lightDuringRays = std::max(lightDuringRays, ScreensFilledBy<LightBeam>());
+    }
+    // The rays spread beyond the screen, but leave out their gaps.
+    EXPECT_GT(widestRays, 0.3f);
+    EXPECT_LT(widestRays, 0.7f);
+    EXPECT_EQ(lightDuringRays, 0);
+
+    StepSeconds(0.5);
+    EXPECT_EQ(ScreensFilledBy<RayBurst>(), 0);
+    EXPECT_GT(ScreensFilledBy<LightBeam>(), 0.3f);
 }
 
 TEST_F(TapTest, AnAdBreakDoesNotCountAsIdleTime) {

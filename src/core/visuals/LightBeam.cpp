@@ -2,6 +2,8 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/values/Math.h"
 
 #include <array>
 
@@ -10,23 +12,40 @@ namespace {
 // The share of the picture's width that the cone takes at its source, with its soft edge.
 constexpr float BeamSourceWidth = 0.27f;
 
+// From off to full brightness.
+constexpr float SwitchingOnSeconds = 0.25f;
+
 } // namespace
 
-LightBeam::LightBeam(engine::Color tint, int sortingOrder)
-    : _sprite(engine::Sprite::Load("fx/beam")), _tint(tint) {
+LightBeam::LightBeam(engine::Color tint, int sortingOrder, float offSeconds)
+    : _sprite(engine::Sprite::Load("fx/beam")), _tint(tint), _offSeconds(offSeconds) {
     SetSortingOrder(sortingOrder);
 }
 
+void LightBeam::OnEnabled() {
+    Drawable::OnEnabled();
+    _age = 0;
+}
+
+void LightBeam::OnFrame() {
+    _age += engine::Time::Delta();
+}
+
 void LightBeam::Draw(engine::DrawList& list) {
-    const engine::Rect whole = _sprite.RectAroundPivot(_sprite.WorldSize());
-    for (const engine::SpritePatch& patch : _sprite.Patches(whole)) {
-        const auto cornerAt = [&patch](engine::Vec2 fraction) {
-            return engine::Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
-        };
-        const std::array cone{cornerAt({0.5f - BeamSourceWidth / 2, 0}),
-                              cornerAt({0.5f + BeamSourceWidth / 2, 0}), cornerAt({1, 1}),
-                              cornerAt({0, 1})};
-        list.AddPolygon(GetTransform().LocalToWorld(), cone,
-                        {.texture = _sprite.GetTexture().get(), .color = _tint, .additive = true});
+    const float brightness = engine::Clamp01((_age - _offSeconds) / SwitchingOnSeconds);
+    if (brightness <= 0) {
+        return;
     }
+    const engine::SpritePatch patch =
+        _sprite.WholePatch(_sprite.RectAroundPivot(_sprite.WorldSize()));
+    const auto cornerAt = [&patch](engine::Vec2 fraction) {
+        return engine::Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
+    };
+    const std::array cone{cornerAt({0.5f - BeamSourceWidth / 2, 0}),
+                          cornerAt({0.5f + BeamSourceWidth / 2, 0}), cornerAt({1, 1}),
+                          cornerAt({0, 1})};
+    list.AddPolygon(GetTransform().LocalToWorld(), cone,
+                    {.texture = _sprite.GetTexture().get(),
+                     .color = _tint.WithAlpha(_tint.a * brightness),
+                     .additive = true});
 }

@@ -8,11 +8,17 @@
 // only the cone is drawn, and not the empty corners of its picture.
 class LightBeam final : public engine::Drawable {
 public:
-    LightBeam(engine::Color tint, int sortingOrder);
+    // Each time it is enabled, the light stays off for `offSeconds` and then comes on quickly.
+    LightBeam(engine::Color tint, int sortingOrder, float offSeconds = 0);
 
     void Draw(engine::DrawList& list) override;
 
 private:
+    void OnEnabled() override;
+    void OnFrame() override;
+
     engine::Sprite _sprite;
     engine::Color _tint;
+    float _offSeconds;
+    float _age = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/visuals/StreamEffects.h"
 
 #include "core/visuals/LightBeam.h"
+#include "core/visuals/RayBurst.h"
 #include "core/visuals/SelfReturningEffect.h"
 #include "core/visuals/SkillUpgradeEffect.h"
 #include "engine/render/Animator.h"
@@ -68,15 +69,15 @@ ParticleSettings Sparks(int count, float reach, float size) {
             .sizeOverLife = Twinkle};
 }
 
-// A spotlight on the ceiling that sweeps back and forth across the idol.
-void AddSpotlight(Object& effect, float x, Color tint, float seconds) {
+// A spotlight on the ceiling that sweeps back and forth across the idol once it is on.
+void AddSpotlight(Object& effect, float x, Color tint, float seconds, float offSeconds) {
     constexpr float Sweep = 13.0f;
     const float towardsIdol = -std::atan(x / CeilingHeight) / engine::Radians(1.0f);
     Object& light = effect.AddChild("Spotlight");
     light.GetTransform().SetPosition({x, CeilingHeight});
     light.GetTransform().SetRotation(180.0f + towardsIdol);
     light.GetTransform().SetScale({2.0f, 2.2f});
-    light.Add<LightBeam>(tint, StreamLayer::BehindIdol);
+    light.Add<LightBeam>(tint, StreamLayer::BehindIdol, offSeconds);
 
     const float first = std::copysign(Sweep, x);
     const Keyframes angle{
@@ -161,11 +162,13 @@ void BuildHypeLight(Object& root) {
                                                .rotation = {-20, 20},
                                                .sizeOverLife = PopIn},
                               StreamLayer::BehindIdol);
-    AddSpotlight(root, -4.8f, color::Pink.WithAlpha(0.7f), 3.2f);
-    AddSpotlight(root, 4.8f, color::Blue.WithAlpha(0.7f), 3.2f);
-
-    AddLayer(root, "Opening flash", IdolChest, StreamLayer::BehindIdol,
-             Ripple("fx/rays", color::Gold, 1900, 0.9f));
+    // The phase opens with a burst of rays, and the spotlights come on when it has faded.
+    constexpr float FlashSeconds = 0.9f;
+    Object& flash = root.AddChild("Opening flash");
+    flash.GetTransform().SetPosition(IdolChest);
+    flash.Add<RayBurst>(color::Gold, 1900, FlashSeconds, StreamLayer::BehindIdol);
+    AddSpotlight(root, -4.8f, color::Pink.WithAlpha(0.7f), 3.2f, FlashSeconds);
+    AddSpotlight(root, 4.8f, color::Blue.WithAlpha(0.7f), 3.2f, FlashSeconds);
     AddLayer(root, "Opening sparks", IdolChest, StreamLayer::BeforeIdol, Sparks(30, 760, 110));
     AddLayer(root, "Confetti", {0.0f, CeilingHeight}, StreamLayer::BeforeIdol,
              {.sprites = {Sprite::Load("fx/confetti_0"), Sprite::Load("fx/confetti_1"),

@@ -26,6 +26,17 @@ Sprite::Definition ReadDefinition(const std::string& address, const Json& node) 
     ReadJson(node["size"], definition.size);
     ReadJson(node["pivot"], definition.pivot);
     definition.trim = node.Contains("trim") ? ReadRect(node["trim"]) : Rect{{}, definition.size};
+    if (node.Contains("parts")) {
+        // By their corners, so that parts that meet have the very same numbers for their edge.
+        for (const Json& part : node["parts"].Items()) {
+            definition.parts.push_back(
+                {{NumberAt(part, 0), NumberAt(part, 1)}, {NumberAt(part, 2), NumberAt(part, 3)}});
+        }
+        if (definition.parts.size() > SpritePatches::Capacity) {
+            throw AssetError(fmt::format("the sprite '{}' has more than {} parts", address,
+                                         SpritePatches::Capacity));
+        }
+    }
     if (node.Contains("border")) {
         const Json& edges = node["border"];
         definition.border = {NumberAt(edges, 0), NumberAt(edges, 1), NumberAt(edges, 2),

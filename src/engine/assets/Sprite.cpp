@@ -162,6 +162,18 @@ SpritePatches Sprite::Patches(const Rect& rect, float borderScale) const {
         patches.Add({rect, Uv()});
         return patches;
     }
+    const bool isSliced = borderScale > 0 && HasBorder();
+    if (!isSliced && !Get().parts.empty()) {
+        const Vec2 scale = rect.Size() / Size();
+        const Rect& trim = Trim();
+        for (const Rect& part : Get().parts) {
+            const Rect inTrim{(part.min - trim.min) / trim.Size(),
+                              (part.max - trim.min) / trim.Size()};
+            patches.Add({{rect.min + part.min * scale, rect.min + part.max * scale},
+                         {Uv().PointAt(inTrim.min), Uv().PointAt(inTrim.max)}});
+        }
+        return patches;
+    }
     const SpriteBorder& border = Border();
     const Rect& trim = Trim();
     const Rect& uv = Uv();
@@ -189,6 +201,14 @@ SpritePatches Sprite::Patches(const Rect& rect, float borderScale) const {
         }
     }
     return patches;
+}
+
+SpritePatch Sprite::WholePatch(const Rect& rect) const {
+    if (!_definition) {
+        return {rect, Uv()};
+    }
+    const Vec2 scale = rect.Size() / Size();
+    return {{rect.min + Trim().min * scale, rect.min + Trim().max * scale}, Uv()};
 }
 
 void JsonMapping<Sprite>::Write(JsonWriter& writer, const Sprite& sprite) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,15 +31,17 @@ struct SpritePatch {
     Rect uv;
 };
 
-// The up to nine patches that draw a sprite.
+// The up to nine patches that draw a sprite: its slices, or its visible parts.
 class SpritePatches {
 public:
+    static constexpr std::size_t Capacity = 9;
+
     void Add(const SpritePatch& patch) { _patches[_count++] = patch; }
     const SpritePatch* begin() const { return _patches.data(); }
     const SpritePatch* end() const { return _patches.data() + _count; }
 
 private:
-    std::array<SpritePatch, 9> _patches;
+    std::array<SpritePatch, Capacity> _patches;
     std::size_t _count = 0;
 };
 
@@ -52,6 +55,10 @@ public:
         Rect uv{{0, 0}, {1, 1}};
         Vec2 size;
         Rect trim;
+        // Rectangles within the trim, in the same units, that hold all of the picture that shows
+        // and leave out its clear parts. Where two meet, they share a whole edge. None when the
+        // trim is drawn whole.
+        std::vector<Rect> parts;
         Vec2 pivot{0.5f, 0.5f};
         SpriteBorder border;
     };
@@ -87,10 +94,12 @@ public:
     const Rect& Uv() const { return Get().uv; }
     Rect TextureRect() const;
 
-    // What to draw to stretch the picture over a rectangle. With a `borderScale` above 0 it is
-    // nine-sliced, a unit of border taking that much of the rectangle, or less when it is too
-    // small.
+    // What to draw to stretch the picture over a rectangle: its visible parts, or with a
+    // `borderScale` above 0 nine-sliced, a unit of border taking that much of the rectangle, or
+    // less when it is too small.
     SpritePatches Patches(const Rect& rect, float borderScale = 0) const;
+    // The trimmed picture as one patch, clear parts and all, for a caller that shapes it itself.
+    SpritePatch WholePatch(const Rect& rect) const;
 
 private:
     static const Definition None;

@@ -126,7 +126,7 @@ void Image::DrawSector(DrawList& list, const Rect& rect, Paint paint) const {
     constexpr float Eighth = 0.125f;
     const float direction = _fillMode == FillMode::Clockwise ? 1.0f : -1.0f;
     const SpritePatch patch =
-        _sprite ? *_sprite.Patches(rect).begin() : SpritePatch{rect, {{}, {1.0f, 1.0f}}};
+        _sprite ? _sprite.WholePatch(rect) : SpritePatch{rect, {{}, {1.0f, 1.0f}}};
     const auto vertexAt = [&patch](Vec2 fraction) {
         return Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
     };

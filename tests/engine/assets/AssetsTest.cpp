@@ -135,16 +135,46 @@ TEST_F(AssetsTest, DamagedBundlesAreRefused) {
         BundleBytes(R"({"outfit.json": [1, 9223372036854775807]})", "{}"),
         BundleOf({{"outfit.json", "{"}}),
         BundleOf({{"other.json", "{}"}}),
-        BundleOf({{"outfit.json", "{}"},
-                  {"atlas.json", R"({"pages": [], "sprites": {"a": {"page": 0}}})"}}),
     };
     const std::string whole = OutfitBundle();
+    // More parts than a sprite can be drawn in.
+    damaged.push_back(BundleOf({
+        {"page.png", Files::Read(DataFolder() / "page.png")},
+        {"atlas.json", R"({"pages": ["page.png"], "sprites": {"ui/coin": {"page": 0,
+            "rect": [2, 0, 4, 1], "size": [40, 10], "parts": [[0, 0, 4, 1], [4, 0, 4, 1],
+            [8, 0, 4, 1], [12, 0, 4, 1], [16, 0, 4, 1], [20, 0, 4, 1], [24, 0, 4, 1],
+            [28, 0, 4, 1], [32, 0, 4, 1], [36, 0, 4, 1]]}}})"},
+        {"outfit.json", R"({"sprites": ["ui/coin"]})"},
+    }));
     for (std::size_t length = 0; length < whole.size(); ++length) {
         damaged.push_back(whole.substr(0, length));
     }
     for (const std::string& bytes : damaged) {
         EXPECT_THROW(Bundle("pack", bytes).Require<Outfit>("outfit"), AssetError) << bytes;
     }
+}
+
+TEST(SpriteTest, OnlyTheVisiblePartsAreDrawnAndTheWholeBoxIsThereForShapes) {
+    // Two posts, 10 units wide, at the ends of a picture that is 100 wide and clear between them.
+    const Sprite sprite({.address = "posts",
+                         .texture = Texture::White(),
+                         .uv = {{0.5f, 0}, {1, 0.5f}},
+                         .size = {100, 50},
+                         .trim = {{0, 10}, {100, 50}},
+                         .parts = {{{0, 10}, {10, 50}}, {{90, 10}, {100, 50}}}});
+    std::vector<SpritePatch> patches;
+    for (const SpritePatch& patch : sprite.Patches({{-100, 0}, {100, 50}})) {
+        patches.push_back(patch);
+    }
+    ASSERT_EQ(patches.size(), 2U);
+    EXPECT_EQ(patches[0].rect, (Rect{{-100, 10}, {-80, 50}}));
+    EXPECT_EQ(patches[0].uv, (Rect{{0.5f, 0}, {0.55f, 0.5f}}));
+    EXPECT_EQ(patches[1].rect, (Rect{{80, 10}, {100, 50}}));
+    EXPECT_EQ(patches[1].uv, (Rect{{0.95f, 0}, {1, 0.5f}}));
+
+    const SpritePatch whole = sprite.WholePatch({{-100, 0}, {100, 50}});
+    EXPECT_EQ(whole.rect, (Rect{{-100, 10}, {100, 50}}));
+    EXPECT_EQ(whole.uv, sprite.Uv());
 }
 
 TEST(SpriteTest, BordersKeepTheirSizeUntilTheyNoLongerFit) {

@@ -49,10 +49,11 @@ def _check_addresses(pictures):
 def _draw(picture):
     from . import raster
 
-    image, trim = raster.cut_out(picture)
+    image, trim, parts = raster.cut_out(picture)
     if max(image.size) + 2 * PADDING > packing.MAX_SIDE:
         raise AssetError(f"{picture.label}: {image.size} pixels fit no page; lower its scale")
-    return bundle.encode({"png": raster.png_bytes(image, compression=1), "trim": json_bytes(trim)})
+    png = raster.png_bytes(image, compression=1)
+    return bundle.encode({"png": png, "trim": json_bytes(trim), "parts": json_bytes(parts)})
 
 
 def _assemble(job):
@@ -79,15 +80,17 @@ def _assemble(job):
             places[key] = {"page": number, "rect": [left + PADDING, top + PADDING, width, height]}
         files[f"{name}-{number}.png"] = raster.png_bytes(image, compression=4)
 
-    described = {
-        picture.address: {
+    described = {}
+    for key, picture in sprites:
+        described[picture.address] = {
             **places[key],
             "size": picture.size,
             "trim": json.loads(drawn[key]["trim"]),
             "pivot": picture.pivot,
             "border": picture.border,
         }
-        for key, picture in sprites
-    }
+        # The rectangles that are drawn in place of the trimmed box, where it is mostly clear.
+        if parts := json.loads(drawn[key]["parts"]):
+            described[picture.address]["parts"] = parts
     index = json_bytes({"pages": list(files), "sprites": described})
     return bundle.encode({"atlas.json": index, **files})
