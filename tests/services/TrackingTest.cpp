@@ -1,4 +1,5 @@
 #include "data/save/StaticVariables.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsType.h"
@@ -126,6 +127,13 @@ TEST_F(TrackingTest, NumbersTheDaysAndTheLaunchesOfEach) {
     Session::FlushSessionEnd();
     EXPECT_EQ(Firebase("GPL_EndSes_Item_D_Day30_S_1").size(), 1U);
     EXPECT_THAT(Values(Firebase("GPL_Money"), "day"), ElementsAre("Day46"));
+
+    // A damaged count neither overflows nor goes back.
+    for (const int damaged : {std::numeric_limits<int>::max(), -5}) {
+        engine::Prefs::SetInt("ko19_tracking_session_in_day", damaged);
+        Session::DebugSimulateLaunchOnDate("2026-03-17");
+        EXPECT_EQ(Session::SessionInDay(), std::max(damaged, 2));
+    }
 }
 
 TEST_F(TrackingTest, EachStayInTheBackgroundReportsOnlyWhatIsNew) {
