@@ -55,6 +55,19 @@ TEST_F(TrackingTest, FunnelsAndThenEventsWaitForFirebaseButCountersDoNot) {
                 ElementsAre("splash", "splash", "GPL_tap", "GPL_hide_skill_popup"));
 }
 
+// Counts that are damaged neither overflow nor hold up the launch with millions of events.
+TEST_F(TrackingTest, SendsNoMoreThanAHundredOfEachFunnelThatWaited) {
+    engine::Prefs::SetInt("ko19_funnel_pending_splash", std::numeric_limits<int>::max());
+    engine::Prefs::SetInt("ko19_funnel_pending_loading", 2'000'000'000);
+    TrackingManager::LogLoadingFunnel("splash");
+
+    TrackingManager::MarkFirebaseReady();
+    EXPECT_THAT(Values(BackendEvents("funnel_log"), "actionName"),
+                testing::Each(testing::AnyOf("splash", "loading")));
+    EXPECT_EQ(Firebase("Loading").size(), 200U);
+    EXPECT_EQ(TrackingManager::DebugGetPendingCount("splash"), 0);
+}
+
 TEST_F(TrackingTest, DescribesThePlayersProgress) {
     TrackingManager::MarkFirebaseReady();
     StaticVariables::SetItemRoomLevel(TypeItemRoom::Item11, 0);
