@@ -64,6 +64,8 @@ TEST_F(SaveTest, TheRepairMendsAndMigratesOldDocuments) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"dailyRewardClaimedDays":9,"appLaunchCount":-1,"pkTicket":-3,"idolName":" ","currentHouse":1000,"giftData":null})",
          R"({"dailyRewardClaimedDays":7,"appLaunchCount":0,"pkTicket":0,"idolName":"player123","currentHouse":0,"giftData":[]})"},
+        {R"({"indexCurrentRankFollower":2147483647,"x2CoinIntroActivateCount":-2147483648})",
+         R"({"indexCurrentRankFollower":1073741823,"x2CoinIntroActivateCount":0})"},
         {R"({"coinDonate":"12,5","totalCompletedRoomProductIncome":"1,000.5"})",
          R"({"coinDonate":"12.5","totalCompletedRoomProductIncome":"0"})"},
         {R"({"coinDonate":"-4"})", R"({"coinDonate":"0"})"},

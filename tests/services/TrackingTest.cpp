@@ -1,4 +1,5 @@
 #include "data/save/StaticVariables.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsType.h"
@@ -52,6 +53,19 @@ TEST_F(TrackingTest, FunnelsAndThenEventsWaitForFirebaseButCountersDoNot) {
                 ElementsAre(Pair("status", "failed"), Pair("pack_name", "pack_1")));
     EXPECT_THAT(Values(BackendEvents("funnel_log"), "actionName"),
                 ElementsAre("splash", "splash", "GPL_tap", "GPL_hide_skill_popup"));
+}
+
+// Counts that are damaged neither overflow nor hold up the launch with millions of events.
+TEST_F(TrackingTest, SendsNoMoreThanAHundredOfEachFunnelThatWaited) {
+    engine::Prefs::SetInt("ko19_funnel_pending_splash", std::numeric_limits<int>::max());
+    engine::Prefs::SetInt("ko19_funnel_pending_loading", 2'000'000'000);
+    TrackingManager::LogLoadingFunnel("splash");
+
+    TrackingManager::MarkFirebaseReady();
+    EXPECT_THAT(Values(BackendEvents("funnel_log"), "actionName"),
+                testing::Each(testing::AnyOf("splash", "loading")));
+    EXPECT_EQ(Firebase("Loading").size(), 200U);
+    EXPECT_EQ(TrackingManager::DebugGetPendingCount("splash"), 0);
 }
 
 TEST_F(TrackingTest, DescribesThePlayersProgress) {
@@ -126,6 +140,13 @@ TEST_F(TrackingTest, NumbersTheDaysAndTheLaunchesOfEach) {
     Session::FlushSessionEnd();
     EXPECT_EQ(Firebase("GPL_EndSes_Item_D_Day30_S_1").size(), 1U);
     EXPECT_THAT(Values(Firebase("GPL_Money"), "day"), ElementsAre("Day46"));
+
+    // A damaged count neither overflows nor goes back.
+    for (const int damaged : {std::numeric_limits<int>::max(), -5}) {
+        engine::Prefs::SetInt("ko19_tracking_session_in_day", damaged);
+        Session::DebugSimulateLaunchOnDate("2026-03-17");
+        EXPECT_EQ(Session::SessionInDay(), std::max(damaged, 2));
+    }
 }
 
 TEST_F(TrackingTest, EachStayInTheBackgroundReportsOnlyWhatIsNew) {

@@ -269,7 +269,11 @@ std::string Monkey::AnyPoint() {
 }
 
 std::string Monkey::AnyButton() {
-    const std::vector<Pressable> buttons = Pointers::Pressables();
+    std::vector<Pressable> buttons = Pointers::Pressables();
+    // A backend in development brings the cheats, and this one hides the interface on purpose.
+    std::erase_if(buttons, [](const Pressable& button) {
+        return button.object && button.object->Name() == "CheatTurnUI";
+    });
     const bool misses = buttons.empty() || _chance.OneIn(10);
     return misses ? AnyPoint() : PointText(_chance.Pick(buttons).screenPoint);
 }

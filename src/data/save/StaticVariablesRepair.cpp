@@ -5,6 +5,7 @@
 #include "engine/values/JsonMapping.h"
 
 #include <algorithm>
+#include <limits>
 
 using engine::BigInteger;
 using engine::DateTime;
@@ -15,10 +16,17 @@ namespace ZORTool {
 namespace {
 
 constexpr int DailyRewardDays = 7;
+// The game counts on from these, and asks for the rank beside the current one; a damaged value is
+// kept far enough inside the range of int for that.
+constexpr int MostCounted = std::numeric_limits<int>::max() / 2;
 
 void ClampPlainValues(UserData& data) {
     data.dailyRewardClaimedDays = std::clamp(data.dailyRewardClaimedDays, 0, DailyRewardDays);
     data.appLaunchCount = std::max(data.appLaunchCount, 0);
+    for (int* count : {&data.autoClickIntroActivateCount, &data.x2CoinIntroActivateCount,
+                       &data.indexCurrentRankFollower}) {
+        *count = std::clamp(*count, 0, MostCounted);
+    }
     data.pkTicket = std::max(data.pkTicket, 0);
     data.idolName = StaticVariables::IdolName();
     data.currentHouse = StaticVariables::HouseTypeCurrent();

@@ -8,7 +8,9 @@
 #include "engine/time/WallClock.h"
 #include "services/tracking/TrackingManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using engine::DateTime;
 using engine::Prefs;
@@ -33,7 +35,10 @@ void SessionTrackingService::RegisterSessionLaunch() {
     const std::string today = GetTodayString();
     EnsureInstallDate(today);
     const bool isSameDay = Prefs::GetString(SessionDateKey) == today;
-    const int earlierLaunches = isSameDay ? std::max(1, Prefs::GetInt(SessionInDayKey)) : 0;
+    // A damaged count may stand at the top of the range, where it stays.
+    const int earlierLaunches = isSameDay ? std::clamp(Prefs::GetInt(SessionInDayKey), 1,
+                                                       std::numeric_limits<int>::max() - 1)
+                                          : 0;
     Prefs::SetString(SessionDateKey, today);
     Prefs::SetInt(SessionInDayKey, earlierLaunches + 1);
     Prefs::Flush();

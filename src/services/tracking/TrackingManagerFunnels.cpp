@@ -3,9 +3,15 @@
 #include "engine/prefs/Prefs.h"
 #include "sdk/analytics/TVKAnalytics.h"
 
+#include <algorithm>
+
 using engine::Prefs;
 
 namespace {
+
+// A step is passed a few times at most before Firebase is ready. A larger count is damage, and
+// sending all of it would hold up the launch.
+constexpr int MostPendingFunnels = 100;
 
 // How often the step was passed while Firebase was not ready.
 std::string PendingKey(std::string_view actionName) {
@@ -103,7 +109,8 @@ void TrackingManager::LogFunnel(std::string_view actionName, bool once) {
         }
         Prefs::Delete(pendingKey);
     } else {
-        Prefs::SetInt(pendingKey, once ? 1 : Prefs::GetInt(pendingKey) + 1);
+        const int pending = std::clamp(Prefs::GetInt(pendingKey), 0, MostPendingFunnels - 1);
+        Prefs::SetInt(pendingKey, once ? 1 : pending + 1);
     }
     Prefs::Flush();
 }
@@ -118,7 +125,7 @@ void TrackingManager::DispatchFunnel(std::size_t index) {
 void TrackingManager::FlushPendingFunnels() {
     for (std::size_t index = 0; index < FunnelData.size(); ++index) {
         const std::string_view actionName = FunnelData[index].actionName;
-        int count = Prefs::GetInt(PendingKey(actionName));
+        int count = std::min(Prefs::GetInt(PendingKey(actionName)), MostPendingFunnels);
         if (count <= 0) {
             continue;
         }
