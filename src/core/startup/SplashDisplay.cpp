@@ -16,6 +16,7 @@ constexpr int DotCycle = 4;
 } // namespace
 
 void Splash::OnFrame() {
+    CountReadyFrame();
     if (!_sequence.IsRunning() || _shownRoomDownloadPercent != RoomDownloadNotShown) {
         return;
     }
