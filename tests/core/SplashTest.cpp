@@ -22,7 +22,7 @@ TEST_F(Splashing, TheLaunchIsTheBarsThreeSecondsAndLittleMore) {
             start
             wait 2.9
             expect no popup GamePlayUI
-            wait 0.15
+            wait 0.25
             expect popup GamePlayUI)");
 }
 

@@ -88,8 +88,6 @@ void Splash::BeginLoading() {
     _loadingTextDotCount = 0;
     _loadingTextElapsed = 0.0f;
     _shownRoomDownloadPercent = RoomDownloadNotShown;
-    _readyFrames = 0;
-    _isCountingReadyFrames = false;
     _splashAppOpenFinished = true;
     _adsManager = nullptr;
     DrawLoadingText();
@@ -118,7 +116,6 @@ Task Splash::RunSequence() {
     _gameplayScene = AddedScene::Load(_gameplaySceneName);
     co_await Until([this] { return !_firstFill.IsRunning(); });
     co_await WaitForTablesAndAd();
-    _isCountingReadyFrames = true;
     co_await FillBar(AlmostCompleteProgress, std::max(barSeconds - firstFillSeconds, ShortestStep));
     co_await WaitUntilReadyToRun();
     co_await HandOver();

@@ -74,7 +74,6 @@ private:
 
     // The last wait (SplashReadiness.cpp).
     engine::Task WaitUntilReadyToRun();
-    void CountReadyFrame();
     void GiveUpOnTables() const;
     static bool AreTablesPending();
     bool AreScenesReady() const;
@@ -99,10 +98,6 @@ private:
     float _loadingTextElapsed = 0.0f;
     int _loadingTextDotCount = 0;
     int _shownRoomDownloadPercent = RoomDownloadNotShown;
-    // The frames that the game has had to settle in with its scenes and tables, counted from the
-    // bar's second fill on.
-    int _readyFrames = 0;
-    bool _isCountingReadyFrames = false;
     bool _splashAppOpenFinished = true;
     bool _isFirstSession = false;
 };

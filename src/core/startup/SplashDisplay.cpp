@@ -16,7 +16,6 @@ constexpr int DotCycle = 4;
 } // namespace
 
 void Splash::OnFrame() {
-    CountReadyFrame();
     if (!_sequence.IsRunning() || _shownRoomDownloadPercent != RoomDownloadNotShown) {
         return;
     }

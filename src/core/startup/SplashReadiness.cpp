@@ -77,6 +77,7 @@ std::string Splash::AddedScene::DescribeWait() const {
 Task Splash::WaitUntilReadyToRun() {
     float tableSeconds = 0.0f;
     float runtimeSeconds = 0.0f;
+    int readyFrames = 0;
     bool isGameplayActive = false;
     _runtimeReadyLogElapsed = 0.0f;
 
@@ -105,7 +106,7 @@ Task Splash::WaitUntilReadyToRun() {
                 co_return;
             }
         } else if (areScenesReady) {
-            if (_readyFrames > RuntimeInitFrameCount && IsGameReady()) {
+            if (++readyFrames > RuntimeInitFrameCount && IsGameReady()) {
                 co_return;
             }
             runtimeSeconds += Time::RealDelta();
@@ -119,16 +120,6 @@ Task Splash::WaitUntilReadyToRun() {
         LogWaitState();
         SetProgress(AlmostCompleteProgress);
         co_await NextFrame();
-    }
-}
-
-// A room that is still to come starts the count again.
-void Splash::CountReadyFrame() {
-    const GameController* game = GameController::Instance();
-    if (!_isCountingReadyFrames || (game && game->IsWaitingForRoomContent())) {
-        _readyFrames = 0;
-    } else if (AreScenesReady() && !AreTablesPending()) {
-        ++_readyFrames;
     }
 }
 
