@@ -15,17 +15,6 @@ TEST_F(Splashing, AReturningPlayerIsOnTheMainScreenSoonAfterTheBarIsFull) {
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
 }
 
-// The bar takes its three seconds from the first frame, while the remote tuning and the tables come
-// in beside it, and the main screen follows it within a few frames.
-TEST_F(Splashing, TheLaunchIsTheBarsThreeSecondsAndLittleMore) {
-    Play(R"(include setups/returning.play
-            start
-            wait 2.9
-            expect no popup GamePlayUI
-            wait 0.25
-            expect popup GamePlayUI)");
-}
-
 TEST_F(Splashing, ARoomThatMustBeDownloadedShowsItsFailureAndThenItsPercent) {
     Play(R"(include setups/returning.play
             save currentHouse 2

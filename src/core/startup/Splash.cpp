@@ -78,12 +78,10 @@ void Splash::OnDisabled() {
         _adsManager->StopWaitingForSplashAppOpen();
     }
     _sequence.Stop();
-    _firstFill.Stop();
 }
 
 void Splash::BeginLoading() {
     _sequence.Stop();
-    _firstFill.Stop();
     SetProgress(0.0f);
     _loadingTextDotCount = 0;
     _loadingTextElapsed = 0.0f;
@@ -98,8 +96,6 @@ Task Splash::RunSequence() {
     const float barSeconds = std::max(_timeSliderLoading, ShortestStep);
     const float firstFillSeconds = barSeconds * WaitProgress;
 
-    // The bar moves from the first frame; the steps before the tables are taken beside it.
-    _firstFill = StartTask(FillBar(WaitProgress, firstFillSeconds));
     co_await Until(IsRemoteTuningFinal);
     RegisterLaunch();
     co_await Until([this] { return !_adsManager || _adsManager->IsAdsPrivacyFlowCompleted(); });
@@ -114,7 +110,7 @@ Task Splash::RunSequence() {
 
     _interfaceScene = AddedScene::Load(_uiStreamerSceneName);
     _gameplayScene = AddedScene::Load(_gameplaySceneName);
-    co_await Until([this] { return !_firstFill.IsRunning(); });
+    co_await FillBar(WaitProgress, firstFillSeconds);
     co_await WaitForTablesAndAd();
     co_await FillBar(AlmostCompleteProgress, std::max(barSeconds - firstFillSeconds, ShortestStep));
     co_await WaitUntilReadyToRun();

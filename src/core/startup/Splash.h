@@ -88,7 +88,6 @@ private:
     bool RefreshRoomDownloadDisplay();
 
     engine::TaskHandle _sequence;
-    engine::TaskHandle _firstFill;
     AddedScene _interfaceScene;
     AddedScene _gameplayScene;
     engine::Ref<AdsManager> _adsManager;
