@@ -132,9 +132,9 @@ Json MeasureWindow(double started, bool isBrief) {
     const playtest::TemporaryFolder folder;
     Application application({.dataFolder = folder.Path()});
     PrepareLateGame();
-    Window window(application, "Ringlight");
     desktop::Install();
     application.Launch(GameProgram());
+    Window window(application, "Ringlight");
 
     Json figures = Json::Object{};
     std::jthread pauseWatcher;

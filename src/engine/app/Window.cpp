@@ -50,7 +50,7 @@ void WriteClipboard(const std::string& text) {
 } // namespace
 
 Window::Window(Application& application, const std::string& title)
-    : _application(application),
+    : _application(application), _lastStep(Clock::now()),
       _context(GraphicsContext::Kind::Window, title.c_str(), application.Options().width,
                application.Options().height) {
     CatchStopSignals();
@@ -69,7 +69,7 @@ Window::~Window() {
 }
 
 void Window::Run() {
-    _lastStep = _nextFrame = Clock::now();
+    _nextFrame = Clock::now();
     while (!isStopSignalled && !Application::IsQuitRequested()) {
         if (SDL_Event event; SDL_PollEvent(&event) != 0) {
             Handle(event);
