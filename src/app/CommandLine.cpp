@@ -68,7 +68,8 @@ int RunInWindow(int argc, char** argv, const std::string& name, const std::strin
         Application application(options);
         RequireAssets(application.Options());
         // The game starts before the window, so that its first requests are under way while the
-        // graphics driver loads.
+        // graphics driver loads; but not without a display.
+        GraphicsContext::FindDisplay();
         desktop::Install();
         application.Launch(program);
         Window window(application, title);

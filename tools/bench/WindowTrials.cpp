@@ -132,6 +132,7 @@ Json MeasureWindow(double started, bool isBrief) {
     const playtest::TemporaryFolder folder;
     Application application({.dataFolder = folder.Path()});
     PrepareLateGame();
+    GraphicsContext::FindDisplay();
     desktop::Install();
     application.Launch(GameProgram());
     Window window(application, "Ringlight");
