@@ -67,9 +67,12 @@ int RunInWindow(int argc, char** argv, const std::string& name, const std::strin
         }
         Application application(options);
         RequireAssets(application.Options());
-        Window window(application, title);
+        // The game starts before the window, so that its first requests are under way while the
+        // graphics driver loads; but not without a display.
+        GraphicsContext::FindDisplay();
         desktop::Install();
         application.Launch(program);
+        Window window(application, title);
         window.Run();
         desktop::Shutdown();
         return EXIT_SUCCESS;

@@ -15,6 +15,17 @@ TEST_F(Splashing, AReturningPlayerIsOnTheMainScreenSoonAfterTheBarIsFull) {
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
 }
 
+// The bar's three seconds follow the remote tuning's four answers of a twentieth of a second each,
+// and the main screen comes a few frames after the bar is full.
+TEST_F(Splashing, TheLaunchIsTheTuningAndThenTheBarsThreeSeconds) {
+    Play(R"(include setups/returning.play
+            start
+            wait 3.2
+            expect no popup GamePlayUI
+            wait 0.15
+            expect popup GamePlayUI)");
+}
+
 TEST_F(Splashing, ARoomThatMustBeDownloadedShowsItsFailureAndThenItsPercent) {
     Play(R"(include setups/returning.play
             save currentHouse 2

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameScenes.h"
 #include "bench/Gauges.h"
 #include "bench/LateGame.h"
 #include "bench/Trials.h"
@@ -7,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 #include "foundation/ui/UIManager.h"
 
 #include <csignal>
@@ -21,6 +24,8 @@ namespace {
 constexpr double PatienceSeconds = 120;
 constexpr int BlankFrames = 30;
 constexpr std::chrono::seconds SettlingTime{1};
+// Where the splash leaves its bar while it waits for the game to be ready.
+constexpr float AlmostFullBar = 0.99f;
 
 Task QuitAfter(double seconds) {
     co_await RealSeconds(seconds);
@@ -50,12 +55,43 @@ Task Tour() {
     co_await RealSeconds(3);
 }
 
+// The splash's loading bar, or nothing once the splash has gone.
+const Slider* FindLoadingBar() {
+    const Object* scene = Scenes::Find(SplashSceneName);
+    const Object* splash = scene ? scene->Find("Splash") : nullptr;
+    return splash ? splash->GetInChildren<Slider>() : nullptr;
+}
+
+// The stages of the launch, for the details, in seconds since the process started: the first frame
+// on screen, and the steps that first moved the bar and took it to its end.
+Task WatchFirstFrame(Json& figures, double started) {
+    // Within the first frame's step, and then after it has been drawn.
+    co_await NextFrame();
+    co_await NextFrame();
+    figures.Set("first_frame_s", WallSeconds() - started);
+    figures.Set("first_frame_cpu_s", ProcessCpuSeconds());
+    figures.Set("first_frame_main_cpu_s", ThreadCpuSeconds());
+}
+
+Task WatchBar(Json& figures, double started) {
+    const auto barValue = [] {
+        const Slider* bar = FindLoadingBar();
+        return bar ? bar->Value() : 1.0f;
+    };
+    co_await Until([&] { return barValue() > 0.0f; });
+    figures.Set("bar_moves_s", WallSeconds() - started);
+    co_await Until([&] { return barValue() >= AlmostFullBar; });
+    figures.Set("bar_full_s", WallSeconds() - started);
+}
+
 // Ends paused, as if the window had been minimised.
 Task WatchGame(Json& figures, double started, bool isBrief, std::function<void()> onPaused) {
     co_await Until([] { return UIManager::IsPopupShowing(PopupId::GamePlayUI); });
     // By then its first frame has been drawn.
     co_await NextFrame();
     figures.Set("launch_s", WallSeconds() - started);
+    figures.Set("launch_cpu_s", ProcessCpuSeconds());
+    figures.Set("launch_main_cpu_s", ThreadCpuSeconds());
 
     double mostMemory = 0;
     TaskHandle noting = StartDetached(NoteMemory(mostMemory));
@@ -96,9 +132,10 @@ Json MeasureWindow(double started, bool isBrief) {
     const playtest::TemporaryFolder folder;
     Application application({.dataFolder = folder.Path()});
     PrepareLateGame();
-    Window window(application, "Ringlight");
+    GraphicsContext::FindDisplay();
     desktop::Install();
     application.Launch(GameProgram());
+    Window window(application, "Ringlight");
 
     Json figures = Json::Object{};
     std::jthread pauseWatcher;
@@ -109,6 +146,8 @@ Json MeasureWindow(double started, bool isBrief) {
             std::raise(SIGTERM);
         });
     };
+    StartDetached(WatchFirstFrame(figures, started));
+    StartDetached(WatchBar(figures, started));
     StartDetached(WatchGame(figures, started, isBrief, watchPause));
     StartDetached(QuitAfter(PatienceSeconds));
     window.Run();

@@ -7,6 +7,7 @@
 #include "data/save/StaticVariables.h"
 #include "engine/net/Network.h"
 #include "engine/system/Device.h"
+#include "engine/tasks/Scheduler.h"
 #include "foundation/audio/MusicSystem.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/tools/ZORDebug.h"
@@ -73,6 +74,14 @@ void Splash::OnFirstFrame() {
     BeginLoading();
 }
 
+// The tuning is final in the frame of its last answer, which may come after the sequence has had
+// its turn; the sequence then goes on at the end of that frame.
+void Splash::OnLateFrame() {
+    if (_isAwaitingTuning && IsRemoteTuningFinal()) {
+        Scheduler::Nudge(_sequence);
+    }
+}
+
 void Splash::OnDisabled() {
     if (!_splashAppOpenFinished && _adsManager) {
         _adsManager->StopWaitingForSplashAppOpen();
@@ -82,6 +91,7 @@ void Splash::OnDisabled() {
 
 void Splash::BeginLoading() {
     _sequence.Stop();
+    _isAwaitingTuning = false;
     SetProgress(0.0f);
     _loadingTextDotCount = 0;
     _loadingTextElapsed = 0.0f;
@@ -96,7 +106,9 @@ Task Splash::RunSequence() {
     const float barSeconds = std::max(_timeSliderLoading, ShortestStep);
     const float firstFillSeconds = barSeconds * WaitProgress;
 
+    _isAwaitingTuning = true;
     co_await Until(IsRemoteTuningFinal);
+    _isAwaitingTuning = false;
     RegisterLaunch();
     co_await Until([this] { return !_adsManager || _adsManager->IsAdsPrivacyFlowCompleted(); });
     if (_adsManager) {

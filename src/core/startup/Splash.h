@@ -60,6 +60,7 @@ private:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisabled() override;
 
     // The sequence (Splash.cpp).
@@ -99,6 +100,7 @@ private:
     int _shownRoomDownloadPercent = RoomDownloadNotShown;
     bool _splashAppOpenFinished = true;
     bool _isFirstSession = false;
+    bool _isAwaitingTuning = false;
 };
 
 void BuildSplash(engine::Object& root);

@@ -1,5 +1,6 @@
 #include "core/startup/Splash.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "ui/kit/Kit.h"
 
@@ -16,9 +17,17 @@ void BuildSplash(engine::Object& root) {
     auto& splash = root.Add<Splash>();
     splash._timeCurve = engine::Curve::From(engine::Ease::InOutSine);
 
-    Picture(root, "Backdrop", "splash/backdrop", Size(1080, 2520)).SetHitTarget(true);
-    Bob(Picture(root, "Logo", "splash/logo", Centre(0, 520).Size(900, 520)));
-    Picture(root, "Idol", "splash/idol", Centre(0, -190).Size(720, 960));
+    auto& backdrop = Picture(root, "Backdrop", "splash/backdrop", Size(1080, 2520));
+    backdrop.SetHitTarget(true);
+    auto& logo = Picture(root, "Logo", "splash/logo", Centre(0, 520).Size(900, 520));
+    Bob(logo);
+    auto& idol = Picture(root, "Idol", "splash/idol", Centre(0, -190).Size(720, 960));
+    // Each is a page of its own, which waits to be drawn; these are decoded while the window opens.
+    for (const engine::Image* picture : {&backdrop, &logo, &idol}) {
+        if (const auto& texture = picture->GetSprite().GetTexture()) {
+            texture->DecodeAhead();
+        }
+    }
 
     splash._loadingSlider = Meter(root, "Bar", Tone::Primary, Bottom(170).Wide(56, 130));
     splash._textLoading = Text(root, "Status", "", style::Outlined.Sized(42).Wrapped().Top(),

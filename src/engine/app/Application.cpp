@@ -8,6 +8,7 @@
 #include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Files.h"
@@ -57,6 +58,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     ReturnLargeBlocksWhenFreed();
     Assets::SetFolders(_options.assetFolder, _options.overlayFolder);
     Screen::SetWindowSize(_options.width, _options.height);
+    Texture::ExpectDevice(!_options.isSimulated);
     Files::SetDataFolder(_options.dataFolder);
     Prefs::Open(_options.dataFolder);
     Time::Start(_options.isSimulated);

@@ -27,6 +27,8 @@ constexpr int SmallestWidth = 180;
 constexpr int SmallestHeight = 320;
 // Waiting for an event instead would miss a signal, and with some video drivers is a busy wait.
 constexpr std::chrono::milliseconds PausedNap{100};
+// How late a frame may wake and still be on time.
+constexpr std::chrono::milliseconds WakingSlack{4};
 
 std::atomic<bool> isStopSignalled = false;
 
@@ -50,7 +52,7 @@ void WriteClipboard(const std::string& text) {
 } // namespace
 
 Window::Window(Application& application, const std::string& title)
-    : _application(application),
+    : _application(application), _lastStep(Clock::now()),
       _context(GraphicsContext::Kind::Window, title.c_str(), application.Options().width,
                application.Options().height) {
     CatchStopSignals();
@@ -69,7 +71,7 @@ Window::~Window() {
 }
 
 void Window::Run() {
-    _lastStep = _nextFrame = Clock::now();
+    _nextFrame = Clock::now();
     while (!isStopSignalled && !Application::IsQuitRequested()) {
         if (SDL_Event event; SDL_PollEvent(&event) != 0) {
             Handle(event);
@@ -129,7 +131,12 @@ void Window::WaitWhilePaused() {
 
 void Window::Step() {
     const Clock::time_point now = Clock::now();
-    _application.Step(std::chrono::duration<double>(now - std::exchange(_lastStep, now)).count());
+    // A frame that wakes a little after its time counts from that time, so that frames on time
+    // are all one period long and a wait of three sixtieths takes three of them.
+    const bool isOnTime = now >= _nextFrame && now - _nextFrame < WakingSlack;
+    const Clock::time_point stamp = std::max(isOnTime ? _nextFrame : now, _lastStep);
+    _application.Step(
+        std::chrono::duration<double>(stamp - std::exchange(_lastStep, stamp)).count());
 }
 
 void Window::Handle(const SDL_Event& event) {

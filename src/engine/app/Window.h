@@ -15,7 +15,8 @@ namespace engine {
 class Application;
 
 // The desktop window, and the loop that runs an application in it in real time. Minimising the
-// window pauses the application. Open it before the application is launched.
+// window pauses the application. The application may be launched before or after the window opens;
+// its first frame counts the time from the start of the opening, which the driver can make long.
 class Window {
 public:
     // Throws GraphicsError, with a message for the player, when there is no display or no GLES.
@@ -41,11 +42,12 @@ private:
     void FollowTextEntry();
 
     Application& _application;
+    // Set before the context is made.
+    Clock::time_point _lastStep;
     GraphicsContext _context;
     // Above 1 on a display that counts its points more coarsely than its pixels.
     float _pixelsPerPoint = 1;
     std::optional<Rect> _textEntryArea;
-    Clock::time_point _lastStep;
     Clock::time_point _nextFrame;
 };
 

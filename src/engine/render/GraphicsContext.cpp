@@ -29,7 +29,7 @@ bool FellBackToNoDisplay() {
 
 GraphicsContext::GraphicsContext(Kind kind, const char* title, int width, int height)
     : _kind(kind) {
-    StartVideo();
+    StartVideo(kind);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -76,21 +76,34 @@ void GraphicsContext::ShowFrame() const {
     }
 }
 
-void GraphicsContext::StartVideo() {
+void GraphicsContext::FindDisplay() {
+    StartVideo(Kind::Window);
+}
+
+// Once, for the first context or for the display found before it.
+void GraphicsContext::StartVideo(Kind kind) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        return;
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Through GLX a missing driver ends the process; through EGL it is an error to report.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (_kind == Kind::Offscreen) {
+    if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
     }
+    const char* problem = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail(_kind == Kind::Window ? NoDisplay : NoGraphics);
-    }
-    if (FellBackToNoDisplay()) {
+        problem = kind == Kind::Window ? NoDisplay : NoGraphics;
+    } else if (FellBackToNoDisplay()) {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-        Fail(NoDisplay);
+        problem = NoDisplay;
+    }
+    if (problem != nullptr) {
+        const std::string message = fmt::format("{} ({}).", problem, SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GraphicsError(message);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     GraphicsContext(const GraphicsContext&) = delete;
     GraphicsContext& operator=(const GraphicsContext&) = delete;
 
+    // Finds the display for a window, or throws GraphicsError, so that a program knows it before it
+    // starts its work. The window's context is made later, with the same display.
+    static void FindDisplay();
     // The one that exists, or else a new offscreen one.
     static GraphicsContext& Require();
     // What is destroyed after the context has nothing left to free in it.
@@ -39,7 +42,7 @@ public:
     GraphicsDevice& Device() const { return *_device; }
 
 private:
-    void StartVideo();
+    static void StartVideo(Kind kind);
     void Close();
     [[noreturn]] void Fail(const char* problem);
 

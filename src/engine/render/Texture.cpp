@@ -20,6 +20,7 @@ constexpr std::size_t PngHeightOffset = 20;
 constexpr std::uint32_t LongestSide = 8192;
 
 std::size_t totalBytes = 0;
+bool isDeviceExpected = false;
 
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * height * sizeof(Pixel);
@@ -96,8 +97,12 @@ std::size_t Texture::TotalBytes() {
     return totalBytes;
 }
 
+void Texture::ExpectDevice(bool isExpected) {
+    isDeviceExpected = isExpected;
+}
+
 void Texture::DecodeAhead() const {
-    if (_decoding && GraphicsContext::Exists()) {
+    if (_decoding && (isDeviceExpected || GraphicsContext::Exists())) {
         _decoding->Queue(false);
     }
 }

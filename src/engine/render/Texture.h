@@ -33,8 +33,10 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
 
-    // Has another thread decode the file, for a picture that is sure to be drawn before long.
+    // Has another thread decode the file, for a picture that is sure to be drawn before long. It
+    // does so once a device is open, or from the start in a run that is to open a window.
     void DecodeAhead() const;
+    static void ExpectDevice(bool isExpected);
 
     // Replaces the whole picture and its size, as for each frame of a video.
     void SetPixels(Bitmap bitmap);

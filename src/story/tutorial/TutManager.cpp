@@ -242,10 +242,11 @@ void TutManager::StartTapToContinue() {
 
 Task TutManager::WaitForTapToContinue() {
     co_await engine::RealSeconds(std::max(_tapToContinueDelay, 0.0f));
-    while (_state == TutorialState::HypeTutorial) {
+    // A press in the frame that brings the prompt was made before it could be seen.
+    for (bool isDrawn = false; _state == TutorialState::HypeTutorial; isDrawn = true) {
         // A popup that covers the step takes its texts away, and this one must come back too.
         SetTextShown(TapToContinueTextIndex, _isVisualVisible);
-        if (HasPointerGoneDown()) {
+        if (isDrawn && HasPointerGoneDown()) {
             CompleteHypeStep();
             co_return;
         }
