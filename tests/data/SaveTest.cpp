@@ -272,3 +272,48 @@ TEST_F(SaveTest, TypedPreferencesReadWhatAnyCultureWrote) {
     Prefs::SetInt("b", 2);
     EXPECT_FALSE(ZORPrefs::GetBool("b", true));
 }
+
+TEST_F(SaveTest, TheSavedTextIsAlwaysTheWholeDocumentAsItIsNow) {
+    using ZORTool::UserData;
+    const std::pair<const char*, void (*)(UserData&)> edits[] = {
+        {"quests added",
+         [](UserData& data) {
+             for (int id = 1; id <= 40; ++id) {
+                 data.normalQuestStates.push_back({id, QuestState::Claim, "75", "75", "12"});
+             }
+         }},
+        {"one quest's progress",
+         [](UserData& data) { data.normalQuestStates[17].progress = "76"; }},
+        {"a quest in front", [](UserData& data) { data.normalQuestStates.push_front({.id = 99}); }},
+        {"quests dropped", [](UserData& data) { data.normalQuestStates.resize(5); }},
+        {"a daily quest",
+         [](UserData& data) { data.dailyQuestStates.push_back({.isDaily = true}); }},
+        {"an upgrade's deadline",
+         [](UserData& data) {
+             data.roomData.push_back({TypeItemRoom::Item2, 3, ""});
+             data.roomData.back().timeUpgrade = "5249811840000000000";
+         }},
+        {"a skill's followers",
+         [](UserData& data) { data.skillData.push_back({.pendingFollower = "8"}); }},
+        {"a story seen", [](UserData& data) { data.seenStoryIds.emplace_back("1-\"2\""); }},
+        {"stories forgotten", [](UserData& data) { data.seenStoryIds.clear(); }},
+        {"an outfit", [](UserData& data) { data.closetUnlockedIds.push_back(4); }},
+        {"a gift's negative zero",
+         [](UserData& data) {
+             data.giftData.push_back({.consumableEffectRemainingSeconds = 0.0f});
+             StaticVariables::SaveData();
+             data.giftData.back().consumableEffectRemainingSeconds = -0.0f;
+         }},
+        {"ad progress",
+         [](UserData& data) {
+             data.closetAdsProgress.push_back({2, 1});
+         }},
+        {"the same again", [](UserData&) {}},
+        {"a fresh document", [](UserData& data) { data = UserData(); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        edit(Save::UserData());
+        Save::SaveData();
+        EXPECT_EQ(Prefs::GetString(SaveKey), engine::ToJson(Save::UserData())) << name;
+    }
+}

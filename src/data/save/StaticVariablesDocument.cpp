@@ -5,7 +5,10 @@
 #include "foundation/tools/ZORPrefs.h"
 
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using engine::BigInteger;
 using engine::DateTime;
@@ -16,6 +19,120 @@ namespace ZORTool {
 
 using Tools::ZORPrefs;
 
+namespace {
+
+template <class T>
+struct ListItem {
+    using Type = void;
+};
+template <class T>
+struct ListItem<std::deque<T>> {
+    using Type = T;
+};
+template <class T>
+struct ListItem<std::vector<T>> {
+    using Type = T;
+};
+
+// The text of one list field, kept with the value it was written from.
+struct FieldText {
+    virtual ~FieldText() = default;
+};
+
+template <class List>
+struct WholeListText final : FieldText {
+    void Write(engine::JsonWriter& writer, const List& list) {
+        if (!isWritten || list != seen) {
+            seen = list;
+            text = engine::ToJson(list);
+            isWritten = true;
+        }
+        writer.Raw(text);
+    }
+
+    List seen;
+    std::string text;
+    bool isWritten = false;
+};
+
+// A record's text is never empty, so an empty one is a record not written yet.
+template <class Record>
+struct RecordListText final : FieldText {
+    void Write(engine::JsonWriter& writer, const auto& list) {
+        items.resize(list.size());
+        writer.BeginArray();
+        auto item = items.begin();
+        for (const Record& record : list) {
+            if (item->second.empty() || !(item->first == record)) {
+                *item = {record, engine::ToJson(record)};
+            }
+            writer.Raw(item->second);
+            ++item;
+        }
+        writer.EndArray();
+    }
+
+    std::vector<std::pair<Record, std::string>> items;
+};
+
+// What the cache of a field of type T is, or void for a field that is written each time. Records
+// with a float are left out, as == would not tell -0.0 from 0.0.
+template <class T>
+auto TextCacheFor() {
+    using Item = typename ListItem<T>::Type;
+    if constexpr (std::same_as<T, std::vector<int>> || std::same_as<T, std::vector<std::string>>) {
+        return std::type_identity<WholeListText<T>>{};
+    } else if constexpr (engine::Record<Item> && std::equality_comparable<Item>) {
+        return std::type_identity<RecordListText<Item>>{};
+    } else {
+        return std::type_identity<void>{};
+    }
+}
+
+// Writes the document as engine::ToJson does, but takes the text of a list, or of a record in a
+// list, from the last save when it has not changed since. A tap saves, and most of the document is
+// lists that it does not touch, such as the quests.
+class DocumentText {
+public:
+    std::string Write(const ZORTool::UserData& document) {
+        engine::JsonWriter writer;
+        writer.Reserve(_lastLength);
+        writer.BeginObject();
+        std::size_t index = 0;
+        engine::ForEachField(document, [&](std::string_view name, const auto& field) {
+            writer.Key(name);
+            WriteField(writer, field, index++);
+        });
+        writer.EndObject();
+        std::string text = writer.TakeText();
+        _lastLength = text.size();
+        return text;
+    }
+
+private:
+    template <class T>
+    void WriteField(engine::JsonWriter& writer, const T& field, std::size_t index) {
+        using Cache = typename decltype(TextCacheFor<T>())::type;
+        if constexpr (std::is_void_v<Cache>) {
+            engine::WriteJson(writer, field);
+        } else {
+            if (_fields.size() <= index) {
+                _fields.resize(index + 1);
+            }
+            if (!_fields[index]) {
+                _fields[index] = std::make_unique<Cache>();
+            }
+            // Each index is always the same field, and so the same type of cache.
+            static_cast<Cache&>(*_fields[index]).Write(writer, field);
+        }
+    }
+
+    std::vector<std::unique_ptr<FieldText>> _fields;
+    std::size_t _lastLength = 0;
+};
+
+} // namespace
+
 UserData& StaticVariables::UserData() {
     if (!_document) {
         Load();
@@ -24,7 +141,8 @@ UserData& StaticVariables::UserData() {
 }
 
 void StaticVariables::SaveData(bool saveImmediately) {
-    ZORPrefs::SetObjectValue(StringsSafeAccess::PREF_USER_DATA, &UserData(), saveImmediately);
+    static DocumentText text;
+    ZORPrefs::SetString(StringsSafeAccess::PREF_USER_DATA, text.Write(UserData()), saveImmediately);
 }
 
 void StaticVariables::Load() {

@@ -23,6 +23,7 @@ struct UserDataRoom {
     std::string timeUpgrade = {};
 
     ENGINE_FIELDS(Type, Level, timeUpgrade)
+    bool operator==(const UserDataRoom&) const = default;
 };
 
 // One skill. Level counts the levels bought.
@@ -38,6 +39,7 @@ struct UserDataSkill {
 
     ENGINE_FIELDS(Type, Level, timeUpgrade, pendingFollower, iconBaselineLevel,
                   iconBaselineInitialized)
+    bool operator==(const UserDataSkill&) const = default;
 };
 
 // One kind of gift.
@@ -60,6 +62,7 @@ struct UserDataClosetAds {
     int Count = 0;
 
     ENGINE_FIELDS(Id, Count)
+    bool operator==(const UserDataClosetAds&) const = default;
 };
 
 // From the time when each outfit had levels of its own. Only the closet migration reads it.
@@ -69,6 +72,7 @@ struct LegacyUserDataCloset {
     std::string timeUpgrade = {};
 
     ENGINE_FIELDS(Type, Level, timeUpgrade)
+    bool operator==(const LegacyUserDataCloset&) const = default;
 };
 
 // All of the player's progress. StaticVariables owns the one instance. Records that callers edit

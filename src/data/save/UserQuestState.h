@@ -19,4 +19,5 @@ struct UserQuestState {
     bool isDaily = false;
 
     ENGINE_FIELDS(id, state, progress, targetSnapshot, gpsSnapshot, isDaily)
+    bool operator==(const UserQuestState&) const = default;
 };

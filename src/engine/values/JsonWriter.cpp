@@ -79,6 +79,11 @@ void JsonWriter::String(std::string_view text) {
     Quote(text);
 }
 
+void JsonWriter::Raw(std::string_view json) {
+    BeginValue();
+    _text += json;
+}
+
 void JsonWriter::Value(const Json& value) {
     if (value.IsObject()) {
         BeginObject();

@@ -27,6 +27,11 @@ public:
     void Number(double number);
     void String(std::string_view text);
     void Value(const Json& value);
+    // A value that is already JSON in this writer's style, such as one written earlier.
+    void Raw(std::string_view json);
+
+    // Room for a text of this length, as when the same document is written again.
+    void Reserve(std::size_t length) { _text.reserve(length); }
 
     std::string TakeText() { return std::move(_text); }
 
