@@ -8,11 +8,25 @@
 #include <algorithm>
 #include <cmath>
 
+using engine::DateTime;
 using engine::Decimal;
 using engine::WallClock;
 using ZORTool::UserDataRoom;
 
 namespace {
+
+// The loops below read the clock once, as it asks the time zone each time.
+int EffectiveRoomLevel(TypeItemRoom type, DateTime now) {
+    const int level = StaticVariables::GetItemRoomLevel(type);
+    const bool isUpgrading = StaticVariables::GetTimeItemRoomUpgrade(type) > now;
+    return isUpgrading ? std::max(level, 0) - 1 : level;
+}
+
+int EffectiveSkillLevel(TypeSkill type, DateTime now) {
+    const int bought = std::max(StaticVariables::GetSkillLevel(type), 0);
+    const bool isUpgrading = StaticVariables::GetTimeSkillUpgrade(type) > now;
+    return std::max(isUpgrading ? bought - 1 : bought, 0) - 1;
+}
 
 // `level` is a record's number, counted from 0.
 Decimal AddItemIncome(Decimal total, int level) {
@@ -22,8 +36,9 @@ Decimal AddItemIncome(Decimal total, int level) {
 
 float SumRoomRates(int RoomLevelData::*rate) {
     float sum = 0;
+    const DateTime now = WallClock::Now();
     for (const UserDataRoom& item : StaticVariables::GetAllItemRoomLevel()) {
-        const int level = IncomeQueries::GetEffectiveRoomLevel(item.Type);
+        const int level = EffectiveRoomLevel(item.Type, now);
         const RoomLevelData& data =
             GameTables::GetCurrentRoomLevelData(static_cast<int>(item.Type), level);
         sum += static_cast<float>(data.*rate);
@@ -33,9 +48,9 @@ float SumRoomRates(int RoomLevelData::*rate) {
 
 float SumSkillRates(int SkillLevelData::*rate) {
     float sum = 0;
+    const DateTime now = WallClock::Now();
     for (const SkillItemData& skill : GameTables::GetAllSkillData()) {
-        const int level =
-            IncomeQueries::GetEffectiveSkillDataLevel(static_cast<TypeSkill>(skill.Index));
+        const int level = EffectiveSkillLevel(static_cast<TypeSkill>(skill.Index), now);
         if (level >= 0) {
             sum += static_cast<float>(GameTables::GetSkillLevelData(skill.Index, level).*rate);
         }
@@ -56,8 +71,9 @@ Decimal IncomeQueries::GetTotalProductIncome() {
 
 Decimal IncomeQueries::GetCurrentRoomProductIncome() {
     Decimal total;
+    const DateTime now = WallClock::Now();
     for (const UserDataRoom& item : StaticVariables::GetAllItemRoomLevel()) {
-        total = AddItemIncome(total, GetEffectiveRoomLevel(item.Type));
+        total = AddItemIncome(total, EffectiveRoomLevel(item.Type, now));
     }
     return total;
 }
@@ -97,15 +113,11 @@ int IncomeQueries::GetClosetStatRate(int level) {
 }
 
 int IncomeQueries::GetEffectiveRoomLevel(TypeItemRoom type) {
-    const int level = StaticVariables::GetItemRoomLevel(type);
-    const bool isUpgrading = StaticVariables::GetTimeItemRoomUpgrade(type) > WallClock::Now();
-    return isUpgrading ? std::max(level, 0) - 1 : level;
+    return EffectiveRoomLevel(type, WallClock::Now());
 }
 
 int IncomeQueries::GetEffectiveSkillDataLevel(TypeSkill type) {
-    const int bought = std::max(StaticVariables::GetSkillLevel(type), 0);
-    const bool isUpgrading = StaticVariables::GetTimeSkillUpgrade(type) > WallClock::Now();
-    return std::max(isUpgrading ? bought - 1 : bought, 0) - 1;
+    return EffectiveSkillLevel(type, WallClock::Now());
 }
 
 std::optional<RoomCompletionEconomy>
