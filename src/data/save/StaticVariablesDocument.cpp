@@ -75,8 +75,9 @@ struct RecordListText final : FieldText {
     std::vector<std::pair<Record, std::string>> items;
 };
 
-// What the cache of a field of type T is, or void for a field that is written each time. Records
-// with a float are left out, as == would not tell -0.0 from 0.0.
+// What the cache of a field of type T is, or void for a field that is written each time. A record
+// whose == would not tell apart two values with different texts, such as -0.0 and 0.0, must not
+// have one.
 template <class T>
 auto TextCacheFor() {
     using Item = typename ListItem<T>::Type;

@@ -8,6 +8,8 @@
 #include "foundation/content/GiftType.h"
 #include "foundation/content/HouseType.h"
 
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -54,6 +56,15 @@ struct UserDataGift {
 
     ENGINE_FIELDS(Type, effectEndTime, cooldownEndTime, rewardedVideoProgress,
                   hasConsumableEffectRemaining, consumableEffectRemainingSeconds)
+    // The float goes by its bits, as -0.0 and 0.0 are saved as different texts.
+    bool operator==(const UserDataGift& other) const {
+        return Type == other.Type && effectEndTime == other.effectEndTime &&
+               cooldownEndTime == other.cooldownEndTime &&
+               rewardedVideoProgress == other.rewardedVideoProgress &&
+               hasConsumableEffectRemaining == other.hasConsumableEffectRemaining &&
+               std::bit_cast<std::uint32_t>(consumableEffectRemainingSeconds) ==
+                   std::bit_cast<std::uint32_t>(other.consumableEffectRemainingSeconds);
+    }
 };
 
 // The rewarded ads watched towards one outfit, whose TypeCloset number is Id.
