@@ -36,8 +36,16 @@ void StaticVariables::SetFollower(const BigInteger& value) {
     }
 }
 
+// A tap reads it twice and its counter once more, so the last reading is kept with its text.
 Decimal StaticVariables::CoinDonate() {
-    return ReadAmount(UserData().coinDonate);
+    thread_local std::string readText;
+    thread_local Decimal readAmount = ReadAmount(readText);
+    const std::string& text = UserData().coinDonate;
+    if (text != readText) {
+        readAmount = ReadAmount(text);
+        readText = text;
+    }
+    return readAmount;
 }
 
 void StaticVariables::SetCoinDonate(Decimal value) {
