@@ -3,6 +3,7 @@
 #include "engine/scene/Delegate.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,10 @@ public:
 
     // A listener that is added twice is called twice.
     void Add(Listener listener) {
+        if (List* list = Unshared()) {
+            list->push_back(std::move(listener));
+            return;
+        }
         List list = LiveListeners();
         list.push_back(std::move(listener));
         Replace(std::move(list));
@@ -28,8 +33,15 @@ public:
 
     // Takes back one addition, if there is any.
     void Remove(const Listener& listener) {
+        const auto isIt = [&listener](const Listener& added) { return added && added == listener; };
+        if (List* list = Unshared()) {
+            if (const auto found = std::ranges::find_if(*list, isIt); found != list->end()) {
+                list->erase(found);
+            }
+            return;
+        }
         List list = LiveListeners();
-        if (const auto found = std::find(list.begin(), list.end(), listener); found != list.end()) {
+        if (const auto found = std::ranges::find_if(list, isIt); found != list.end()) {
             list.erase(found);
         }
         Replace(std::move(list));
@@ -39,7 +51,7 @@ public:
     bool IsEmpty() const { return LiveListeners().empty(); }
 
     void Raise(Args... args) const {
-        if (const auto listeners = _listeners) {
+        if (const std::shared_ptr<const List> listeners = _listeners) {
             for (const Listener& listener : *listeners) {
                 listener(args...);
             }
@@ -55,9 +67,28 @@ private:
         return list;
     }
 
-    void Replace(List list) { _listeners = std::make_shared<const List>(std::move(list)); }
+    void Replace(List list) {
+        _listeners = std::make_shared<List>(std::move(list));
+        _liveAfterPruning = _listeners->size();
+    }
 
-    std::shared_ptr<const List> _listeners;
+    // The list itself, when no raising is running over it, so that a change needs no copy. Those
+    // whose owners have gone are dropped once the list has doubled since they last were.
+    List* Unshared() {
+        if (!_listeners || _listeners.use_count() != 1) {
+            return nullptr;
+        }
+        if (_listeners->size() >= 2 * _liveAfterPruning + MinPrunedSize) {
+            std::erase_if(*_listeners, [](const Listener& listener) { return !listener; });
+            _liveAfterPruning = _listeners->size();
+        }
+        return _listeners.get();
+    }
+
+    static constexpr std::size_t MinPrunedSize = 8;
+
+    std::shared_ptr<List> _listeners;
+    std::size_t _liveAfterPruning = 0;
 };
 
 } // namespace engine

@@ -105,6 +105,40 @@ TEST_F(Lifetime, DelegatesCompareByObjectAndMethodAndSkipTheDead) {
     EXPECT_EQ(orphanCalls, 1);
 }
 
+TEST_F(Lifetime, AnEventChangedWhileItIsRaisedRunsOverTheOldListAndShedsTheDead) {
+    auto& first = *NewProbe().Get<Probe>();
+    auto& added = *NewProbe().Get<Probe>();
+    auto& removed = *NewProbe().Get<Probe>();
+    Event<> event;
+    event.Add({&first, [&] {
+                   first.Count();
+                   event.Add({&added, &Probe::Count});
+                   event.Remove({&removed, &Probe::Count});
+               }});
+    event.Add({&removed, &Probe::Count});
+    event.Raise();
+    EXPECT_EQ(added.count, 0);
+    EXPECT_EQ(removed.count, 1);
+
+    std::vector<Probe*> doomed;
+    for (int index = 0; index < 40; ++index) {
+        doomed.push_back(NewProbe().Get<Probe>());
+        event.Add({doomed.back(), &Probe::Count});
+    }
+    for (Probe* probe : doomed) {
+        probe->Owner().Destroy();
+    }
+    StepFrames();
+    for (int index = 0; index < 40; ++index) {
+        event.Add({&removed, &Probe::Count});
+        event.Remove({&removed, &Probe::Count});
+    }
+    event.Raise();
+    EXPECT_EQ(first.count, 2);
+    EXPECT_EQ(added.count, 1);
+    EXPECT_EQ(removed.count, 1);
+}
+
 TEST_F(Lifetime, OnlyKeptObjectsSurviveASingleLoad) {
     Scenes::Register("First", [](Object& root) {
         root.AddChild("Lost");
