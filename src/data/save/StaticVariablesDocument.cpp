@@ -55,24 +55,37 @@ struct WholeListText final : FieldText {
     bool isWritten = false;
 };
 
-// A record's text is never empty, so an empty one is a record not written yet.
+// A record's text is never empty, so an empty one is a record not written yet. The whole list's
+// text is kept too, for the usual save in which none of them has changed.
 template <class Record>
 struct RecordListText final : FieldText {
     void Write(engine::JsonWriter& writer, const auto& list) {
+        bool isUnchanged = isWritten && items.size() == list.size();
         items.resize(list.size());
-        writer.BeginArray();
         auto item = items.begin();
         for (const Record& record : list) {
             if (item->second.empty() || !(item->first == record)) {
                 *item = {record, engine::ToJson(record)};
+                isUnchanged = false;
             }
-            writer.Raw(item->second);
             ++item;
         }
-        writer.EndArray();
+        if (!isUnchanged) {
+            engine::JsonWriter whole;
+            whole.BeginArray();
+            for (const auto& [record, recordText] : items) {
+                whole.Raw(recordText);
+            }
+            whole.EndArray();
+            text = whole.TakeText();
+            isWritten = true;
+        }
+        writer.Raw(text);
     }
 
     std::vector<std::pair<Record, std::string>> items;
+    std::string text;
+    bool isWritten = false;
 };
 
 // What the cache of a field of type T is, or void for a field that is written each time. A record
