@@ -5,17 +5,7 @@ using QuestIntro = GameTest;
 
 // The step takes all input, and the chapter holds the next step back until the list is closed.
 TEST_F(QuestIntro, EndsWhenAChapterComesDueUnderIt) {
-    Play(R"(include setups/reader.play
-            remote OnOffTut true
-            pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-            pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-            pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
-            save isUpgradeTutorial1 true
-            save isUpgradeTutorial2 true
-            save isBuySkill true
-            save firstAutoClick true
-            save questTutMigrated true
-            save indexCurrentRankFollower 25
+    Play(R"(include setups/quests-hint.play
             start
             follow Quests 20
             await text "Complete quests to earn rewards!" 3)");

@@ -340,17 +340,7 @@ TEST_P(ContentLegibilityTest, EveryTutorialHintFits) {
 }
 
 TEST_P(ContentLegibilityTest, TheQuestsHintFits) {
-    Play(R"(include setups/reader.play
-            remote OnOffTut true
-            pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-            pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-            pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
-            save isUpgradeTutorial1 true
-            save isUpgradeTutorial2 true
-            save isBuySkill true
-            save firstAutoClick true
-            save questTutMigrated true
-            save indexCurrentRankFollower 25
+    Play(R"(include setups/quests-hint.play
             start)");
     Visit("hint-quests", PopupId::TutorialPopup, "follow Quests 20\n wait 2");
 }
