@@ -99,7 +99,7 @@ struct Axis {
 
 } // namespace
 
-constinit const Sprite::Definition Sprite::None{};
+const Sprite::Definition Sprite::None{};
 
 Sprite::Sprite(Definition definition)
     : _definition(std::make_shared<const Definition>(std::move(definition))) {}
