@@ -126,7 +126,8 @@ void RemoveAdsPopup::SetPurchasePending(bool pending) {
             view->SetInteractable(!pending && !StaticVariables::IsRemoveAds());
         }
     }
-    SetInteractable(!pending);
+    // The close button stays: a payment that never answers would otherwise hold the player here
+    // until the game restarts. The store grants what it buys whether or not the popup is open.
 }
 
 void RemoveAdsPopup::OnBuyClicked(RemoveAdsOfferView& view) {
