@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
 #include "engine/values/Math.h"
 
 #include <array>
@@ -22,28 +21,16 @@ LightBeam::LightBeam(engine::Color tint, int sortingOrder, float offSeconds)
     SetSortingOrder(sortingOrder);
 }
 
-void LightBeam::OnEnabled() {
-    Drawable::OnEnabled();
-    _age = 0;
-}
-
-void LightBeam::OnFrame() {
-    _age += engine::Time::Delta();
-}
-
 void LightBeam::Draw(engine::DrawList& list) {
-    const float brightness = engine::Clamp01((_age - _offSeconds) / SwitchingOnSeconds);
+    const float brightness = engine::Clamp01((Age() - _offSeconds) / SwitchingOnSeconds);
     if (brightness <= 0) {
         return;
     }
     const engine::SpritePatch patch =
         _sprite.WholePatch(_sprite.RectAroundPivot(_sprite.WorldSize()));
-    const auto cornerAt = [&patch](engine::Vec2 fraction) {
-        return engine::Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
-    };
-    const std::array cone{cornerAt({0.5f - BeamSourceWidth / 2, 0}),
-                          cornerAt({0.5f + BeamSourceWidth / 2, 0}), cornerAt({1, 1}),
-                          cornerAt({0, 1})};
+    const std::array cone{engine::VertexAt(patch, {0.5f - BeamSourceWidth / 2, 0}),
+                          engine::VertexAt(patch, {0.5f + BeamSourceWidth / 2, 0}),
+                          engine::VertexAt(patch, {1, 1}), engine::VertexAt(patch, {0, 1})};
     list.AddPolygon(GetTransform().LocalToWorld(), cone,
                     {.texture = _sprite.GetTexture().get(),
                      .color = _tint.WithAlpha(_tint.a * brightness),

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/visuals/TimedDrawable.h"
 #include "engine/assets/Sprite.h"
-#include "engine/render/Drawable.h"
 #include "engine/values/Color.h"
 
 // A cone of light that widens upwards from the object's position. It covers much of the screen, so
 // only the cone is drawn, and not the empty corners of its picture.
-class LightBeam final : public engine::Drawable {
+class LightBeam final : public TimedDrawable {
 public:
     // Each time it is enabled, the light stays off for `offSeconds` and then comes on quickly.
     LightBeam(engine::Color tint, int sortingOrder, float offSeconds = 0);
@@ -14,11 +14,7 @@ public:
     void Draw(engine::DrawList& list) override;
 
 private:
-    void OnEnabled() override;
-    void OnFrame() override;
-
     engine::Sprite _sprite;
     engine::Color _tint;
     float _offSeconds;
-    float _age = 0;
 };

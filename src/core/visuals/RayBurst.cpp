@@ -3,7 +3,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Keyframes.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
 #include "engine/values/Math.h"
 
 #include <array>
@@ -34,27 +33,14 @@ RayBurst::RayBurst(engine::Color tint, float size, float seconds, int sortingOrd
     SetSortingOrder(sortingOrder);
 }
 
-void RayBurst::OnEnabled() {
-    Drawable::OnEnabled();
-    _age = 0;
-}
-
-void RayBurst::OnFrame() {
-    _age += engine::Time::Delta();
-}
-
 void RayBurst::Draw(engine::DrawList& list) {
-    const float life = _seconds > 0 ? _age / _seconds : 1;
+    const float life = _seconds > 0 ? Age() / _seconds : 1;
     if (!_sprite || life >= 1) {
         return;
     }
     const float width = _size * Growth.At(life, 1) / engine::CanvasUnitsPerWorldUnit;
     const engine::Vec2 size{width, width * _sprite.Size().y / _sprite.Size().x};
     const engine::SpritePatch patch = _sprite.WholePatch(_sprite.RectAroundPivot(size));
-    const engine::Rect& picture = patch.rect;
-    const auto cornerAt = [&](engine::Vec2 fraction) {
-        return engine::Vertex{picture.PointAt(fraction), patch.uv.PointAt(fraction)};
-    };
     const engine::Paint paint{.texture = _sprite.GetTexture().get(),
                               .color = _tint.WithAlpha(_tint.a * Fading.At(life, 0))};
     // The rays turn as they spread, picture and all.
@@ -63,9 +49,10 @@ void RayBurst::Draw(engine::DrawList& list) {
     const engine::Vec2 centre{0.5f, 0.5f};
     for (int ray = 0; ray < RayCount; ++ray) {
         const float direction = FirstRay + 360.0f * static_cast<float>(ray) / RayCount;
-        const std::array wedge{cornerAt(centre),
-                               cornerAt(centre + Towards(direction - RayHalfAngle, RayLength)),
-                               cornerAt(centre + Towards(direction + RayHalfAngle, RayLength))};
+        const std::array wedge{
+            engine::VertexAt(patch, centre),
+            engine::VertexAt(patch, centre + Towards(direction - RayHalfAngle, RayLength)),
+            engine::VertexAt(patch, centre + Towards(direction + RayHalfAngle, RayLength))};
         list.AddPolygon(toWorld, wedge, paint);
     }
 }

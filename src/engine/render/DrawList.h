@@ -36,6 +36,11 @@ struct Vertex {
     Color color{1, 1, 1, 1};
 };
 
+// The corner at a fraction of a picture's patch, for a shape cut out of it.
+inline Vertex VertexAt(const SpritePatch& patch, Vec2 fraction) {
+    return {patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
+}
+
 // What becomes of a shape whose picture is still being decoded. One that is see-through is most
 // likely fading in, and nobody misses it for a frame or two.
 enum class Patience { WaitForAll, SkipWhileFadingIn };

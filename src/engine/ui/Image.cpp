@@ -127,15 +127,13 @@ void Image::DrawSector(DrawList& list, const Rect& rect, Paint paint) const {
     const float direction = _fillMode == FillMode::Clockwise ? 1.0f : -1.0f;
     const SpritePatch patch =
         _sprite ? _sprite.WholePatch(rect) : SpritePatch{rect, {{}, {1.0f, 1.0f}}};
-    const auto vertexAt = [&patch](Vec2 fraction) {
-        return Vertex{patch.rect.PointAt(fraction), patch.uv.PointAt(fraction)};
-    };
 
     paint.texture = _sprite.GetTexture().get();
     for (float from = 0.0f; from < _fillAmount; from += Eighth) {
         const float to = std::min(from + Eighth, _fillAmount);
-        const std::array wedge{vertexAt({0.5f, 0.5f}), vertexAt(PointOnEdge(from * direction)),
-                               vertexAt(PointOnEdge(to * direction))};
+        const std::array wedge{VertexAt(patch, {0.5f, 0.5f}),
+                               VertexAt(patch, PointOnEdge(from * direction)),
+                               VertexAt(patch, PointOnEdge(to * direction))};
         list.AddPolygon(GetTransform().LocalToWorld(), wedge, paint);
     }
 }
