@@ -197,6 +197,10 @@ bool DrawList::IsVisible(const Affine& toWorld, const Rect& rect) const {
     return MayShow((_view * toWorld).MapBounds(rect));
 }
 
+bool DrawList::IsTooFaint(float alpha) {
+    return alpha < FaintestAlpha;
+}
+
 bool DrawList::IsLeftOut(const Paint& paint) const {
     const bool maySkip = _patience == Patience::SkipWhileFadingIn && paint.color.a < 1;
     return paint.color.a < FaintestAlpha ||

@@ -81,6 +81,9 @@ public:
     // Whether any of the rectangle may show, given the screen and the clips: lets a caller skip
     // costly work.
     bool IsVisible(const Affine& toWorld, const Rect& rect) const;
+    // Whether a shape of this opacity would be left out, whatever its paint: lets a caller skip
+    // placing it.
+    static bool IsTooFaint(float alpha);
 
     const Batches& GetBatches() const { return _batches; }
 

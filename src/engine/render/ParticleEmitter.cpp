@@ -65,6 +65,7 @@ void ParticleEmitter::Stop() {
 void ParticleEmitter::Clear() {
     for (ParticleEmitter* layer : Layers()) {
         layer->_particles.clear();
+        layer->_birthplaces.clear();
     }
 }
 
@@ -91,14 +92,19 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
         return;
     }
     const Affine toWorld = ToWorld();
-    for (const Particle& particle : _particles) {
+    for (std::size_t index = 0; index < _particles.size(); ++index) {
+        const Particle& particle = _particles[index];
+        const float life = particle.age / particle.lifetime;
+        const float alpha = particle.color.a * opacity * settings.alphaOverLife.At(life, 1);
+        // The list would leave it out, and its halo too, so it need not be placed.
+        if (DrawList::IsTooFaint(alpha)) {
+            continue;
+        }
         const Sprite& sprite =
             particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite] : square;
-        const float life = particle.age / particle.lifetime;
         const float width = particle.size * settings.sizeOverLife.At(life, 1);
         const Vec2 size{width, sprite ? width * sprite.Size().y / sprite.Size().x : width};
-        const float alpha = particle.color.a * opacity * settings.alphaOverLife.At(life, 1);
-        const Affine place = Place(particle, toWorld);
+        const Affine place = Place(particle, _birthplaces[index], toWorld);
         if (particle.hasHalo) {
             list.AddSprite(
                 place, sprite, sprite.RectAroundPivot(size * HaloScale),
@@ -120,19 +126,37 @@ void ParticleEmitter::OnDisabled() {
     Drawable::OnDisabled();
     _isEmitting = false;
     _particles.clear();
+    _birthplaces.clear();
 }
 
 void ParticleEmitter::OnFrame() {
+    // Most emitters wait for their moment most of the time.
+    if (_particles.empty() && !_isEmitting) {
+        return;
+    }
     const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
-    for (Particle& particle : _particles) {
+    const Vec2 fall = settings.gravity * seconds;
+    const float slowing = std::max(0.0f, 1 - settings.drag * seconds);
+    // Moves the particles and drops those whose time is up in one pass, keeping their order.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _particles.size(); ++index) {
+        Particle& particle = _particles[index];
         particle.age += seconds;
-        particle.velocity += settings.gravity * seconds;
-        particle.velocity *= std::max(0.0f, 1 - settings.drag * seconds);
+        particle.velocity += fall;
+        particle.velocity *= slowing;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
+        if (particle.age >= particle.lifetime) {
+            continue;
+        }
+        if (kept != index) {
+            _particles[kept] = particle;
+            _birthplaces[kept] = _birthplaces[index];
+        }
+        ++kept;
     }
-    std::erase_if(_particles,
-                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    _particles.resize(kept);
+    _birthplaces.resize(kept);
     if (_isEmitting) {
         AdvanceCycle(seconds);
     }
@@ -188,8 +212,8 @@ void ParticleEmitter::Emit() {
     const Vec2 heading{std::cos(angle), std::sin(angle)};
     const Vec2 spot = settings.area * Vec2{Chance() - 0.5f, Chance() - 0.5f};
     const auto& colors = settings.colors;
+    _birthplaces.push_back(ToWorld());
     _particles.push_back({
-        .birthplace = ToWorld(),
         .position = spot + heading * Between(settings.radius),
         .velocity = heading * Between(settings.speed),
         .lifetime = std::max(Between(settings.lifetime), ShortestLife),
@@ -198,7 +222,7 @@ void ParticleEmitter::Emit() {
         .spin = Between(settings.spin),
         .swayPhase = Chance() * 2 * Pi,
         .color = colors.empty() ? startColor : startColor * colors[IndexBelow(colors.size())],
-        .sprite = IndexBelow(settings.sprites.size()),
+        .sprite = static_cast<std::uint32_t>(IndexBelow(settings.sprites.size())),
         .hasHalo = settings.lights && Chance() < settings.lightRatio,
     });
     _particles.back().swayStart = std::sin(_particles.back().swayPhase);
@@ -209,15 +233,19 @@ Affine ParticleEmitter::ToWorld() const {
     return GetTransform().LocalToWorld() * Affine::From({}, 0, {unit, unit});
 }
 
-Affine ParticleEmitter::Place(const Particle& particle, const Affine& emitterToWorld) const {
-    const float swing =
-        std::sin(particle.swayPhase + particle.age * SwaysPerSecond * 2 * Pi) - particle.swayStart;
-    const Vec2 position = particle.position + Vec2{swing * settings.sway, 0};
+Affine ParticleEmitter::Place(const Particle& particle, const Affine& birthplace,
+                              const Affine& emitterToWorld) const {
+    Vec2 position = particle.position;
+    if (settings.sway != 0) {
+        const float swing = std::sin(particle.swayPhase + particle.age * SwaysPerSecond * 2 * Pi) -
+                            particle.swayStart;
+        position = particle.position + Vec2{swing * settings.sway, 0};
+    }
     const Vec2 velocity = particle.velocity;
     const float facing =
         settings.facesTravel ? std::atan2(-velocity.x, velocity.y) / Radians(1) : 0;
 
-    const Affine& toWorld = settings.leavesTrail ? particle.birthplace : emitterToWorld;
+    const Affine& toWorld = settings.leavesTrail ? birthplace : emitterToWorld;
     Affine place = toWorld * Affine::From(position, particle.rotation + facing, {1, 1});
     const float pull = settings.pullOverLife.At(particle.age / particle.lifetime, 0);
     place.origin = LerpUnclamped(place.origin, _target.value_or(toWorld.origin), pull);

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSettings.h"
 #include "engine/values/Affine.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -45,8 +46,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    // What a frame reads and writes of a particle, kept small: an effect has a few hundred.
     struct Particle {
-        Affine birthplace;
         Vec2 position;
         Vec2 velocity;
         float age = 0;
@@ -58,7 +59,7 @@ private:
         // Where the sway starts from: the sine of its phase.
         float swayStart = 0;
         Color color;
-        std::size_t sprite = 0;
+        std::uint32_t sprite = 0;
         bool hasHalo = false;
     };
 
@@ -69,9 +70,12 @@ private:
     void Emit();
     Affine ToWorld() const;
     // `toWorld` is ToWorld(), which is the same for all particles of a frame.
-    Affine Place(const Particle& particle, const Affine& toWorld) const;
+    Affine Place(const Particle& particle, const Affine& birthplace, const Affine& toWorld) const;
 
     std::vector<Particle> _particles;
+    // Where each particle was emitted, in the same order; read only by an effect that leaves a
+    // trail.
+    std::vector<Affine> _birthplaces;
     std::optional<Vec2> _target;
     bool _isInInterface = false;
     bool _isEmitting = false;

@@ -51,6 +51,35 @@ TEST_F(EffectsTest, ParticlesAreTheSameSizeInTheWorldAndUnderACanvas) {
     EXPECT_NEAR(Renderer::Measure().overdraw, Share, 0.001);
 }
 
+TEST_F(EffectsTest, ATrailKeepsEachParticleWhereItWasEmittedAfterAnOlderOneDies) {
+    Camera& camera = NewObject().Add<Camera>();
+    camera.SetOrthographicSize(9.6f);
+    Object& effect = NewObject();
+    auto& emitter = effect.Add<ParticleEmitter>(ParticleSettings{
+        .burst = 1, .duration = 0, .playOnEnable = false, .leavesTrail = true, .size = {40, 40}});
+    const Vec2 first{-2, 0};
+    const Vec2 second{2, 0};
+    effect.GetTransform().SetPosition(first);
+    emitter.Play();
+    StepFrames();
+    effect.GetTransform().SetPosition(second);
+    emitter.settings.lifetime = {3, 3};
+    emitter.Play();
+    StepFrames();
+    effect.GetTransform().SetPosition({0, 3});
+    StepSeconds(1.5);
+    ASSERT_EQ(emitter.ParticleCount(), 1);
+
+    const Bitmap shot = Renderer::Capture();
+    const auto brightness = [&](Vec2 worldPoint) {
+        const Vec2 point = camera.WorldToScreen(worldPoint);
+        return shot.At(FloorToInt(point.x), shot.height - 1 - FloorToInt(point.y)).r;
+    };
+    EXPECT_EQ(brightness(second), 255);
+    EXPECT_EQ(brightness(first), 0);
+    EXPECT_EQ(brightness({0, 3}), 0);
+}
+
 TEST_F(EffectsTest, AnAnimatorRestartedMidwayKeepsItsRestPose) {
     Object& object = NewObject();
     object.GetTransform().SetY(3);
