@@ -18,13 +18,15 @@ int DepthOf(const Object& object) {
     return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
 }
 
-bool ComesFirstAmongRoots(const Object* root, const Object* other) {
-    const std::vector<Object*> roots = Scenes::Roots();
+// `roots` are the scenes' roots in their order.
+bool ComesFirstAmongRoots(const Object* root, const Object* other,
+                          const std::vector<Object*>& roots) {
     return std::ranges::find(roots, root) < std::ranges::find(roots, other);
 }
 
 // Parents come before their children.
-bool ComesFirstInTree(const Object* object, const Object* other) {
+bool ComesFirstInTree(const Object* object, const Object* other,
+                      const std::vector<Object*>& roots) {
     const int surplus = DepthOf(*object) - DepthOf(*other);
     for (int level = 0; level < surplus; ++level) {
         object = object->Parent();
@@ -40,14 +42,15 @@ bool ComesFirstInTree(const Object* object, const Object* other) {
         other = other->Parent();
     }
     return object->Parent() ? object->SiblingIndex() < other->SiblingIndex()
-                            : ComesFirstAmongRoots(object, other);
+                            : ComesFirstAmongRoots(object, other, roots);
 }
 
-bool IsDrawnBefore(const Drawable* drawable, const Drawable* other) {
+bool IsDrawnBefore(const Drawable* drawable, const Drawable* other,
+                   const std::vector<Object*>& roots) {
     if (drawable->SortingOrder() != other->SortingOrder()) {
         return drawable->SortingOrder() < other->SortingOrder();
     }
-    return ComesFirstInTree(&drawable->Owner(), &other->Owner());
+    return ComesFirstInTree(&drawable->Owner(), &other->Owner(), roots);
 }
 
 } // namespace
@@ -64,11 +67,16 @@ const std::vector<Drawable*>& Drawable::InDrawingOrder() {
         return liveDrawables;
     }
     sortedAt = Object::OrderRevision();
+    // The roots come as a list made for the asking, so they are asked for once.
+    const std::vector<Object*> roots = Scenes::Roots();
+    const auto isDrawnBefore = [&roots](const Drawable* drawable, const Drawable* other) {
+        return IsDrawnBefore(drawable, other, roots);
+    };
     // From one frame to the next few are out of place, so each is moved by itself.
     const auto begin = liveDrawables.begin();
     for (auto next = begin; next != liveDrawables.end(); ++next) {
-        if (next != begin && IsDrawnBefore(*next, *(next - 1))) {
-            std::rotate(std::upper_bound(begin, next, *next, IsDrawnBefore), next, next + 1);
+        if (next != begin && isDrawnBefore(*next, *(next - 1))) {
+            std::rotate(std::upper_bound(begin, next, *next, isDrawnBefore), next, next + 1);
         }
     }
     return liveDrawables;

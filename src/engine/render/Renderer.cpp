@@ -32,11 +32,15 @@ void Collect(const Camera* camera, Patience patience) {
     }
 }
 
+void Count(const Batch& batch, RenderStats& stats) {
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(batch.indices.size() / 3);
+}
+
 RenderStats CountCollected() {
     RenderStats stats{.overdraw = list.GetBatches().Overdraw()};
     for (const Batch& batch : list.GetBatches().All()) {
-        ++stats.drawCalls;
-        stats.triangles += static_cast<int>(batch.indices.size() / 3);
+        Count(batch, stats);
     }
     return stats;
 }
@@ -89,6 +93,7 @@ RenderStats Renderer::Measure() {
 
 RenderStats Renderer::Prepare() {
     Collect(Camera::Main(), Patience::SkipWhileFadingIn);
+    RenderStats stats{.overdraw = list.GetBatches().Overdraw()};
     for (const Batch& batch : list.GetBatches().All()) {
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             batch.textures[slot]->FinishDecoding();
@@ -96,8 +101,9 @@ RenderStats Renderer::Prepare() {
         if (batch.mask != nullptr) {
             batch.mask->FinishDecoding();
         }
+        Count(batch, stats);
     }
-    return CountCollected();
+    return stats;
 }
 
 void Renderer::DrawPrepared(const RenderTarget& target) {
