@@ -18,10 +18,6 @@ public:
     ParticleEmitter() = default;
     explicit ParticleEmitter(ParticleSettings initialSettings, int sortingOrder = 0);
 
-    ParticleSettings settings;
-    // Multiplies the colour of the particles that are emitted from now on.
-    Color startColor{1, 1, 1, 1};
-
     // Starts a cycle; one that loops already is left to run.
     void Play();
     // Stops emitting, and lets the particles live out their time.
@@ -72,16 +68,23 @@ private:
     // `toWorld` is ToWorld(), which is the same for all particles of a frame.
     Affine Place(const Particle& particle, const Affine& birthplace, const Affine& toWorld) const;
 
+    // All that a frame reads of an idle emitter, which most are most of the time, comes first:
+    // next to the component's own state, and away from the settings.
+    bool _isInInterface = false;
+    bool _isEmitting = false;
     std::vector<Particle> _particles;
     // Where each particle was emitted, in the same order; read only by an effect that leaves a
     // trail.
     std::vector<Affine> _birthplaces;
     std::optional<Vec2> _target;
-    bool _isInInterface = false;
-    bool _isEmitting = false;
     bool _isBurstDue = false;
     float _cycleTime = 0;
     float _particlesOwed = 0;
+
+public:
+    ParticleSettings settings;
+    // Multiplies the colour of the particles that are emitted from now on.
+    Color startColor{1, 1, 1, 1};
 };
 
 } // namespace engine
