@@ -60,9 +60,16 @@ void GiftManager::UpdateDismissHolds(float delta) {
 }
 
 void GiftManager::UpdateCooldowns() {
-    const DateTime now = WallClock::Now();
+    // The clock only when some kind waits: reading the local time asks for the time zone.
+    std::optional<DateTime> now;
     for (GiftRuntimeState& state : _states) {
-        if (state.CooldownEnd != DateTime::Min() && state.CooldownEnd <= now) {
+        if (state.CooldownEnd == DateTime::Min()) {
+            continue;
+        }
+        if (!now) {
+            now = WallClock::Now();
+        }
+        if (state.CooldownEnd <= *now) {
             SetCooldownEnd(state, DateTime::Min());
         }
     }

@@ -74,7 +74,7 @@ void Animator::Show() {
     transform.SetRotation(pose.rotation);
     transform.SetScale(pose.scale);
 
-    SpriteRenderer* renderer = Owner().Get<SpriteRenderer>();
+    SpriteRenderer* renderer = Renderer();
     if (renderer == nullptr) {
         return;
     }
@@ -82,6 +82,14 @@ void Animator::Show() {
     for (const auto& [property, keyframes] : state.material) {
         renderer->Overrides().SetFloat(property, keyframes.At(time, 0));
     }
+}
+
+SpriteRenderer* Animator::Renderer() {
+    if (_rendererRevision != Owner().Revision()) {
+        _rendererRevision = Owner().Revision();
+        _renderer = Owner().Get<SpriteRenderer>();
+    }
+    return _renderer.Get();
 }
 
 } // namespace engine

@@ -4,11 +4,14 @@
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class SpriteRenderer;
 
 // One named state of an Animator.
 struct AnimatorState {
@@ -44,12 +47,16 @@ private:
     void OnFrame() override;
     Pose CurrentPose() const;
     void Show();
+    // Looked up again only when the object's components have changed.
+    SpriteRenderer* Renderer();
 
     std::vector<AnimatorState> _states;
     std::size_t _current = 0;
     bool _isPlaying = false;
     float _time = 0;
     Pose _rest;
+    std::optional<std::uint32_t> _rendererRevision;
+    Ref<SpriteRenderer> _renderer;
 };
 
 } // namespace engine

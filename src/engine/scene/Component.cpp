@@ -43,6 +43,9 @@ Component::Component(const Component& original)
     : Referable(original), _isEnabled(original._isEnabled) {}
 
 Component::~Component() {
+    if (_listed.any()) {
+        FrameHooks::Unlist(*this);
+    }
     StopAll(_tasks);
     StopAll(_calls);
 }

@@ -81,10 +81,7 @@ private:
     void Synchronise();
     void Retire();
 
-    Object* _owner = nullptr;
-    Copier _copier = nullptr;
-    std::vector<TaskHandle> _tasks;
-    std::vector<TaskHandle> _calls;
+    // First, beside the table of hooks: all that a frame reads of a component that it passes by.
     std::bitset<FrameHookCount> _unwanted;
     std::bitset<FrameHookCount> _listed;
     bool _isEnabled = true;
@@ -92,6 +89,10 @@ private:
     bool _isLive = false;
     bool _isDoomed = false;
     bool _isRetired = false;
+    Object* _owner = nullptr;
+    Copier _copier = nullptr;
+    std::vector<TaskHandle> _tasks;
+    std::vector<TaskHandle> _calls;
 };
 
 } // namespace engine

@@ -1,20 +1,37 @@
 #include "engine/scene/FrameHooks.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void FrameHooks::Enlist(Component& component) {
     for (std::size_t hook = 0; hook < _lists.size(); ++hook) {
         if (!component._listed[hook] && !component._unwanted[hook]) {
             component._listed.set(hook);
-            _lists[hook].emplace_back(component);
+            _lists[hook].push_back(&component);
+        }
+    }
+}
+
+void FrameHooks::Unlist(const Component& component) {
+    if (_areClosed) {
+        return;
+    }
+    for (std::size_t hook = 0; hook < _lists.size(); ++hook) {
+        if (component._listed[hook]) {
+            std::ranges::replace(_lists[hook], &component, nullptr);
         }
     }
 }
 
 void FrameHooks::RunFirstFrames() {
+    // In rounds: those enabled by a round's hooks wait for the next. By index, since the hooks
+    // add to the list, and a destroyed component empties its place.
     auto& waiting = _lists[Component::FirstFrame];
     while (!waiting.empty()) {
-        for (const Ref<Component>& component : std::exchange(waiting, {})) {
+        const std::size_t count = waiting.size();
+        for (std::size_t index = 0; index < count; ++index) {
+            Component* component = waiting[index];
             if (!component) {
                 continue;
             }
@@ -24,6 +41,7 @@ void FrameHooks::RunFirstFrames() {
                 component->Run(&Component::OnFirstFrame);
             }
         }
+        waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(count));
     }
 }
 
@@ -53,14 +71,13 @@ void FrameHooks::Run(Component::FrameHook hook, void (Component::*method)()) {
     // By index, since hooks add to the list. Newcomers wait for the next pass.
     auto& list = _lists[hook];
     for (std::size_t index = 0, count = list.size(); index < count; ++index) {
-        Component* component = list[index].Get();
+        Component* component = list[index];
         if (component && component->_isLive && component->_unwanted[Component::FirstFrame]) {
             component->Run(method);
         }
     }
 
-    std::erase_if(list, [hook](const Ref<Component>& entry) {
-        Component* component = entry.Get();
+    std::erase_if(list, [hook](Component* component) {
         if (!component) {
             return true;
         }

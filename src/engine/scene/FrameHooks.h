@@ -10,6 +10,9 @@ namespace engine {
 class FrameHooks {
 public:
     static void Enlist(Component& component);
+    // For a component's destructor: its places in the lists are emptied, not removed, since a
+    // pass may be under way.
+    static void Unlist(const Component& component);
 
     static void RunFirstFrames();
 
@@ -23,7 +26,15 @@ public:
 private:
     static void Run(Component::FrameHook hook, void (Component::*method)());
 
-    static inline std::array<std::vector<Ref<Component>>, Component::FrameHookCount> _lists;
+    // Plain pointers, which each component's destructor takes out: a frame looks at nothing but
+    // the components themselves. Components that outlive the lists, at the program's exit, find
+    // them closed.
+    struct Lists : std::array<std::vector<Component*>, Component::FrameHookCount> {
+        ~Lists() { _areClosed = true; }
+    };
+
+    static inline Lists _lists;
+    static inline bool _areClosed = false;
     static inline float _unsteppedSeconds = 0.0f;
 };
 

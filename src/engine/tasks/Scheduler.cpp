@@ -21,6 +21,9 @@ struct detail::TaskRun {
         bool isOver = false;
         bool hasAnswered = false;
         if (!IsOrphaned()) {
+            if (cursor.clock && !detail::IsClockWaitOver(cursor.clock, cursor.end)) {
+                return;
+            }
             isExecuting = true;
             Guarded(source, [&] {
                 isOver = cursor.wait->IsOver();

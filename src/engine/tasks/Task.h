@@ -20,11 +20,22 @@ namespace detail {
 
 struct TaskFrame;
 
-// Where a started task stands: in which of its nested coroutines, and waiting for what.
+// Where a started task stands: in which of its nested coroutines, and waiting for what. A wait on
+// a clock leaves its clock and end here too, so that the scheduler can see that it goes on without
+// going to the wait.
 struct TaskCursor {
     TaskFrame* frame = nullptr;
     Wait* wait = nullptr;
+    double (*clock)() = nullptr;
+    double end = 0.0;
 };
+
+// Sixty steps of a sixtieth add up to a second, whatever the rounding.
+constexpr double ClockTolerance = 1e-6;
+
+inline bool IsClockWaitOver(double (*clock)(), double end) {
+    return clock() + ClockTolerance >= end;
+}
 
 // The part of a coroutine's promise that does not depend on its result.
 struct TaskFrame {
@@ -159,7 +170,9 @@ public:
 
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> awaiting) {
-        awaiting.promise().cursor->wait = this;
+        detail::TaskCursor& cursor = *awaiting.promise().cursor;
+        cursor.wait = this;
+        cursor.clock = nullptr;
     }
 };
 
@@ -173,12 +186,17 @@ template <double (*Clock)()>
 class [[nodiscard]] ClockWait final : public Wait {
 public:
     explicit ClockWait(double seconds) : _end(Clock() + seconds) {}
-    bool IsOver() override { return Clock() + Tolerance >= _end; }
+    bool IsOver() override { return detail::IsClockWaitOver(Clock, _end); }
+
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> awaiting) {
+        detail::TaskCursor& cursor = *awaiting.promise().cursor;
+        cursor.wait = this;
+        cursor.clock = Clock;
+        cursor.end = _end;
+    }
 
 private:
-    // Sixty steps of a sixtieth add up to a second, whatever the rounding.
-    static constexpr double Tolerance = 1e-6;
-
     double _end;
 };
 

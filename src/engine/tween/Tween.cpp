@@ -197,8 +197,7 @@ void TweenRunner::Step() {
         if (!state.IsLive() || state.IsMember()) {
             continue;
         }
-        const Referable& target = state.Target();
-        const std::type_info& source = typeid(target);
+        const std::type_info& source = state.TargetType();
         try {
             state.Advance();
         } catch (const std::exception& error) {

@@ -14,7 +14,8 @@ constexpr double Tolerance = 1e-6;
 
 TweenState::TweenState(const Referable& target, float passSeconds,
                        std::function<TweenRunner::Show()> begin)
-    : _target(&target), _passSeconds(std::max(passSeconds, 0.0f)), _begin(std::move(begin)) {}
+    : _target(&target), _targetType(typeid(target)), _passSeconds(std::max(passSeconds, 0.0f)),
+      _begin(std::move(begin)) {}
 
 void TweenState::Advance() {
     const double step = (isRealTime ? Time::RealDelta() : Time::Delta()) * speed;
@@ -79,7 +80,8 @@ int TweenState::PassAt(double time) const {
 void TweenState::Seek(double time) {
     const bool isAtEnd = time + Tolerance >= Length();
     time = isAtEnd ? Length() : (time < 0.0 ? BeforeStart : time);
-    if (!IsLive() || time == _time) {
+    // The time first: it spares a member that waits or is done the look at its target.
+    if (time == _time || !IsLive()) {
         return;
     }
     const int lastPass = PassAt(std::exchange(_time, time));

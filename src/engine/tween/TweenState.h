@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace engine::detail {
@@ -15,6 +16,8 @@ public:
     bool IsLive() const { return !_hasEnded && _target; }
     bool IsMember() const { return _isMember; }
     const Referable& Target() const { return *_target.Target(); }
+    // Taken at the start, so that a frame need not look at the target to name it for a fault.
+    const std::type_info& TargetType() const { return _targetType; }
 
     // Moves on by this frame's share of its clock.
     void Advance();
@@ -57,6 +60,7 @@ private:
     void ShowMembersAt(double position);
 
     AnyRef _target;
+    const std::type_info& _targetType;
     double _passSeconds;
     std::function<TweenRunner::Show()> _begin;
     TweenRunner::Show _show;

@@ -13,9 +13,10 @@ class Object;
 
 namespace detail {
 
-// Arrives exactly, which the arithmetic alone would not.
-template <class T>
-TweenRunner::Show ShowBetween(T from, T to, std::function<void(T)> set) {
+// Arrives exactly, which the arithmetic alone would not. The setter is held as it is, so that a
+// step makes one call through a function object rather than two.
+template <class T, class Set>
+TweenRunner::Show ShowBetween(T from, T to, Set set) {
     return [from, to, set = std::move(set)](float share) {
         set(share == 1.0f ? to : from + (to - from) * share);
     };

@@ -32,6 +32,7 @@ bool LayoutGroup::Refresh() {
 
 void LayoutGroup::Invalidate() {
     _arranged.reset();
+    _knownOrder.reset();
 }
 
 const LayoutGroup::Inputs& LayoutGroup::Gather() {
@@ -41,6 +42,8 @@ const LayoutGroup::Inputs& LayoutGroup::Gather() {
     _current.alignment = alignment;
     _current.children.clear();
 
+    const bool isSameOrder = _knownOrder == Owner().Revision();
+    _knownOrder = Owner().Revision();
     _known.resize(Owner().ChildCount());
     for (int index = 0; index < Owner().ChildCount(); ++index) {
         Object& child = Owner().Child(index);
@@ -48,7 +51,7 @@ const LayoutGroup::Inputs& LayoutGroup::Gather() {
             continue;
         }
         KnownChild& known = _known[index];
-        if (known.object.Get() != &child || known.revision != child.Revision()) {
+        if ((!isSameOrder && known.object.Get() != &child) || known.revision != child.Revision()) {
             known = {child, child.Revision(), child.Get<LayoutItem>()};
         }
         const LayoutItem* item = known.item.Get();

@@ -75,6 +75,9 @@ private:
     const Inputs& Gather();
 
     std::vector<KnownChild> _known;
+    // The owner's revision when the children were last gathered: while it holds, each place has
+    // the same object as then.
+    std::optional<std::uint32_t> _knownOrder;
     Inputs _current;
     std::optional<Inputs> _arranged;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonPlayer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
@@ -94,6 +95,23 @@ TEST_F(EffectsTest, AnAnimatorRestartedMidwayKeepsItsRestPose) {
     StepSeconds(1.1);
     EXPECT_GE(animator.NormalizedTime(), 1);
     EXPECT_EQ(object.GetTransform().Position().y, 3);
+}
+
+TEST_F(EffectsTest, AnAnimatorFadesTheRendererThatItsObjectHasNow) {
+    Object& object = NewObject();
+    auto& animator = object.Add<Animator>();
+    animator.AddState({.name = "Fade", .duration = 1, .motion = {.alpha = {{0, 1}, {1, 0}}}});
+    animator.Play("Fade");
+    StepSeconds(0.25);
+    auto& first = object.Add<SpriteRenderer>();
+    StepSeconds(0.25);
+    EXPECT_NEAR(first.GetColor().a, 0.5f, 0.05f);
+
+    first.Destroy();
+    StepFrames();
+    auto& second = object.Add<SpriteRenderer>();
+    StepSeconds(0.25);
+    EXPECT_NEAR(second.GetColor().a, 0.25f, 0.05f);
 }
 
 TEST_F(EffectsTest, OnlyTheClipThatIsStillOnItsTrackCompletes) {

@@ -30,6 +30,17 @@ private:
     void OnPause(bool) override { trace += 'P'; }
 };
 
+// Writes its name in each frame; in its first, it may bring another to life.
+class Named : public Component {
+public:
+    char name = '?';
+    Callback<> atFirstFrame;
+
+private:
+    void OnFirstFrame() override { atFirstFrame(); }
+    void OnFrame() override { trace += name; }
+};
+
 class Thrower : public Component {
     void OnFrame() override { Ref<Object>()->SetActive(true); }
 };
@@ -63,6 +74,35 @@ TEST_F(Lifetime, ACreatedHookMayDeactivateOrDestroyItsObject) {
     NewProbe([](Probe& probe) { probe.Owner().Destroy(); });
     StepFrames();
     EXPECT_EQ(trace, "CCX");
+}
+
+TEST_F(Lifetime, FrameHooksPassOverTheDestroyedAndKeepTheOrderOfEnabling) {
+    const auto add = [](char name) -> Object& {
+        Object& object = NewObject(std::string(1, name));
+        object.Add<Named>().name = name;
+        return object;
+    };
+    Object& a = add('a');
+    add('b').Destroy();
+    add('c');
+    StepFrames();
+    EXPECT_EQ(std::exchange(trace, ""), "ac");
+
+    // The newcomers may take the places of those that are gone.
+    a.Destroy();
+    StepFrames();
+    add('d');
+    Object& e = add('e');
+    e.Get<Named>()->atFirstFrame = Callback<>::Unowned([&] { add('f'); });
+    StepFrames(2);
+    EXPECT_EQ(trace, "accdefcdef");
+
+    trace.clear();
+    e.SetActive(false);
+    StepFrames();
+    e.SetActive(true);
+    StepFrames();
+    EXPECT_EQ(trace, "cdfcdfe");
 }
 
 TEST_F(Lifetime, AFaultCostsOnlyItsOwnHook) {

@@ -92,7 +92,8 @@ TEST_F(TweenTest, AFaultEndsOnlyItsOwnTween) {
     TweenValue(object, 0.0f, 1.0f, 1.0f, [](float) { throw std::runtime_error("broken"); });
     Slide(5.0f, 0.5f);
     StepSeconds(1);
-    EXPECT_EQ(TakeErrors("broken"), 1);
+    // Named after its target, which is the object here.
+    EXPECT_EQ(TakeErrors("Object] Uncaught exception: broken"), 1);
     EXPECT_EQ(X(), 5.0f);
 }
 

@@ -1,4 +1,5 @@
 #include "InterfaceTest.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SizeFitter.h"
 
@@ -44,6 +45,31 @@ TEST_F(LayoutTest, AMovedChildStaysMovedUntilARebuild) {
     EXPECT_EQ(child.Position().x, 900);
     Layout::Rebuild(row);
     EXPECT_EQ(child.Position(), home);
+}
+
+TEST_F(LayoutTest, AGroupSeesAChildGainAnItemAndOthersComeAndGo) {
+    Object& row = Box(canvas, {300, 100});
+    row.Add<RowLayout>();
+    // As many changes as the second has, so that only its place tells it from the first.
+    Object& first = Box(row, {100, 100});
+    first.Add<CanvasGroup>();
+    Object& second = Box(row, {100, 100});
+    StepFrames();
+
+    second.Add<LayoutItem>().flex = 1;
+    StepFrames();
+    EXPECT_EQ(second.GetTransform().Size().x, 200);
+
+    first.Destroy();
+    StepFrames();
+    StepFrames();
+    EXPECT_EQ(second.GetTransform().Size().x, 300);
+
+    const Object& third = Box(row, {50, 100});
+    StepFrames();
+    EXPECT_EQ(second.GetTransform().Size().x, 250);
+    EXPECT_EQ(third.GetTransform().LocalPosition().x - second.GetTransform().LocalPosition().x,
+              150);
 }
 
 TEST_F(LayoutTest, AGridCentresAShortLastRow) {
