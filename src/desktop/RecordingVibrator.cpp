@@ -4,6 +4,8 @@
 #include "desktop/Outcome.h"
 #include "desktop/Settings.h"
 
+#include <optional>
+
 namespace desktop {
 
 namespace {
@@ -14,11 +16,9 @@ class RecordingVibrator final : public platform::Vibrator {
 public:
     explicit RecordingVibrator(std::string source) : _source(std::move(source)) {}
 
-    bool HasVibrator() const override { return Settings::Flag("vibrator.present", true); }
+    bool HasVibrator() const override { return ReadMotor().isPresent; }
 
-    bool HasAmplitudeControl() const override {
-        return Settings::Flag("vibrator.amplitudeControl", true);
-    }
+    bool HasAmplitudeControl() const override { return ReadMotor().hasAmplitudeControl; }
 
     void Vibrate(int milliseconds) override {
         Record("vibrate", {{"milliseconds", std::to_string(milliseconds)}});
@@ -33,12 +33,29 @@ public:
     void Cancel() override { Record("cancel", {}); }
 
 private:
+    struct Motor {
+        bool isPresent = true;
+        bool hasAmplitudeControl = true;
+    };
+
+    // A phone vibrates at every tap, so what the settings say is kept until they change.
+    const Motor& ReadMotor() const {
+        if (const std::uint64_t revision = Settings::Revision(); _motorRevision != revision) {
+            _motor = {.isPresent = Settings::Flag("vibrator.present", true),
+                      .hasAmplitudeControl = Settings::Flag("vibrator.amplitudeControl", true)};
+            _motorRevision = revision;
+        }
+        return _motor;
+    }
+
     void Record(std::string call, JournalEntry::Params params) const {
         params.emplace_back("source", _source);
         Journal::AddCall("vibrator", std::move(call), std::move(params));
     }
 
     std::string _source;
+    mutable Motor _motor;
+    mutable std::optional<std::uint64_t> _motorRevision;
 };
 
 } // namespace

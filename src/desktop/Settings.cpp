@@ -4,6 +4,7 @@
 #include "engine/system/Files.h"
 #include "engine/values/Json.h"
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -19,6 +20,7 @@ std::mutex mutex;
 Node document;
 Node::Object overrides;
 std::set<std::string, std::less<>> reportedKeys;
+std::atomic<std::uint64_t> revision = 0;
 
 // The name before the first dot, and what follows the dot.
 std::pair<std::string_view, std::string_view> SplitKey(std::string_view key) {
@@ -78,9 +80,14 @@ std::optional<std::string> TextOf(const Node& value) {
 
 } // namespace
 
+std::uint64_t Settings::Revision() {
+    return revision;
+}
+
 void Settings::Load() {
     const auto file = engine::Files::DataFolder() / FileName;
     const std::scoped_lock lock(mutex);
+    ++revision;
     document = {};
     try {
         if (engine::Files::Exists(file)) {
@@ -102,6 +109,7 @@ void Settings::Set(std::string_view key, std::string_view json) {
         throw std::invalid_argument(fmt::format("The setting \"{}\": {}", key, error.what()));
     }
     const std::scoped_lock lock(mutex);
+    ++revision;
     Put(document, key, value);
     overrides.emplace_back(key, std::move(value));
 }
@@ -143,6 +151,7 @@ std::optional<std::string> Settings::TakeJson(std::string_view key) {
         return TextOf(value);
     }
     if (const Node::Array& entries = value.Items(); !entries.empty()) {
+        ++revision;
         Put(document, key, Node::Array(entries.begin() + 1, entries.end()));
         return TextOf(entries.front());
     }

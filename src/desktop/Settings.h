@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,9 +10,13 @@ namespace desktop {
 
 // How the stand-ins behave: "settings.json" in the data folder, overridden by scripts and tests.
 // A key such as "ads.country" walks nested objects; the file may spell it either way. Stand-ins
-// read a setting each time they need it, so that a script can change it in mid-run. Thread-safe.
+// read a setting each time they need it, or keep what they read while the revision stays, so that
+// a script can change it in mid-run. Thread-safe.
 class Settings final {
 public:
+    // Rises whenever a setting may have changed.
+    static std::uint64_t Revision();
+
     // A missing file is an empty one; a broken one is reported and left alone. Overrides stay.
     static void Load();
     // Overrides a key for this run. Throws std::invalid_argument when the value is not JSON.

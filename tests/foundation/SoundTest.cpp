@@ -129,4 +129,28 @@ INSTANTIATE_TEST_SUITE_P(Phones, VibrationTest,
                                          Phone{"vibrator.effect", R"("fail")", "55//manager"},
                                          Phone{"vibrator.present", "false", ""}));
 
+using VibratorSettingsTest = EngineTest;
+
+TEST_F(VibratorSettingsTest, AChangeOfTheMotorInMidRunIsFeltAtTheNextVibration) {
+    platform::Service<platform::VibratorProvider>::Install<desktop::RecordingVibratorProvider>();
+    const auto felt = [] {
+        std::string amplitudes;
+        for (const desktop::JournalEntry& call : desktop::Journal::Calls("vibrator")) {
+            amplitudes += call.Param("amplitude") + ",";
+        }
+        return amplitudes;
+    };
+    const std::pair<const char*, const char*> changes[] = {
+        {"vibrator.present", "true"},
+        {"vibrator.amplitudeControl", "false"},
+        {"vibrator.present", "false"},
+        {"vibrator.present", "true"},
+    };
+    for (const auto& [setting, value] : changes) {
+        desktop::Settings::Set(setting, value);
+        Vibration::Haptic(PresetType::Heavy);
+    }
+    EXPECT_EQ(felt(), "255,-1,-1,");
+}
+
 } // namespace

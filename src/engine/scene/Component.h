@@ -21,6 +21,7 @@ public:
 
     // Not yet available in a constructor: use OnCreated.
     Object& Owner() const { return *_owner; }
+    bool HasOwner() const { return _owner != nullptr; }
     Transform& GetTransform() const;
 
     // A disabled component gets no frame hooks, but its tasks run on.

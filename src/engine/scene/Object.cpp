@@ -54,7 +54,7 @@ void Object::SetActive(bool isActive) {
     }
     _isActiveSelf = isActive;
     if (_parent) {
-        ++_parent->_revision;
+        _parent->Revise();
     }
     RefreshActivity();
 }
@@ -141,8 +141,10 @@ void Object::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
-    _parent->_revision += from != to ? 1 : 0;
-    orderRevision += from != to ? 1 : 0;
+    if (from != to) {
+        _parent->Revise();
+        ++orderRevision;
+    }
 }
 
 void Object::SetAsLastSibling() {
@@ -164,7 +166,7 @@ std::unique_ptr<Object> Object::Copy() const {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->_parent = this;
     child->_transform.Invalidate();
-    ++_revision;
+    Revise();
     ++orderRevision;
     return *_children.emplace_back(std::move(child));
 }
@@ -173,7 +175,7 @@ std::unique_ptr<Object> Object::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     _parent->_children.erase(place);
-    ++_parent->_revision;
+    _parent->Revise();
     ++orderRevision;
     _parent = nullptr;
     return self;
@@ -182,7 +184,7 @@ std::unique_ptr<Object> Object::Detach() {
 void Object::Attach(std::unique_ptr<Component> component, Component::Copier copier) {
     component->_owner = this;
     component->_copier = copier;
-    ++_revision;
+    Revise();
     _components.emplace_back(std::move(component))->Synchronise();
 }
 
@@ -281,7 +283,18 @@ void Object::Erase(Component& component) {
     const auto place = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> erased = std::move(*place);
     _components.erase(place);
+    Revise();
+}
+
+void Object::NoteBranchChange() {
+    for (Object* object = this; object; object = object->_parent) {
+        ++object->_branchRevision;
+    }
+}
+
+void Object::Revise() {
     ++_revision;
+    NoteBranchChange();
 }
 
 } // namespace engine

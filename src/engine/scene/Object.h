@@ -72,6 +72,10 @@ public:
 
     // Rises when a component or child comes or goes, or a child is reordered or switched.
     std::uint32_t Revision() const { return _revision; }
+    // Rises with the revision of this object or of any object below it, and when something in the
+    // branch says that it changed in a way that a memory of the branch must see.
+    std::uint32_t BranchRevision() const { return _branchRevision; }
+    void NoteBranchChange();
     // Rises whenever any object comes into a tree, leaves it or moves among its siblings, and
     // whenever a scene comes or goes: what orders the drawing is as it was while this stays.
     static std::uint64_t OrderRevision() { return orderRevision; }
@@ -127,6 +131,7 @@ private:
     void MarkDoomed();
     void Dismantle();
     void Erase(Component& component);
+    void Revise();
 
     std::string _name;
     Transform _transform{*this};
@@ -134,6 +139,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<Object>> _children;
     std::uint32_t _revision = 0;
+    std::uint32_t _branchRevision = 0;
     bool _isActiveSelf = true;
     bool _isActiveInTree = false;
     bool _isBuilding = false;

@@ -28,6 +28,7 @@ void CanvasNode::Watch(Object& object) {
         _object = object;
         _watched = &object;
         _revision.reset();
+        _targetsRevision.reset();
     }
     CatchUp();
 }
@@ -77,6 +78,9 @@ void CanvasNode::Draw(DrawList& list, float opacity) {
 }
 
 Graphic* CanvasNode::HitTest(Vec2 worldPoint, Vec2 screenPoint) {
+    if (!HoldsTargets()) {
+        return nullptr;
+    }
     if (const CanvasGroup* group = Group(); group && !group->TakesHits()) {
         return nullptr;
     }
@@ -89,8 +93,7 @@ Graphic* CanvasNode::HitTest(Vec2 worldPoint, Vec2 screenPoint) {
         }
     }
 
-    MatchChildren();
-    for (const int index : _activeChildren | std::views::reverse) {
+    for (const int index : _targetChildren | std::views::reverse) {
         CanvasNode* child = Enter(index);
         if (Graphic* hit = child ? child->HitTest(worldPoint, screenPoint) : nullptr) {
             return hit;
@@ -153,9 +156,32 @@ CanvasNode* CanvasNode::Enter(int childIndex) {
     return &node;
 }
 
+bool CanvasNode::HoldsTargets() {
+    const std::uint32_t revision = _watched->BranchRevision();
+    if (_targetsRevision != revision) {
+        _targetsRevision = revision;
+        FindTargets();
+    }
+    return !_targets.empty() || !_targetChildren.empty();
+}
+
+// Whether a graphic is live, and whether a nested canvas takes its branch out of this one, can
+// change while the revision stays; so neither counts here, and such a branch is kept.
+void CanvasNode::FindTargets() {
+    _targets.clear();
+    std::ranges::copy_if(_graphics, std::back_inserter(_targets), &Graphic::IsHitTarget);
+    MatchChildren();
+    _targetChildren.clear();
+    for (const int index : _activeChildren) {
+        if (CanvasNode* child = Enter(index); !child || child->HoldsTargets()) {
+            _targetChildren.push_back(index);
+        }
+    }
+}
+
 Graphic* CanvasNode::HitOwnGraphics(Vec2 worldPoint) const {
-    for (Graphic* graphic : _graphics) {
-        if (graphic->IsHitTarget() && graphic->IsLive() &&
+    for (Graphic* graphic : _targets) {
+        if (graphic->IsLive() &&
             Covers(graphic->GetTransform(), worldPoint, graphic->HitMargin())) {
             return graphic;
         }

@@ -44,6 +44,10 @@ private:
     // Null when the child is not part of this canvas's picture.
     CanvasNode* Enter(int childIndex);
     Graphic* HitOwnGraphics(Vec2 worldPoint) const;
+    // Whether a graphic of the branch may be a target, which most branches never hold. It is
+    // worked out again only when the branch's revision has moved.
+    bool HoldsTargets();
+    void FindTargets();
 
     Ref<Object> _object;
     // The same, for a parent that has matched its children and so knows that it is alive.
@@ -57,6 +61,10 @@ private:
     std::vector<CanvasNode> _children;
     std::vector<int> _activeChildren;
     bool _areChildrenMatched = false;
+    // Of the graphics and the active children, those that may be hit, as of this branch revision.
+    std::optional<std::uint32_t> _targetsRevision;
+    std::vector<Graphic*> _targets;
+    std::vector<int> _targetChildren;
 };
 
 } // namespace engine

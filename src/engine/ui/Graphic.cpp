@@ -3,7 +3,16 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Object.h"
 
+#include <utility>
+
 namespace engine {
+
+// Canvases remember which branches hold no target, and look again when a branch says so.
+void Graphic::SetHitTarget(bool isHitTarget) {
+    if (std::exchange(_isHitTarget, isHitTarget) != isHitTarget && HasOwner()) {
+        Owner().NoteBranchChange();
+    }
+}
 
 Vec2 Graphic::PreferredSize(float) {
     return GetTransform().Size();

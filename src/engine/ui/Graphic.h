@@ -30,7 +30,7 @@ public:
     // Pointers pass through a graphic until it is made a target. A target is hit however
     // transparent it is, in its rectangle and as far around it as the margin says.
     bool IsHitTarget() const { return _isHitTarget; }
-    void SetHitTarget(bool isHitTarget) { _isHitTarget = isHitTarget; }
+    void SetHitTarget(bool isHitTarget);
     Vec2 HitMargin() const { return _hitMargin; }
     void SetHitMargin(Vec2 margin) { _hitMargin = margin; }
 

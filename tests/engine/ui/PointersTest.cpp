@@ -125,3 +125,40 @@ TEST_F(PointersTest, AButtonMayBeDestroyedWhileItIsHeld) {
     Release();
     EXPECT_EQ(heard, "down ");
 }
+
+// A canvas remembers the branches that hold no target; each change here must reach it.
+TEST_F(PointersTest, HitsFollowTargetsThatComeAndGoDeepInABranch) {
+    Object& cell = Box(Box(Box(canvas, {300, 300}, {0, 600}), {300, 300}), {300, 300});
+    Object& elsewhere = Box(canvas, {100, 100}, {400, -700});
+    auto& area = cell.Add<HitArea>();
+    area.SetHitTarget(false);
+    Object& inner = Box(cell, {300, 300});
+    MoveTo(PointOn(cell));
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool isHit;
+    };
+    const Step steps[] = {
+        {"none is a target", [] {}, false},
+        {"a graphic becomes one", [&] { area.SetHitTarget(true); }, true},
+        {"it stops being one", [&] { area.SetHitTarget(false); }, false},
+        {"one is added below", [&] { inner.Add<HitArea>(); }, true},
+        {"its object is switched off", [&] { inner.SetActive(false); }, false},
+        {"and on", [&] { inner.SetActive(true); }, true},
+        {"it moves out of the branch", [&] { inner.SetParent(elsewhere); }, false},
+        {"and back", [&] { inner.SetParent(cell); }, true},
+        {"it is removed", [&] { inner.Get<HitArea>()->Destroy(); }, false},
+        {"a child with one comes",
+         [&] {
+             Target(inner, {300, 300});
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        Frames();
+        EXPECT_EQ(Pointers::IsOverInterface(Input::MousePointerId), step.isHit) << step.change;
+    }
+}
