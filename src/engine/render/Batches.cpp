@@ -76,6 +76,9 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     if (!std::isnormal(area)) {
         return false;
     }
+    if (_recording != nullptr) {
+        _recording->shapes.push_back({bounds, area, surface});
+    }
     const Cells cells = CellsUnder(bounds);
     _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
 
@@ -103,6 +106,55 @@ void Batches::ClosePolygon() {
         indices.push_back(corner);
     }
     _firstCorner = end;
+    if (_recording != nullptr) {
+        _recording->polygonEnds.push_back(end - _recordingFrom);
+        _recording->shapes.back().lastPolygon = _recording->polygonEnds.size();
+    }
+}
+
+bool Batches::Recording::operator==(const Recording& other) const {
+    // A corner's slot is that of the batch that took it, which another frame may choose anew.
+    const auto sameCorner = [](const ScreenVertex& a, const ScreenVertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.maskUv == b.maskUv &&
+               a.color == b.color;
+    };
+    const auto sameShape = [](const Shape& a, const Shape& b) {
+        return a.bounds == b.bounds && a.area == b.area && a.surface == b.surface &&
+               a.lastPolygon == b.lastPolygon;
+    };
+    return std::ranges::equal(shapes, other.shapes, sameShape) &&
+           polygonEnds == other.polygonEnds &&
+           std::ranges::equal(corners, other.corners, sameCorner);
+}
+
+void Batches::StartRecording(Recording& recording) {
+    recording.shapes.clear();
+    recording.polygonEnds.clear();
+    recording.corners.clear();
+    _recording = &recording;
+    _recordingFrom = _vertices.size();
+}
+
+void Batches::StopRecording() {
+    _recording->corners.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(_recordingFrom),
+                               _vertices.end());
+    _recording = nullptr;
+}
+
+void Batches::Replay(const Recording& recording) {
+    const ScreenVertex* corner = recording.corners.data();
+    std::uint32_t polygon = 0;
+    for (const Recording::Shape& shape : recording.shapes) {
+        BeginShape(shape.bounds, shape.area, shape.surface);
+        for (; polygon < shape.lastPolygon; ++polygon) {
+            const ScreenVertex* const end =
+                recording.corners.data() + recording.polygonEnds[polygon];
+            for (; corner != end; ++corner) {
+                AddCorner(*corner);
+            }
+            ClosePolygon();
+        }
+    }
 }
 
 float Batches::Overdraw() const {
