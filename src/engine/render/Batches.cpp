@@ -77,7 +77,8 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
         return false;
     }
     if (_recording != nullptr) {
-        _recording->shapes.push_back({bounds, area, surface});
+        _recording->shapes.push_back(
+            {bounds, area, surface, static_cast<std::uint32_t>(_recording->polygonEnds.size())});
     }
     const Cells cells = CellsUnder(bounds);
     _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
@@ -98,8 +99,11 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
 }
 
 void Batches::ClosePolygon() {
+    CloseAt(static_cast<std::uint32_t>(_vertices.size()));
+}
+
+void Batches::CloseAt(std::uint32_t end) {
     std::vector<std::uint32_t>& indices = _batches[_shapeBatch].indices;
-    const auto end = static_cast<std::uint32_t>(_vertices.size());
     for (std::uint32_t corner = _firstCorner + 2; corner < end; ++corner) {
         indices.push_back(_firstCorner);
         indices.push_back(corner - 1);
@@ -108,7 +112,8 @@ void Batches::ClosePolygon() {
     _firstCorner = end;
     if (_recording != nullptr) {
         _recording->polygonEnds.push_back(end - _recordingFrom);
-        _recording->shapes.back().lastPolygon = _recording->polygonEnds.size();
+        _recording->shapes.back().lastPolygon =
+            static_cast<std::uint32_t>(_recording->polygonEnds.size());
     }
 }
 
@@ -142,17 +147,23 @@ void Batches::StopRecording() {
 }
 
 void Batches::Replay(const Recording& recording) {
-    const ScreenVertex* corner = recording.corners.data();
     std::uint32_t polygon = 0;
     for (const Recording::Shape& shape : recording.shapes) {
         BeginShape(shape.bounds, shape.area, shape.surface);
+        if (shape.lastPolygon == polygon) {
+            continue;
+        }
+        // The shape's corners go in at once, and its polygons are closed after them.
+        const std::uint32_t first = polygon == 0 ? 0 : recording.polygonEnds[polygon - 1];
+        const std::uint32_t last = recording.polygonEnds[shape.lastPolygon - 1];
+        const auto offset = static_cast<std::uint32_t>(_vertices.size()) - first;
+        _vertices.insert(_vertices.end(), recording.corners.begin() + first,
+                         recording.corners.begin() + last);
+        for (auto corner = _vertices.end() - (last - first); corner != _vertices.end(); ++corner) {
+            corner->textureSlot = _shapeSlot;
+        }
         for (; polygon < shape.lastPolygon; ++polygon) {
-            const ScreenVertex* const end =
-                recording.corners.data() + recording.polygonEnds[polygon];
-            for (; corner != end; ++corner) {
-                AddCorner(*corner);
-            }
-            ClosePolygon();
+            CloseAt(recording.polygonEnds[polygon] + offset);
         }
     }
 }

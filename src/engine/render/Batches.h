@@ -120,6 +120,8 @@ private:
         std::uint64_t columns;
     };
 
+    // Ends the open polygon before that corner.
+    void CloseAt(std::uint32_t end);
     Cells CellsUnder(const Rect& bounds) const;
     std::size_t TopmostBatchIn(const Cells& cells) const;
     std::size_t Choose(std::size_t earliest, const Surface& surface, float area);

@@ -212,7 +212,8 @@ bool DrawList::Replay(DrawRecording& recording, const DrawInputs& inputs) {
         return false;
     }
     const std::span<const std::byte> bytes = inputs.Bytes();
-    recording.isSteady = std::ranges::equal(recording.inputs, bytes);
+    recording.isSteady = recording.inputs.size() == bytes.size() &&
+                         std::memcmp(recording.inputs.data(), bytes.data(), bytes.size()) == 0;
     if (!recording.isSteady) {
         recording.inputs.assign(bytes.begin(), bytes.end());
         recording.isKept = false;
