@@ -76,6 +76,8 @@ public:
 
     explicit operator bool() const { return _definition != nullptr; }
     bool operator==(const Sprite& other) const;
+    // Handles of one identity draw the very same, for as long as one of them lives.
+    const void* Identity() const { return _definition.get(); }
 
     // A handle to none has no address, no texture and no size.
     const std::string& Address() const { return Get().address; }

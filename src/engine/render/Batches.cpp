@@ -76,6 +76,10 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     if (!std::isnormal(area)) {
         return false;
     }
+    if (_recording != nullptr) {
+        _recording->shapes.push_back(
+            {bounds, area, surface, static_cast<std::uint32_t>(_recording->polygonEnds.size())});
+    }
     const Cells cells = CellsUnder(bounds);
     _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
 
@@ -95,14 +99,73 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
 }
 
 void Batches::ClosePolygon() {
+    CloseAt(static_cast<std::uint32_t>(_vertices.size()));
+}
+
+void Batches::CloseAt(std::uint32_t end) {
     std::vector<std::uint32_t>& indices = _batches[_shapeBatch].indices;
-    const auto end = static_cast<std::uint32_t>(_vertices.size());
     for (std::uint32_t corner = _firstCorner + 2; corner < end; ++corner) {
         indices.push_back(_firstCorner);
         indices.push_back(corner - 1);
         indices.push_back(corner);
     }
     _firstCorner = end;
+    if (_recording != nullptr) {
+        _recording->polygonEnds.push_back(end - _recordingFrom);
+        _recording->shapes.back().lastPolygon =
+            static_cast<std::uint32_t>(_recording->polygonEnds.size());
+    }
+}
+
+bool Batches::Recording::operator==(const Recording& other) const {
+    // A corner's slot is that of the batch that took it, which another frame may choose anew.
+    const auto sameCorner = [](const ScreenVertex& a, const ScreenVertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.maskUv == b.maskUv &&
+               a.color == b.color;
+    };
+    const auto sameShape = [](const Shape& a, const Shape& b) {
+        return a.bounds == b.bounds && a.area == b.area && a.surface == b.surface &&
+               a.lastPolygon == b.lastPolygon;
+    };
+    return std::ranges::equal(shapes, other.shapes, sameShape) &&
+           polygonEnds == other.polygonEnds &&
+           std::ranges::equal(corners, other.corners, sameCorner);
+}
+
+void Batches::StartRecording(Recording& recording) {
+    recording.shapes.clear();
+    recording.polygonEnds.clear();
+    recording.corners.clear();
+    _recording = &recording;
+    _recordingFrom = _vertices.size();
+}
+
+void Batches::StopRecording() {
+    _recording->corners.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(_recordingFrom),
+                               _vertices.end());
+    _recording = nullptr;
+}
+
+void Batches::Replay(const Recording& recording) {
+    std::uint32_t polygon = 0;
+    for (const Recording::Shape& shape : recording.shapes) {
+        BeginShape(shape.bounds, shape.area, shape.surface);
+        if (shape.lastPolygon == polygon) {
+            continue;
+        }
+        // The shape's corners go in at once, and its polygons are closed after them.
+        const std::uint32_t first = polygon == 0 ? 0 : recording.polygonEnds[polygon - 1];
+        const std::uint32_t last = recording.polygonEnds[shape.lastPolygon - 1];
+        const auto offset = static_cast<std::uint32_t>(_vertices.size()) - first;
+        _vertices.insert(_vertices.end(), recording.corners.begin() + first,
+                         recording.corners.begin() + last);
+        for (auto corner = _vertices.end() - (last - first); corner != _vertices.end(); ++corner) {
+            corner->textureSlot = _shapeSlot;
+        }
+        for (; polygon < shape.lastPolygon; ++polygon) {
+            CloseAt(recording.polygonEnds[polygon] + offset);
+        }
+    }
 }
 
 float Batches::Overdraw() const {

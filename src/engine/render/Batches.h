@@ -41,6 +41,8 @@ struct Surface {
     const Texture* texture = nullptr;
     const Texture* mask = nullptr;
     Shading shading;
+
+    bool operator==(const Surface&) const = default;
 };
 
 // What one draw call draws.
@@ -81,6 +83,30 @@ public:
     }
     void ClosePolygon();
 
+    // The shapes that a run of calls gave, to be given again as they were. They are placed anew,
+    // so a shape joins the batch that the batches of this frame offer it.
+    struct Recording {
+        struct Shape {
+            Rect bounds;
+            float area = 0;
+            Surface surface;
+            // Where its polygons end among those of the recording.
+            std::uint32_t lastPolygon = 0;
+        };
+
+        bool operator==(const Recording&) const;
+
+        std::vector<Shape> shapes;
+        // Where each polygon ends among the corners.
+        std::vector<std::uint32_t> polygonEnds;
+        std::vector<ScreenVertex> corners;
+    };
+
+    // Until StopRecording, what is added is also written down. Recordings do not nest.
+    void StartRecording(Recording& recording);
+    void StopRecording();
+    void Replay(const Recording& recording);
+
     const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
     std::span<const Batch> All() const { return std::span(_batches).first(_count); }
     // How many times an average pixel of the screen is drawn.
@@ -94,6 +120,8 @@ private:
         std::uint64_t columns;
     };
 
+    // Ends the open polygon before that corner.
+    void CloseAt(std::uint32_t end);
     Cells CellsUnder(const Rect& bounds) const;
     std::size_t TopmostBatchIn(const Cells& cells) const;
     std::size_t Choose(std::size_t earliest, const Surface& surface, float area);
@@ -109,6 +137,9 @@ private:
     std::size_t _shapeBatch = 0;
     float _shapeSlot = -1;
     std::uint32_t _firstCorner = 0;
+
+    Recording* _recording = nullptr;
+    std::size_t _recordingFrom = 0;
 
     // The price of a further draw call, for so many batches.
     std::size_t _callPriceCount = std::numeric_limits<std::size_t>::max();

@@ -5,11 +5,17 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
 namespace {
+
+ReplayMode replayMode =
+    std::getenv("RINGLIGHT_CHECK_REPLAYS") ? ReplayMode::Checked : ReplayMode::On;
 
 constexpr std::size_t UsualCornerCount = 8;
 constexpr float FaintestAlpha = 0.5f / 255;
@@ -201,10 +207,124 @@ bool DrawList::IsTooFaint(float alpha) {
     return alpha < FaintestAlpha;
 }
 
-bool DrawList::IsLeftOut(const Paint& paint) const {
+bool DrawList::Replay(DrawRecording& recording, const DrawInputs& inputs) {
+    if (replayMode == ReplayMode::Off || !inputs.IsComplete()) {
+        recording.isKept = false;
+        recording.isSteady = false;
+        recording.wasDue = false;
+        return false;
+    }
+    const std::span<const std::byte> bytes = inputs.Bytes();
+    recording.isSteady = recording.inputs.size() == bytes.size() &&
+                         std::memcmp(recording.inputs.data(), bytes.data(), bytes.size()) == 0;
+    if (!recording.isSteady) {
+        recording.inputs.assign(bytes.begin(), bytes.end());
+        recording.isKept = false;
+    }
+    const bool isDue = recording.isKept && IsInState(recording);
+    recording.wasDue = isDue;
+    if (isDue && replayMode == ReplayMode::On) {
+        _batches.Replay(recording.shapes);
+        return true;
+    }
+    return false;
+}
+
+DrawList::Recorder::Recorder(DrawList& list, DrawRecording& recording)
+    : _list(list), _recording(recording), _isRecording(recording.isSteady) {
+    if (!_isRecording) {
+        return;
+    }
+    if (_recording.wasDue) {
+        _due = std::move(_recording.shapes);
+    }
+    _recording.isKept = false;
+    _list._hasSkippedAny = false;
+    _list._batches.StartRecording(_recording.shapes);
+}
+
+DrawList::Recorder::~Recorder() {
+    if (_isRecording && !_isFinished) {
+        _list._batches.StopRecording();
+    }
+}
+
+void DrawList::Recorder::Finish(const DrawInputs& inputs) {
+    if (!_isRecording) {
+        return;
+    }
+    _list._batches.StopRecording();
+    _isFinished = true;
+    if (_recording.wasDue && !(_due == _recording.shapes)) {
+        fmt::print(stderr, "A graphic's recorded shapes differ from a fresh drawing of the same "
+                           "inputs: something that it depends on is missing from them.\n");
+        std::abort();
+    }
+    if (replayMode != ReplayMode::Off && !_list._hasSkippedAny) {
+        _list.Hold(_recording, inputs);
+    }
+}
+
+ReplayMode DrawList::GetReplayMode() {
+    return replayMode;
+}
+
+void DrawList::SetReplayMode(ReplayMode mode) {
+    replayMode = mode;
+}
+
+bool DrawList::IsLeftOut(const Paint& paint) {
     const bool maySkip = _patience == Patience::SkipWhileFadingIn && paint.color.a < 1;
-    return paint.color.a < FaintestAlpha ||
-           (maySkip && paint.texture != nullptr && !paint.texture->AskForPixels());
+    if (paint.color.a < FaintestAlpha) {
+        return true;
+    }
+    if (maySkip && paint.texture != nullptr && !paint.texture->AskForPixels()) {
+        _hasSkippedAny = true;
+        return true;
+    }
+    return false;
+}
+
+bool DrawList::IsInState(const DrawRecording& recording) const {
+    const auto sameClip = [](const Clip& clip, const DrawRecording::HeldClip& held) {
+        const auto samePatch = [](const SpritePatch& a, const SpritePatch& b) {
+            return a.rect == b.rect && a.uv == b.uv;
+        };
+        return clip.screenToLocal == held.screenToLocal && clip.rect == held.rect &&
+               clip.softness == held.softness && clip.mask.Identity() == held.mask.Identity() &&
+               std::ranges::equal(clip.maskPatches, held.maskPatches, samePatch);
+    };
+    return recording.view == _view && recording.screen == _screen &&
+           recording.patience == _patience && std::ranges::equal(_clips, recording.clips, sameClip);
+}
+
+void DrawList::Hold(DrawRecording& recording, const DrawInputs& inputs) const {
+    recording.isKept = true;
+    recording.sprites.clear();
+    for (const Sprite* sprite : inputs._sprites) {
+        recording.sprites.push_back(*sprite);
+    }
+    recording.view = _view;
+    recording.screen = _screen;
+    recording.patience = _patience;
+    recording.clips.clear();
+    for (const Clip& clip : _clips) {
+        recording.clips.push_back({clip.screenToLocal,
+                                   clip.rect,
+                                   clip.softness,
+                                   clip.mask,
+                                   {clip.maskPatches.begin(), clip.maskPatches.end()}});
+    }
+}
+
+DrawInputs& DrawInputs::operator<<(const Sprite& sprite) {
+    _sprites.push_back(&sprite);
+    return Address(sprite.Identity());
+}
+
+void DrawInputs::Clear() {
+    _size = 0;
+    _sprites.clear();
 }
 
 bool DrawList::MayShow(const Rect& screenBounds) const {

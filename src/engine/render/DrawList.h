@@ -7,7 +7,12 @@
 #include "engine/values/Rect.h"
 #include "engine/values/Vec2.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -44,6 +49,83 @@ inline Vertex VertexAt(const SpritePatch& patch, Vec2 fraction) {
 // What becomes of a shape whose picture is still being decoded. One that is see-through is most
 // likely fading in, and nobody misses it for a frame or two.
 enum class Patience { WaitForAll, SkipWhileFadingIn };
+
+// What a graphic's shapes are made from, besides the list's view, screen, patience and clips:
+// written out value by value, so that two frames compare as bytes. Only values without padding
+// go in. A sprite goes in by its identity, and a recording keeps the sprite alive, so that no
+// other can come to the same address while the recording stands for it.
+class DrawInputs {
+public:
+    // Enough for any graphic of the engine; one that writes more is simply drawn afresh.
+    static constexpr std::size_t Capacity = 192;
+
+    template <class T>
+    DrawInputs& operator<<(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
+        if (_size + sizeof(T) <= Capacity) {
+            std::memcpy(_bytes.data() + _size, &value, sizeof(T));
+        }
+        _size += sizeof(T);
+        return *this;
+    }
+    DrawInputs& operator<<(const Sprite& sprite);
+    // For something whose owner keeps it alive and never at another address for as long as the
+    // recording can be replayed, such as an atlas's page within one generation.
+    DrawInputs& Address(const void* address) {
+        return *this << reinterpret_cast<std::uintptr_t>(address);
+    }
+
+    void Clear();
+    bool IsComplete() const { return _size <= Capacity; }
+    std::span<const std::byte> Bytes() const { return std::span(_bytes).first(_size); }
+
+private:
+    friend class DrawList;
+
+    std::array<std::byte, Capacity> _bytes;
+    std::size_t _size = 0;
+    std::vector<const Sprite*> _sprites;
+};
+
+// How the list deals with recordings. Checked draws every graphic afresh and stops the program
+// when a recording that would have been replayed differs from what was drawn; the environment
+// variable RINGLIGHT_CHECK_REPLAYS sets it from the start.
+enum class ReplayMode { On, Off, Checked };
+
+// The shapes that a graphic last drew, with all that they were drawn from, so that an unchanged
+// graphic costs the list no more than copying them. A copy starts out empty.
+class DrawRecording {
+public:
+    DrawRecording() = default;
+    DrawRecording(const DrawRecording&) {}
+    DrawRecording& operator=(const DrawRecording&) = delete;
+    ~DrawRecording() = default;
+
+private:
+    friend class DrawList;
+
+    struct HeldClip {
+        Affine screenToLocal;
+        Rect rect;
+        Vec2 softness;
+        Sprite mask;
+        std::vector<SpritePatch> maskPatches;
+    };
+
+    // Whether the shapes are those of the inputs. Only a graphic whose inputs stay as they were
+    // for two frames running is recorded, so that one that moves in every frame costs little.
+    bool isKept = false;
+    bool isSteady = false;
+    // Set in a checked list when the recording would have been replayed.
+    bool wasDue = false;
+    std::vector<std::byte> inputs;
+    std::vector<Sprite> sprites;
+    Affine view;
+    Rect screen;
+    Patience patience = Patience::WaitForAll;
+    std::vector<HeldClip> clips;
+    Batches::Recording shapes;
+};
 
 // Collects the shapes of one frame, back to front, and groups them into few draw calls. Clips and
 // masks cut the shapes as they are added, so they cost no draw calls of their own.
@@ -85,6 +167,35 @@ public:
     // placing it.
     static bool IsTooFaint(float alpha);
 
+    // Gives the batches again what the recording holds, if it was drawn from these very inputs
+    // in the state that the list is in now, and says whether it did. If not, the caller draws
+    // afresh while a Recorder writes it down.
+    bool Replay(DrawRecording& recording, const DrawInputs& inputs);
+
+    // Writes down what is drawn while it lives. Only a drawing that is finished is kept, and
+    // not one that left out a shape whose picture was still being decoded.
+    class Recorder {
+    public:
+        Recorder(DrawList& list, DrawRecording& recording);
+        // Whether it writes anything down.
+        bool IsRecording() const { return _isRecording; }
+        Recorder(const Recorder&) = delete;
+        Recorder& operator=(const Recorder&) = delete;
+        ~Recorder();
+
+        void Finish(const DrawInputs& inputs);
+
+    private:
+        DrawList& _list;
+        DrawRecording& _recording;
+        Batches::Recording _due;
+        bool _isRecording = false;
+        bool _isFinished = false;
+    };
+
+    static ReplayMode GetReplayMode();
+    static void SetReplayMode(ReplayMode mode);
+
     const Batches& GetBatches() const { return _batches; }
 
 private:
@@ -105,7 +216,9 @@ private:
         const Clip* mask = nullptr;
     };
 
-    bool IsLeftOut(const Paint& paint) const;
+    bool IsLeftOut(const Paint& paint);
+    bool IsInState(const DrawRecording& recording) const;
+    void Hold(DrawRecording& recording, const DrawInputs& inputs) const;
     bool MayShow(const Rect& screenBounds) const;
     bool IsUncut(const Rect& screenBounds) const;
     void AddCut(const Affine& toScreen, std::span<const Vertex> corners, const Shape& shape);
@@ -122,6 +235,8 @@ private:
     Affine _view;
     std::vector<Clip> _clips;
     Batches _batches;
+    // Whether a shape was left out while its picture was decoded, since the recording began.
+    bool _hasSkippedAny = false;
 };
 
 } // namespace engine

@@ -188,6 +188,7 @@ const TextLayout& Text::Layout() {
         const ShapedText mark(StyledText::Plain(mayNeedMark ? EllipsisMark : ""), *GetFont());
         _layout = TextLayout::Arrange(Shaped(), mark, _format, conditions.rect);
         _laidOutFor = conditions;
+        ++_layoutRevision;
         _letterEntries.entries.clear();
         _backingEntries.entries.clear();
     }
@@ -216,6 +217,17 @@ void Text::Draw(DrawList& list, float opacity) {
         painter.PaintBacking(paint, _outline.color, _outline.width, {}, _backingEntries);
     }
     painter.PaintLetters(paint, _letterEntries);
+}
+
+bool Text::DescribeDrawing(DrawInputs& inputs, float opacity) {
+    inputs << _text.empty();
+    if (!_text.empty()) {
+        Layout();
+        inputs << _layoutRevision;
+    }
+    // The glyphs' places in the atlas hold while its generation does.
+    inputs << GlyphAtlas::Shared().Generation() << _outline << _shadow << _maxVisibleCharacters;
+    return DescribePaint(inputs, opacity);
 }
 
 StyledText Text::Style(std::string_view text) const {

@@ -93,6 +93,7 @@ public:
     const TextLayout& Layout();
 
     void Draw(DrawList& list, float opacity) override;
+    bool DescribeDrawing(DrawInputs& inputs, float opacity) override;
 
     // The atlas's entries for the glyphs of the layout at one scale and outline, kept while the
     // layout and the atlas last so that a text that stays as it is looks nothing up.
@@ -130,6 +131,8 @@ private:
     Vec2 _measure;
     std::optional<Conditions> _laidOutFor;
     TextLayout _layout;
+    // Moves with every new layout.
+    std::uint64_t _layoutRevision = 0;
     // For the letters, and for their outline and shadow.
     GlyphEntries _letterEntries;
     GlyphEntries _backingEntries;

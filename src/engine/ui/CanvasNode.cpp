@@ -58,7 +58,7 @@ void CanvasNode::Draw(DrawList& list, float opacity) {
     if (!isMasking || !_mask->HidesOwnGraphic()) {
         for (Graphic* graphic : _graphics) {
             if (graphic->IsLive() && graphic->Alpha() > 0.0f) {
-                Guarded(typeid(*graphic), [&] { graphic->Draw(list, opacity); });
+                Guarded(typeid(*graphic), [&] { graphic->DrawOrReplay(list, opacity); });
             }
         }
     }

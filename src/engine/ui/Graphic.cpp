@@ -18,6 +18,30 @@ Vec2 Graphic::PreferredSize(float) {
     return GetTransform().Size();
 }
 
+void Graphic::DrawOrReplay(DrawList& list, float opacity) {
+
+    static DrawInputs inputs;
+    inputs.Clear();
+    if (!DescribeDrawing(inputs, opacity)) {
+        Draw(list, opacity);
+    } else if (!list.Replay(_recording, inputs)) {
+
+        DrawList::Recorder recorder(list, _recording);
+        Draw(list, opacity);
+        recorder.Finish(inputs);
+    }
+}
+
+bool Graphic::DescribeDrawing(DrawInputs&, float) {
+    return false;
+}
+
+bool Graphic::DescribePaint(DrawInputs& inputs, float opacity) const {
+    inputs << GetTransform().LocalToWorld() << GetTransform().LocalRect() << _color << opacity
+           << _isAdditive;
+    return _material == nullptr;
+}
+
 Paint Graphic::MakePaint(float opacity) const {
     return {.color = _color.WithAlpha(_color.a * opacity),
             .additive = _isAdditive,

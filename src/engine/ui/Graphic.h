@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
 #include "engine/values/Color.h"
 #include "engine/values/Vec2.h"
@@ -8,9 +9,7 @@
 
 namespace engine {
 
-class DrawList;
 class Material;
-struct Paint;
 
 // Something that a canvas draws in its object's rectangle, and that pointers may hit.
 class Graphic : public Component {
@@ -40,8 +39,20 @@ public:
 
     // `opacity` is that of the canvas groups above. Must not change the tree of objects.
     virtual void Draw(DrawList& list, float opacity) = 0;
+    // The same, but a graphic that can name all that its drawing depends on gives the shapes of
+    // its last drawing again while none of that has changed.
+    void DrawOrReplay(DrawList& list, float opacity);
 
 protected:
+    // Writes all that Draw's shapes are made from, besides the list's own state, and says whether
+    // it could; one that cannot is drawn afresh in every frame. A class that overrides Draw must
+    // override this too. A value that Draw reads and this leaves out gives a stale picture, which
+    // ReplayMode::Checked finds.
+    virtual bool DescribeDrawing(DrawInputs& inputs, float opacity);
+    // What every graphic's paint is made from.
+    // False for a material, whose values may change behind its pointer.
+    bool DescribePaint(DrawInputs& inputs, float opacity) const;
+
     // The colour, material and frame of this graphic, without a texture.
     Paint MakePaint(float opacity) const;
 
@@ -51,6 +62,7 @@ private:
     Vec2 _hitMargin;
     bool _isAdditive = false;
     bool _isHitTarget = false;
+    DrawRecording _recording;
 };
 
 // Catches pointers in its rectangle and draws nothing.

@@ -84,6 +84,11 @@ void Image::Draw(DrawList& list, float opacity) {
     }
 }
 
+bool Image::DescribeDrawing(DrawInputs& inputs, float opacity) {
+    inputs << _sprite << _borderScale << _fillAmount << _fillMode << _preservesAspect;
+    return DescribePaint(inputs, opacity);
+}
+
 Rect Image::DrawnRect() const {
     const Rect rect = GetTransform().LocalRect();
     if (!_preservesAspect) {

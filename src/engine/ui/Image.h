@@ -47,6 +47,7 @@ public:
 
     Vec2 PreferredSize(float maxWidth) override;
     void Draw(DrawList& list, float opacity) override;
+    bool DescribeDrawing(DrawInputs& inputs, float opacity) override;
 
     // Where the sprite lands in the object's space, and the scale of its border there (0 for none).
     Rect DrawnRect() const;

@@ -38,6 +38,11 @@ void ButtonFace::Draw(engine::DrawList& list, float opacity) {
     DrawSprite(list, sprite, {lip.min + rise, lip.max + rise}, paint);
 }
 
+bool ButtonFace::DescribeDrawing(engine::DrawInputs& inputs, float opacity) {
+    inputs << _disabledSprite << _lipHeight << _depth << _isGrey;
+    return Image::DescribeDrawing(inputs, opacity);
+}
+
 void ButtonFace::OnDisabled() {
     Sink(0.0f);
 }

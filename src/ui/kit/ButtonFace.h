@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::CanvasGroup> content;
 
     void Draw(engine::DrawList& list, float opacity) override;
+    bool DescribeDrawing(engine::DrawInputs& inputs, float opacity) override;
 
 private:
     void OnDisabled() override;

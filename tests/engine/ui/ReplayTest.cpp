@@ -1,0 +1,179 @@
+#include "InterfaceTest.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/system/Files.h"
+#include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+// All that the device would be given, in a form that compares.
+struct Picture {
+    std::vector<float> corners;
+    std::vector<const Texture*> textures;
+
+    bool operator==(const Picture&) const = default;
+};
+
+Picture PictureOf(const Batches& batches) {
+    Picture picture;
+    for (const Batch& batch : batches.All()) {
+        picture.textures.insert(picture.textures.end(), batch.textures.begin(),
+                                batch.textures.begin() + batch.textureCount);
+        picture.textures.push_back(batch.mask);
+        for (const std::uint32_t index : batch.indices) {
+            const ScreenVertex& corner = batches.Vertices().at(index);
+            picture.corners.insert(picture.corners.end(),
+                                   {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
+                                    corner.maskUv.x, corner.maskUv.y, corner.textureSlot});
+            picture.corners.insert(picture.corners.end(), corner.color.begin(), corner.color.end());
+        }
+    }
+    return picture;
+}
+
+Sprite SpriteOver(Rect uv, Vec2 size) {
+    return Sprite({.address = "test/part",
+                   .texture = Texture::White(),
+                   .uv = uv,
+                   .size = size,
+                   .trim = {{}, size}});
+}
+
+Object& Box(Object& parent, Vec2 size, Vec2 at = {}) {
+    Object& box = parent.AddChild("Box");
+    box.GetTransform().SetSize(size);
+    box.GetTransform().SetPosition(at);
+    return box;
+}
+
+// A group, a mask and, inside it, a bar, a label and a picture that reaches beyond it.
+struct Scene {
+    explicit Scene(Object& canvas)
+        : group(Box(canvas, {800, 800}).Add<CanvasGroup>()),
+          mask(Box(group.Owner(), {600, 600}).Add<RectMask>()),
+          picture(Box(mask.Owner(), {200, 200}, {-250, 100}).Add<Image>(spriteA)),
+          bar(Box(mask.Owner(), {300, 40}, {0, -100}).Add<Image>()),
+          label(Box(mask.Owner(), {400, 100}, {0, -200}).Add<Text>("Hello")) {
+        bar.SetFillMode(FillMode::FromLeft);
+        bar.SetFillAmount(0.5f);
+    }
+
+    const Sprite spriteA = SpriteOver({{0, 0}, {0.5f, 1}}, {64, 64});
+    const Sprite spriteB = SpriteOver({{0.5f, 0}, {1, 1}}, {64, 32});
+    CanvasGroup& group;
+    RectMask& mask;
+    Image& picture;
+    Image& bar;
+    Text& label;
+};
+
+class ReplayTest : public InterfaceTest {
+protected:
+    ~ReplayTest() override { DrawList::SetReplayMode(usualMode); }
+
+    Picture Drawn(ReplayMode mode, Patience patience = Patience::WaitForAll) {
+        DrawList::SetReplayMode(mode);
+        DrawList list;
+        list.Reset(Screen::Size(), patience);
+        canvas.Get<Canvas>()->Draw(list);
+        return PictureOf(list.GetBatches());
+    }
+
+    const ReplayMode usualMode = DrawList::GetReplayMode();
+};
+
+} // namespace
+
+TEST_F(ReplayTest, AChangeShowsInTheNextFrameAsIfAllWereDrawnAfresh) {
+    const std::vector<std::pair<std::string, std::function<void(Scene&)>>> changes = {
+        {"colour", [](Scene& s) { s.picture.SetColor(Color::Hex(0xFF3366)); }},
+        {"alpha", [](Scene& s) { s.picture.SetAlpha(0.5f); }},
+        {"sprite", [](Scene& s) { s.picture.SetSprite(s.spriteB); }},
+        {"aspect",
+         [](Scene& s) {
+             s.picture.SetSprite(s.spriteB);
+             s.picture.SetPreservesAspect(true);
+         }},
+        {"size",
+         [](Scene& s) {
+             s.picture.GetTransform().SetSize({120, 200});
+         }},
+        {"fill", [](Scene& s) { s.bar.SetFillAmount(0.25f); }},
+        {"fill mode", [](Scene& s) { s.bar.SetFillMode(FillMode::Clockwise); }},
+        {"text", [](Scene& s) { s.label.SetText("World"); }},
+        {"text colour", [](Scene& s) { s.label.SetColor(Color::Hex(0x3366FF)); }},
+        {"font size", [](Scene& s) { s.label.SetFontSize(50); }},
+        {"typewriter", [](Scene& s) { s.label.SetMaxVisibleCharacters(2); }},
+        {"outline", [](Scene& s) { s.label.SetOutline({.width = 3}); }},
+        {"shadow",
+         [](Scene& s) {
+             s.label.SetShadow({.offset = {4, -4}});
+         }},
+        {"parent moves",
+         [](Scene& s) {
+             s.group.GetTransform().SetPosition({30, 0});
+         }},
+        {"parent turns", [](Scene& s) { s.group.GetTransform().SetRotation(10); }},
+        {"parent scales", [](Scene& s) { s.group.GetTransform().SetScale(1.5f); }},
+        {"group alpha", [](Scene& s) { s.group.SetAlpha(0.5f); }},
+        {"mask shrinks",
+         [](Scene& s) {
+             s.mask.GetTransform().SetSize({300, 600});
+         }},
+        {"mask softens",
+         [](Scene& s) {
+             s.mask.SetSoftness({40, 40});
+         }},
+        {"mask goes", [](Scene& s) { s.mask.SetEnabled(false); }},
+        {"screen",
+         [](Scene&) {
+             Screen::SetWindowSize(600, 1000);
+             Canvas::FitAllToScreen();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Scene scene(canvas);
+        for (int frame = 0; frame < 3; ++frame) {
+            Drawn(ReplayMode::On);
+        }
+        const Picture before = Drawn(ReplayMode::On);
+        change(scene);
+        const Picture next = Drawn(ReplayMode::On);
+        Drawn(ReplayMode::On);
+        const Picture steady = Drawn(ReplayMode::On);
+        const Picture fresh = Drawn(ReplayMode::Off);
+        EXPECT_NE(fresh, before);
+        EXPECT_EQ(next, fresh);
+        EXPECT_EQ(steady, fresh);
+
+        scene.group.Owner().SetActive(false);
+        Screen::SetWindowSize(540, 960);
+        Canvas::FitAllToScreen();
+    }
+}
+
+TEST_F(ReplayTest, AFadingPictureShowsOnceItsTextureIsDecoded) {
+    Scene scene(canvas);
+    const std::filesystem::path file = Files::DataFolder() / "red.png";
+    Bitmap(100, 100, {255, 0, 0, 255}).SavePng(file);
+    WriteAsset("red.png", Files::Read(file));
+    const std::shared_ptr<Texture> texture = Texture::FromAsset(Assets::Read("red.png"));
+    scene.picture.SetSprite(Sprite::FromTexture(texture));
+    scene.picture.SetAlpha(0.5f);
+    for (int frame = 0; frame < 3; ++frame) {
+        Drawn(ReplayMode::On, Patience::SkipWhileFadingIn);
+    }
+    texture->FinishDecoding();
+    const Picture next = Drawn(ReplayMode::On, Patience::SkipWhileFadingIn);
+    EXPECT_EQ(next, Drawn(ReplayMode::Off, Patience::SkipWhileFadingIn));
+    EXPECT_EQ(next.textures.front(), texture.get());
+}
