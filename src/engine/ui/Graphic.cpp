@@ -19,13 +19,11 @@ Vec2 Graphic::PreferredSize(float) {
 }
 
 void Graphic::DrawOrReplay(DrawList& list, float opacity) {
-
     static DrawInputs inputs;
     inputs.Clear();
     if (!DescribeDrawing(inputs, opacity)) {
         Draw(list, opacity);
     } else if (!list.Replay(_recording, inputs)) {
-
         DrawList::Recorder recorder(list, _recording);
         Draw(list, opacity);
         recorder.Finish(inputs);
