@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/samples/Samples.h"
+#include "engine/render/Renderer.h"
 #include "playtest/Commands.h"
 #include "playtest/Line.h"
 #include "playtest/Script.h"
@@ -26,6 +27,7 @@ struct Arguments {
     bool playsSamples = false;
     bool isStrict = false;
     bool isQuiet = false;
+    bool drawsFrames = false;
 };
 
 bool IsRestart(const ScriptLine& line) {
@@ -35,6 +37,12 @@ bool IsRestart(const ScriptLine& line) {
 // Plays up to the next `restart`, or to the end.
 void PlayOneRun(const Arguments& arguments, Script& script) {
     Player player(arguments.options, arguments.playsSamples ? SamplesProgram() : GameProgram());
+    if (arguments.drawsFrames) {
+        player.SetFrameRunner([](const std::function<void()>& step) {
+            step();
+            engine::Renderer::Prepare();
+        });
+    }
     for (auto next = script.Next(); next && !IsRestart(*next); next = script.Next()) {
         RunLine(player, *next);
     }
@@ -95,6 +103,8 @@ int main(int argc, char** argv) {
                          "Plays the SDK's samples in place of the game");
     commandLine.add_flag("--strict", arguments.isStrict, "Fails on an unexpected error line");
     commandLine.add_flag("--quiet", arguments.isQuiet, "Logs only warnings and errors");
+    commandLine.add_flag("--draw", arguments.drawsFrames,
+                         "Builds every frame's picture, as the window does, without showing it");
     commandLine.add_option("script", arguments.script, "A file, or - for standard input")
         ->required();
     CLI11_PARSE(commandLine, argc, argv);
