@@ -1,13 +1,23 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+#include <boost/container/small_vector.hpp>
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
+
+constexpr std::size_t UsualGroupDepth = 8;
 
 std::vector<Canvas*> liveCanvases;
 
@@ -72,8 +82,8 @@ void Canvas::Draw(DrawList& list) {
     }
     const float scale = ScaleFactor();
     list.SetView(Affine::From({}, 0.0f, {scale, scale}));
-    _branch.Watch(Owner());
-    _branch.Draw(list, inherited.opacity);
+    ListSteps();
+    DrawSteps(list, inherited.opacity);
 }
 
 Graphic* Canvas::HitTest(Vec2 screenPoint) {
@@ -111,6 +121,97 @@ void Canvas::OnEnabled() {
 void Canvas::OnDisabled() {
     std::erase(liveCanvases, this);
     Drawable::OnDisabled();
+}
+
+void Canvas::ListSteps() {
+    const std::uint32_t revision = Owner().BranchRevision();
+    if (_steps.revision == revision) {
+        return;
+    }
+    std::optional<std::uint32_t> previousFirst;
+    if (_steps.revision) {
+        previousFirst = 0;
+    }
+    _steps.revision = revision;
+    std::swap(_steps.steps, _steps.previous);
+    _steps.steps.clear();
+    _branch.Watch(Owner());
+    _branch.ListSteps(_steps, previousFirst, true);
+    if (DrawList::GetReplayMode() == ReplayMode::Checked) {
+        CheckSteps();
+    }
+}
+
+void Canvas::CheckSteps() {
+    CanvasSteps fresh;
+    fresh.isFresh = true;
+    _branch.ListSteps(fresh, {}, true);
+    if (fresh.steps != _steps.steps) {
+        fmt::print(stderr, "A canvas's steps, partly copied from the frame before, differ from a "
+                           "fresh listing of its branch.\n");
+        std::abort();
+    }
+}
+
+void Canvas::DrawSteps(DrawList& list, float opacity) const {
+    using Kind = CanvasStep::Kind;
+    if (opacity <= 0.0f) {
+        return;
+    }
+    // The opacity outside each group that is being drawn.
+    boost::container::small_vector<float, UsualGroupDepth> outside;
+    const std::vector<CanvasStep>& steps = _steps.steps;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const CanvasStep& step = steps[index];
+        switch (step.kind) {
+        case Kind::Paint: {
+            auto* graphic = static_cast<Graphic*>(step.target);
+            if (graphic->IsLive() && graphic->Alpha() > 0.0f) {
+                Guarded(typeid(*graphic), [&] { graphic->DrawOrReplay(list, opacity); });
+            }
+            break;
+        }
+        case Kind::Fade: {
+            const auto* group = static_cast<const CanvasGroup*>(step.target);
+            const float faded = group->IsEnabled() ? opacity * group->Alpha() : opacity;
+            if (faded <= 0.0f) {
+                index += step.skipped;
+            } else {
+                outside.push_back(opacity);
+                opacity = faded;
+            }
+            break;
+        }
+        case Kind::Unfade:
+            opacity = outside.back();
+            outside.pop_back();
+            break;
+        case Kind::Nest: {
+            const auto* canvas = static_cast<const Canvas*>(step.target);
+            if (!canvas->IsEnabled() || canvas->OverridesSorting()) {
+                index += step.skipped;
+            }
+            break;
+        }
+        case Kind::HideOwn: {
+            const auto* mask = static_cast<const Mask*>(step.target);
+            if (mask->IsLive() && mask->HidesOwnGraphic()) {
+                index += step.skipped;
+            }
+            break;
+        }
+        case Kind::Cut:
+            if (const auto* mask = static_cast<const Mask*>(step.target); mask->IsLive()) {
+                mask->Push(list);
+            }
+            break;
+        case Kind::Uncut:
+            if (static_cast<const Mask*>(step.target)->IsLive()) {
+                list.Pop();
+            }
+            break;
+        }
+    }
 }
 
 void Canvas::FitToScreen() {

@@ -56,11 +56,17 @@ private:
     void OnDisabled() override;
 
     void FitToScreen();
+    // Lists the steps again if anything in the branch has changed.
+    void ListSteps();
+    // Stops the program if the steps differ from a listing made afresh.
+    void CheckSteps();
+    void DrawSteps(DrawList& list, float opacity) const;
     bool SortsItself() { return _overridesSorting || IsRoot(); }
     const std::vector<CanvasNode>& Ancestors();
     Inheritance Inherited();
 
     CanvasNode _branch;
+    CanvasSteps _steps;
     std::vector<CanvasNode> _ancestors;
     float _match = 0.0f;
     bool _overridesSorting = false;

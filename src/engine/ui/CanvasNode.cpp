@@ -29,6 +29,9 @@ void CanvasNode::Watch(Object& object) {
         _watched = &object;
         _revision.reset();
         _targetsRevision.reset();
+        _listedRevision.reset();
+        _stamp = 0;
+        _parentStamp = 0;
     }
     CatchUp();
 }
@@ -46,35 +49,80 @@ const CanvasGroup* CanvasNode::Group() const {
     return _group && _group->IsEnabled() ? _group : nullptr;
 }
 
-void CanvasNode::Draw(DrawList& list, float opacity) {
-    if (const CanvasGroup* group = Group()) {
-        opacity *= group->Alpha();
+void CanvasNode::ListSteps(CanvasSteps& listing, std::optional<std::uint32_t> previousFirst,
+                           bool isRoot) {
+    using Kind = CanvasStep::Kind;
+    static std::uint32_t lastStamp = 0;
+    const std::uint32_t previousStamp = _stamp;
+    if (!listing.isFresh) {
+        _stamp = ++lastStamp;
     }
-    if (opacity <= 0.0f) {
-        return;
-    }
+    std::vector<CanvasStep>& steps = listing.steps;
+    const auto first = static_cast<std::uint32_t>(steps.size());
+    const auto passOverFrom = [&steps](std::size_t step) {
+        steps[step].skipped = static_cast<std::uint32_t>(steps.size() - step - 1);
+    };
 
-    const bool isMasking = _mask && _mask->IsLive();
-    if (!isMasking || !_mask->HidesOwnGraphic()) {
-        for (Graphic* graphic : _graphics) {
-            if (graphic->IsLive() && graphic->Alpha() > 0.0f) {
-                Guarded(typeid(*graphic), [&] { graphic->DrawOrReplay(list, opacity); });
-            }
-        }
+    const bool isNested = _canvas && !isRoot;
+    if (isNested) {
+        steps.push_back({.target = _canvas, .kind = Kind::Nest});
     }
-
-    if (isMasking) {
-        _mask->Push(list);
+    const std::size_t fade = steps.size();
+    if (_group) {
+        steps.push_back({.target = _group, .kind = Kind::Fade});
+    }
+    const std::size_t hide = steps.size();
+    if (_mask) {
+        steps.push_back({.target = _mask, .kind = Kind::HideOwn});
+    }
+    for (Graphic* graphic : _graphics) {
+        steps.push_back({.target = graphic, .kind = Kind::Paint});
+    }
+    if (_mask) {
+        passOverFrom(hide);
+        steps.push_back({.target = _mask, .kind = Kind::Cut});
     }
     MatchChildren();
     for (const int index : _activeChildren) {
-        if (CanvasNode* child = Enter(index)) {
-            child->Draw(list, opacity);
-        }
+        ListChildSteps(listing, index, first, previousFirst, previousStamp);
     }
-    if (isMasking) {
-        list.Pop();
+    if (_mask) {
+        steps.push_back({.target = _mask, .kind = Kind::Uncut});
     }
+    if (_group) {
+        steps.push_back({.target = _group, .kind = Kind::Unfade});
+        passOverFrom(fade);
+    }
+    if (isNested) {
+        passOverFrom(first);
+    }
+}
+
+void CanvasNode::ListChildSteps(CanvasSteps& listing, int childIndex, std::uint32_t first,
+                                std::optional<std::uint32_t> previousFirst,
+                                std::uint32_t previousStamp) {
+    CanvasNode& child = Visit(childIndex);
+    if (listing.isFresh) {
+        child.ListSteps(listing, {}, false);
+        return;
+    }
+    std::vector<CanvasStep>& steps = listing.steps;
+    std::optional<std::uint32_t> childFirst;
+    if (previousFirst && previousStamp != 0 && child._parentStamp == previousStamp) {
+        childFirst = *previousFirst + child._offset;
+    }
+    const std::uint32_t revision = child._watched->BranchRevision();
+    const auto childStart = static_cast<std::uint32_t>(steps.size());
+    if (childFirst && child._listedRevision == revision) {
+        const auto from = listing.previous.begin() + *childFirst;
+        steps.insert(steps.end(), from, from + child._stepCount);
+    } else {
+        child.ListSteps(listing, childFirst, false);
+    }
+    child._listedRevision = revision;
+    child._parentStamp = _stamp;
+    child._offset = childStart - first;
+    child._stepCount = static_cast<std::uint32_t>(steps.size()) - childStart;
 }
 
 Graphic* CanvasNode::HitTest(Vec2 worldPoint, Vec2 screenPoint) {
@@ -141,6 +189,14 @@ void CanvasNode::MatchChildren() {
 }
 
 CanvasNode* CanvasNode::Enter(int childIndex) {
+    CanvasNode& node = Visit(childIndex);
+    if (node._canvas && (!node._canvas->IsEnabled() || node._canvas->OverridesSorting())) {
+        return nullptr;
+    }
+    return &node;
+}
+
+CanvasNode& CanvasNode::Visit(int childIndex) {
     CanvasNode& node = _children[childIndex];
     // Children are matched again whenever one comes or goes, so a node that watches the object in
     // its place watches that very object, even if another has taken the address of a dead one.
@@ -150,10 +206,7 @@ CanvasNode* CanvasNode::Enter(int childIndex) {
     } else {
         node.Watch(child);
     }
-    if (node._canvas && (!node._canvas->IsEnabled() || node._canvas->OverridesSorting())) {
-        return nullptr;
-    }
-    return &node;
+    return node;
 }
 
 bool CanvasNode::HoldsTargets() {

@@ -15,6 +15,48 @@ class Graphic;
 class HitFilter;
 class Mask;
 
+// One step of drawing a canvas's branch in order, so that a frame goes over an array instead of
+// the tree. What a step may pass over is the steps of one branch, or a node's own graphics.
+struct CanvasStep {
+    enum class Kind : std::uint8_t {
+        // Draws a graphic that is live and not transparent.
+        Paint,
+        // A canvas group's branch: fades it, or passes over it when it fades out entirely.
+        Fade,
+        Unfade,
+        // A canvas inside: passes over its branch while it is disabled or draws it by itself.
+        Nest,
+        // A mask that hides its own graphic passes over them.
+        HideOwn,
+        // A mask's cut around the children.
+        Cut,
+        Uncut,
+    };
+
+    bool operator==(const CanvasStep&) const = default;
+
+    Component* target = nullptr;
+    // How many of the steps after this one it may pass over.
+    std::uint32_t skipped = 0;
+    Kind kind = Kind::Paint;
+};
+
+// The steps of a canvas's branch, and those of the listing before, from which each branch that has
+// not changed is copied. A copy belongs to a copied canvas, and starts out empty.
+struct CanvasSteps {
+    CanvasSteps() = default;
+    CanvasSteps(const CanvasSteps&) {}
+    CanvasSteps& operator=(const CanvasSteps&) = delete;
+    ~CanvasSteps() = default;
+
+    std::vector<CanvasStep> steps;
+    std::vector<CanvasStep> previous;
+    // The root's branch revision as of the steps.
+    std::optional<std::uint32_t> revision;
+    // Lists every branch afresh and leaves the nodes' records as they were, to check the steps.
+    bool isFresh = false;
+};
+
 // A canvas's memory of one object: which of its components matter, and the same for its children.
 // It looks again only when the object's revision has moved, so walking a branch casts nothing.
 class CanvasNode {
@@ -33,7 +75,10 @@ public:
     // Null also while the group is disabled.
     const CanvasGroup* Group() const;
 
-    void Draw(DrawList& list, float opacity);
+    // Appends the steps of the branch, copying from the previous listing those of each branch
+    // below whose revision has not moved. `previousFirst` is where the branch began in it, if it
+    // was there. The root of a canvas lists no Nest step for itself.
+    void ListSteps(CanvasSteps& listing, std::optional<std::uint32_t> previousFirst, bool isRoot);
     Graphic* HitTest(Vec2 worldPoint, Vec2 screenPoint);
 
 private:
@@ -43,6 +88,10 @@ private:
     void MatchChildren();
     // Null when the child is not part of this canvas's picture.
     CanvasNode* Enter(int childIndex);
+    // The node of a child, caught up.
+    CanvasNode& Visit(int childIndex);
+    void ListChildSteps(CanvasSteps& listing, int childIndex, std::uint32_t first,
+                        std::optional<std::uint32_t> previousFirst, std::uint32_t previousStamp);
     Graphic* HitOwnGraphics(Vec2 worldPoint) const;
     // Whether a graphic of the branch may be a target, which most branches never hold. It is
     // worked out again only when the branch's revision has moved.
@@ -65,6 +114,14 @@ private:
     std::optional<std::uint32_t> _targetsRevision;
     std::vector<Graphic*> _targets;
     std::vector<int> _targetChildren;
+    // The branch's steps as last listed: as of which branch revision, and where they lie from the
+    // start of the parent's, as the parent listed them when its stamp was that one. A branch is
+    // copied whole, so the places below it hold for as long as it is.
+    std::optional<std::uint32_t> _listedRevision;
+    std::uint32_t _stamp = 0;
+    std::uint32_t _parentStamp = 0;
+    std::uint32_t _offset = 0;
+    std::uint32_t _stepCount = 0;
 };
 
 } // namespace engine

@@ -81,9 +81,13 @@ protected:
 
     Picture Drawn(ReplayMode mode, Patience patience = Patience::WaitForAll) {
         DrawList::SetReplayMode(mode);
+        return Drawn(canvas, patience);
+    }
+
+    static Picture Drawn(Object& canvasObject, Patience patience = Patience::WaitForAll) {
         DrawList list;
         list.Reset(Screen::Size(), patience);
-        canvas.Get<Canvas>()->Draw(list);
+        canvasObject.Get<Canvas>()->Draw(list);
         return PictureOf(list.GetBatches());
     }
 
@@ -176,4 +180,72 @@ TEST_F(ReplayTest, AFadingPictureShowsOnceItsTextureIsDecoded) {
     const Picture next = Drawn(ReplayMode::On, Patience::SkipWhileFadingIn);
     EXPECT_EQ(next, Drawn(ReplayMode::Off, Patience::SkipWhileFadingIn));
     EXPECT_EQ(next.textures.front(), texture.get());
+}
+
+// Each change is made on top of those before it, so that the canvas copies the steps of branches
+// that did not change from listings made several changes ago.
+TEST_F(ReplayTest, AChangeInTheTreeShowsInTheNextFrameAsInAFreshCanvas) {
+    const auto picture = [](Object& parent, Vec2 size, Vec2 at, Color color) -> Image& {
+        Image& image = Box(parent, size, at).Add<Image>();
+        image.SetColor(color);
+        return image;
+    };
+    Object& left = Box(canvas, {300, 600}, {-300, 0});
+    CanvasGroup& group = left.Add<CanvasGroup>();
+    Object& first = picture(left, {100, 100}, {0, 200}, Color::Hex(0xFF0000)).Owner();
+    Object& deep = Box(left, {300, 300}, {0, -100});
+    picture(deep, {80, 80}, {0, 0}, Color::Hex(0x00FF00));
+    Object& middle = Box(canvas, {200, 200});
+    middle.Add<Image>().SetColor(Color::Hex(0x202020));
+    RectMask& rectMask = middle.Add<RectMask>();
+    picture(middle, {100, 400}, {50, 0}, Color::Hex(0x0000FF));
+    Object& inner = Box(middle, {100, 100}, {-50, -50});
+    Canvas& nested = inner.Add<Canvas>();
+    picture(inner, {60, 60}, {0, 0}, Color::Hex(0xFFFF00));
+    Object& right = Box(canvas, {200, 200}, {300, 0});
+    right.Add<Image>().SetColor(Color::Hex(0x00FFFF));
+    ImageMask& imageMask = right.Add<ImageMask>(false);
+    picture(right, {300, 100}, {0, 0}, Color::Hex(0xFF00FF));
+
+    Object* added = nullptr;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"graphic added deep",
+         [&] {
+             added = &picture(deep, {40, 40}, {100, 0}, {}).Owner();
+         }},
+        {"child added in a nested canvas",
+         [&] {
+             picture(inner, {20, 20}, {30, 30}, Color::Hex(0x808080));
+         }},
+        {"child deactivated", [&] { first.SetActive(false); }},
+        {"child reactivated", [&] { first.SetActive(true); }},
+        {"graphic added beside", [&] { added->Add<Image>().SetColor(Color::Hex(0x800000)); }},
+        {"siblings reordered", [&] { right.SetAsFirstSibling(); }},
+        {"deep child moved across", [&] { added->SetParent(right); }},
+        {"nested canvas disabled", [&] { nested.SetEnabled(false); }},
+        {"nested canvas enabled", [&] { nested.SetEnabled(true); }},
+        {"nested canvas lifted", [&] { nested.SetOverridesSorting(true); }},
+        {"group faded out", [&] { group.SetAlpha(0); }},
+        {"group disabled", [&] { group.SetEnabled(false); }},
+        {"image mask disabled", [&] { imageMask.SetEnabled(false); }},
+        {"rect mask disabled", [&] { rectMask.SetEnabled(false); }},
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        Drawn(ReplayMode::On);
+    }
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const Picture before = Drawn(ReplayMode::On);
+        change();
+        const Picture next = Drawn(ReplayMode::On);
+        Drawn(ReplayMode::On);
+        canvas.SetActive(false);
+        Object& copy = NewObject("Copy").AddCopyOf(canvas);
+        copy.SetActive(true);
+        const Picture fresh = Drawn(copy);
+        copy.Destroy();
+        canvas.SetActive(true);
+        EXPECT_NE(next, before);
+        EXPECT_EQ(next, fresh);
+    }
 }
