@@ -1,7 +1,9 @@
 #include "engine/render/Batches.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -117,21 +119,6 @@ void Batches::CloseAt(std::uint32_t end) {
     }
 }
 
-bool Batches::Recording::operator==(const Recording& other) const {
-    // A corner's slot is that of the batch that took it, which another frame may choose anew.
-    const auto sameCorner = [](const ScreenVertex& a, const ScreenVertex& b) {
-        return a.position == b.position && a.uv == b.uv && a.maskUv == b.maskUv &&
-               a.color == b.color;
-    };
-    const auto sameShape = [](const Shape& a, const Shape& b) {
-        return a.bounds == b.bounds && a.area == b.area && a.surface == b.surface &&
-               a.lastPolygon == b.lastPolygon;
-    };
-    return std::ranges::equal(shapes, other.shapes, sameShape) &&
-           polygonEnds == other.polygonEnds &&
-           std::ranges::equal(corners, other.corners, sameCorner);
-}
-
 void Batches::StartRecording(Recording& recording) {
     recording.shapes.clear();
     recording.polygonEnds.clear();
@@ -146,26 +133,106 @@ void Batches::StopRecording() {
     _recording = nullptr;
 }
 
-void Batches::Replay(const Recording& recording) {
+void Batches::Replay(const PackedRecording& recording) {
+    const std::span<const std::uint32_t> polygonEnds = recording.PolygonEnds();
+    const std::span<const ScreenVertex> corners = recording.Corners();
     std::uint32_t polygon = 0;
-    for (const Recording::Shape& shape : recording.shapes) {
+    for (const Recording::Shape& shape : recording.Shapes()) {
         BeginShape(shape.bounds, shape.area, shape.surface);
         if (shape.lastPolygon == polygon) {
             continue;
         }
         // The shape's corners go in at once, and its polygons are closed after them.
-        const std::uint32_t first = polygon == 0 ? 0 : recording.polygonEnds[polygon - 1];
-        const std::uint32_t last = recording.polygonEnds[shape.lastPolygon - 1];
+        const std::uint32_t first = polygon == 0 ? 0 : polygonEnds[polygon - 1];
+        const std::uint32_t last = polygonEnds[shape.lastPolygon - 1];
         const auto offset = static_cast<std::uint32_t>(_vertices.size()) - first;
-        _vertices.insert(_vertices.end(), recording.corners.begin() + first,
-                         recording.corners.begin() + last);
+        _vertices.insert(_vertices.end(), corners.begin() + first, corners.begin() + last);
         for (auto corner = _vertices.end() - (last - first); corner != _vertices.end(); ++corner) {
             corner->textureSlot = _shapeSlot;
         }
         for (; polygon < shape.lastPolygon; ++polygon) {
-            CloseAt(recording.polygonEnds[polygon] + offset);
+            CloseAt(polygonEnds[polygon] + offset);
         }
     }
+}
+
+void Batches::PackedRecording::Pack(std::span<const std::byte> prefix, const Recording& recording) {
+    const Header header{static_cast<std::uint32_t>(prefix.size()),
+                        static_cast<std::uint32_t>(recording.shapes.size()),
+                        static_cast<std::uint32_t>(recording.polygonEnds.size()),
+                        static_cast<std::uint32_t>(recording.corners.size())};
+    const Layout layout = LayoutOf(header);
+    _block.resize(layout.end);
+    const auto copy = [this](std::size_t unit, const void* from, std::size_t bytes) {
+        if (bytes > 0) {
+            std::memcpy(_block.data() + unit, from, bytes);
+        }
+    };
+    copy(0, &header, sizeof(header));
+    copy(layout.prefix, prefix.data(), prefix.size());
+    copy(layout.shapes, recording.shapes.data(),
+         recording.shapes.size() * sizeof(Recording::Shape));
+    copy(layout.polygonEnds, recording.polygonEnds.data(),
+         recording.polygonEnds.size() * sizeof(std::uint32_t));
+    copy(layout.corners, recording.corners.data(), recording.corners.size() * sizeof(ScreenVertex));
+}
+
+std::span<const std::byte> Batches::PackedRecording::Prefix() const {
+    if (_block.empty()) {
+        return {};
+    }
+    return Part<std::byte>(LayoutOf(GetHeader()).prefix, GetHeader().prefixSize);
+}
+
+std::span<const Batches::Recording::Shape> Batches::PackedRecording::Shapes() const {
+    if (_block.empty()) {
+        return {};
+    }
+    return Part<Recording::Shape>(LayoutOf(GetHeader()).shapes, GetHeader().shapeCount);
+}
+
+std::span<const std::uint32_t> Batches::PackedRecording::PolygonEnds() const {
+    if (_block.empty()) {
+        return {};
+    }
+    return Part<std::uint32_t>(LayoutOf(GetHeader()).polygonEnds, GetHeader().polygonCount);
+}
+
+std::span<const ScreenVertex> Batches::PackedRecording::Corners() const {
+    if (_block.empty()) {
+        return {};
+    }
+    return Part<ScreenVertex>(LayoutOf(GetHeader()).corners, GetHeader().cornerCount);
+}
+
+bool Batches::PackedRecording::HasShapesOf(const Recording& recording) const {
+    // A corner's slot is that of the batch that took it, which another frame may choose anew.
+    const auto sameCorner = [](const ScreenVertex& a, const ScreenVertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.maskUv == b.maskUv &&
+               a.color == b.color;
+    };
+    const auto sameShape = [](const Recording::Shape& a, const Recording::Shape& b) {
+        return a.bounds == b.bounds && a.area == b.area && a.surface == b.surface &&
+               a.lastPolygon == b.lastPolygon;
+    };
+    return std::ranges::equal(Shapes(), recording.shapes, sameShape) &&
+           std::ranges::equal(PolygonEnds(), recording.polygonEnds) &&
+           std::ranges::equal(Corners(), recording.corners, sameCorner);
+}
+
+Batches::PackedRecording::Layout Batches::PackedRecording::LayoutOf(const Header& header) {
+    static_assert(std::is_trivially_copyable_v<Recording::Shape> &&
+                  std::is_trivially_copyable_v<ScreenVertex>);
+    static_assert(alignof(Recording::Shape) <= alignof(Unit) &&
+                  alignof(ScreenVertex) <= alignof(Unit) && sizeof(Header) % sizeof(Unit) == 0);
+    const auto units = [](std::size_t bytes) { return (bytes + sizeof(Unit) - 1) / sizeof(Unit); };
+    Layout layout{};
+    layout.prefix = units(sizeof(Header));
+    layout.shapes = layout.prefix + units(header.prefixSize);
+    layout.polygonEnds = layout.shapes + units(header.shapeCount * sizeof(Recording::Shape));
+    layout.corners = layout.polygonEnds + units(header.polygonCount * sizeof(std::uint32_t));
+    layout.end = layout.corners + units(header.cornerCount * sizeof(ScreenVertex));
+    return layout;
 }
 
 float Batches::Overdraw() const {

@@ -3,6 +3,7 @@
 #include "engine/values/Affine.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -94,18 +95,58 @@ public:
             std::uint32_t lastPolygon = 0;
         };
 
-        bool operator==(const Recording&) const;
-
         std::vector<Shape> shapes;
         // Where each polygon ends among the corners.
         std::vector<std::uint32_t> polygonEnds;
         std::vector<ScreenVertex> corners;
     };
 
+    // A recording in one block of memory behind some bytes of the caller's, so that giving it
+    // again reads one run of memory.
+    class PackedRecording {
+    public:
+        // With no shapes.
+        void Pack(std::span<const std::byte> prefix) { Pack(prefix, {}); }
+        void Pack(std::span<const std::byte> prefix, const Recording& recording);
+
+        std::span<const std::byte> Prefix() const;
+        std::span<const Recording::Shape> Shapes() const;
+        std::span<const std::uint32_t> PolygonEnds() const;
+        std::span<const ScreenVertex> Corners() const;
+        // Whether the shapes are those of the recording, whichever slots their corners took.
+        bool HasShapesOf(const Recording& recording) const;
+
+    private:
+        struct Header {
+            std::uint32_t prefixSize = 0;
+            std::uint32_t shapeCount = 0;
+            std::uint32_t polygonCount = 0;
+            std::uint32_t cornerCount = 0;
+        };
+        // In units of the block, from its start.
+        struct Layout {
+            std::size_t prefix;
+            std::size_t shapes;
+            std::size_t polygonEnds;
+            std::size_t corners;
+            std::size_t end;
+        };
+        using Unit = std::uint64_t;
+
+        const Header& GetHeader() const { return *reinterpret_cast<const Header*>(_block.data()); }
+        static Layout LayoutOf(const Header& header);
+        template <class T>
+        std::span<const T> Part(std::size_t unit, std::uint32_t count) const {
+            return {reinterpret_cast<const T*>(_block.data() + unit), count};
+        }
+
+        std::vector<Unit> _block;
+    };
+
     // Until StopRecording, what is added is also written down. Recordings do not nest.
     void StartRecording(Recording& recording);
     void StopRecording();
-    void Replay(const Recording& recording);
+    void Replay(const PackedRecording& recording);
 
     const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
     std::span<const Batch> All() const { return std::span(_batches).first(_count); }

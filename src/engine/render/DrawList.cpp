@@ -215,16 +215,17 @@ bool DrawList::Replay(DrawRecording& recording, const DrawInputs& inputs) {
         return false;
     }
     const std::span<const std::byte> bytes = inputs.Bytes();
-    recording.isSteady = recording.inputs.size() == bytes.size() &&
-                         std::memcmp(recording.inputs.data(), bytes.data(), bytes.size()) == 0;
+    const std::span<const std::byte> held = recording.packed.Prefix();
+    recording.isSteady =
+        held.size() == bytes.size() && std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
     if (!recording.isSteady) {
-        recording.inputs.assign(bytes.begin(), bytes.end());
+        recording.packed.Pack(bytes);
         recording.isKept = false;
     }
     const bool isDue = recording.isKept && IsInState(recording);
     recording.wasDue = isDue;
     if (isDue && replayMode == ReplayMode::On) {
-        _batches.Replay(recording.shapes);
+        _batches.Replay(recording.packed);
         return true;
     }
     return false;
@@ -236,11 +237,11 @@ DrawList::Recorder::Recorder(DrawList& list, DrawRecording& recording)
         return;
     }
     if (_recording.wasDue) {
-        _due = std::move(_recording.shapes);
+        _due = _recording.packed;
     }
     _recording.isKept = false;
     _list._hasSkippedAny = false;
-    _list._batches.StartRecording(_recording.shapes);
+    _list._batches.StartRecording(_list._recorded);
 }
 
 DrawList::Recorder::~Recorder() {
@@ -255,7 +256,7 @@ void DrawList::Recorder::Finish(const DrawInputs& inputs) {
     }
     _list._batches.StopRecording();
     _isFinished = true;
-    if (_recording.wasDue && !(_due == _recording.shapes)) {
+    if (_recording.wasDue && !_due.HasShapesOf(_list._recorded)) {
         fmt::print(stderr, "A graphic's recorded shapes differ from a fresh drawing of the same "
                            "inputs: something that it depends on is missing from them.\n");
         std::abort();
@@ -300,6 +301,7 @@ bool DrawList::IsInState(const DrawRecording& recording) const {
 
 void DrawList::Hold(DrawRecording& recording, const DrawInputs& inputs) const {
     recording.isKept = true;
+    recording.packed.Pack(inputs.Bytes(), _recorded);
     recording.sprites.clear();
     for (const Sprite* sprite : inputs._sprites) {
         recording.sprites.push_back(*sprite);

@@ -118,13 +118,14 @@ private:
     bool isSteady = false;
     // Set in a checked list when the recording would have been replayed.
     bool wasDue = false;
-    std::vector<std::byte> inputs;
-    std::vector<Sprite> sprites;
+    Patience patience = Patience::WaitForAll;
+    // The inputs, and behind them the shapes.
+    Batches::PackedRecording packed;
     Affine view;
     Rect screen;
-    Patience patience = Patience::WaitForAll;
     std::vector<HeldClip> clips;
-    Batches::Recording shapes;
+    // Only kept alive, and so last, after all that a replay reads.
+    std::vector<Sprite> sprites;
 };
 
 // Collects the shapes of one frame, back to front, and groups them into few draw calls. Clips and
@@ -188,7 +189,7 @@ public:
     private:
         DrawList& _list;
         DrawRecording& _recording;
-        Batches::Recording _due;
+        Batches::PackedRecording _due;
         bool _isRecording = false;
         bool _isFinished = false;
     };
@@ -235,6 +236,8 @@ private:
     Affine _view;
     std::vector<Clip> _clips;
     Batches _batches;
+    // What the recorder writes down, before it is packed.
+    Batches::Recording _recorded;
     // Whether a shape was left out while its picture was decoded, since the recording began.
     bool _hasSkippedAny = false;
 };
