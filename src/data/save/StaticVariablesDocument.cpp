@@ -167,6 +167,8 @@ void StaticVariables::Load() {
     if (isNew || NormalizeUserData()) {
         SaveData(true);
     }
+    // The repair edits the records directly.
+    NoteEconomyChange();
     RestoreRemoveAdsOwnedFromBackupIfNeeded();
 }
 
@@ -179,6 +181,7 @@ void StaticVariables::ResetData() {
 void StaticVariables::SetUserData(std::optional<ZORTool::UserData> data) {
     Adopt(data ? std::move(*data) : CreateNewUserData());
     NormalizeUserData();
+    NoteEconomyChange();
     PersistRemoveAdsOwnedBackup(IsRemoveAds());
     SaveData(true);
 }
@@ -201,6 +204,7 @@ UserData StaticVariables::CreateNewUserData() {
 }
 
 void StaticVariables::Adopt(ZORTool::UserData document) {
+    NoteEconomyChange();
     if (!_document) {
         _document = std::make_unique<ZORTool::UserData>();
     }
