@@ -314,6 +314,7 @@ TEST_F(SaveTest, TheSavedTextIsAlwaysTheWholeDocumentAsItIsNow) {
              StaticVariables::SaveData();
              data.giftData.back().consumableEffectRemainingSeconds = -0.0f;
          }},
+        {"a field's negative zero", [](UserData& data) { data.sumPassRoom = -0.0f; }},
         {"ad progress",
          [](UserData& data) {
              data.closetAdsProgress.push_back({2, 1});

@@ -5,6 +5,7 @@
 #include "foundation/tools/ZORPrefs.h"
 
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -161,8 +162,8 @@ auto TextCacheFor() {
 
 // Writes the document as engine::ToJson does, but edits the text of the last save where a field
 // has changed since. A tap saves, and most of the document is lists that it does not touch, such
-// as the quests: a list, or a record in a list, is compared with a copy of what it was written
-// from, and any other field's new text with its old one.
+// as the quests: each field, or each record in a list, is compared with a copy of what it was
+// written from.
 class DocumentText {
 public:
     const std::string& Write(const ZORTool::UserData& document) {
@@ -184,6 +185,8 @@ private:
     using CacheFor = typename decltype(TextCacheFor<T>())::type;
 
     void WriteWhole(const ZORTool::UserData& document) {
+        engine::ForEachField(_seen,
+                             [&](std::string_view, auto& field) { _seenFields.push_back(&field); });
         std::string text = "{";
         std::size_t index = 0;
         engine::ForEachField(document, [&](std::string_view name, const auto& field) {
@@ -205,6 +208,7 @@ private:
     std::string FirstText(const T& field, std::size_t index) {
         using Cache = CacheFor<T>;
         if constexpr (std::is_void_v<Cache>) {
+            SeenAt<T>(index) = field;
             return engine::ToJson(field);
         } else if constexpr (std::is_same_v<Cache, WholeListText<T>>) {
             return *CacheAt<Cache>(index).Changed(field);
@@ -220,14 +224,34 @@ private:
         const Span span = _spans[index];
         const Span unchanged{_document.Now(span.offset), span.length};
         if constexpr (std::is_void_v<Cache>) {
-            const std::string text = engine::ToJson(field);
-            return _document.At(span) == text ? unchanged : _document.Replace(span, text);
+            T& seen = SeenAt<T>(index);
+            if (IsSame(seen, field)) {
+                return unchanged;
+            }
+            seen = field;
+            return _document.Replace(span, engine::ToJson(field));
         } else if constexpr (std::is_same_v<Cache, WholeListText<T>>) {
             const std::optional<std::string> text = CacheAt<Cache>(index).Changed(field);
             return text ? _document.Replace(span, *text) : unchanged;
         } else {
             return CacheAt<Cache>(index).Write(_document, span, field);
         }
+    }
+
+    // A float goes by its bits, as -0.0 and 0.0 are saved as different texts.
+    template <class T>
+    static bool IsSame(const T& seen, const T& field) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::memcmp(&seen, &field, sizeof(T)) == 0;
+        } else {
+            return seen == field;
+        }
+    }
+
+    // The copy of a field that is not a list. Each index is always the same field.
+    template <class T>
+    T& SeenAt(std::size_t index) {
+        return *static_cast<T*>(_seenFields[index]);
     }
 
     template <class Cache>
@@ -242,6 +266,9 @@ private:
         return static_cast<Cache&>(*_fields[index]);
     }
 
+    // What the fields other than lists were when their texts were written; its lists go unused.
+    ZORTool::UserData _seen;
+    std::vector<void*> _seenFields;
     EditedText _document;
     // Where each field's text sits, in the order of the document's fields.
     std::vector<Span> _spans;
