@@ -110,7 +110,7 @@ TEST_F(Gifts, AMoneyPackSaturatesAndIsWorthAtLeastOneCoin) {
     LaunchOnDay(3);
     RemoteConfig::Instance()->SmallMoneyMultiplierX = 0;
     EXPECT_EQ(GiftRewardCalculator::GetMoneyPackReward(SmallMoneyPack), 1);
-    StaticVariables::UserData().totalCompletedRoomProductIncome = Decimal::Max().ToString();
+    StaticVariables::SetTotalCompletedRoomProductIncome(Decimal::Max());
     EXPECT_EQ(GiftRewardCalculator::GetMoneyPackReward(BigMoneyPack),
               Decimal::Max().ToBigInteger());
 }

@@ -284,6 +284,16 @@ TEST_F(SaveTest, TheSavedTextIsAlwaysTheWholeDocumentAsItIsNow) {
          }},
         {"one quest's progress",
          [](UserData& data) { data.normalQuestStates[17].progress = "76"; }},
+        {"quests and the coin changing length",
+         [](UserData& data) {
+             data.coin = "1234567890123";
+             data.normalQuestStates[3].progress = "1000000";
+             data.normalQuestStates[30].progress = "7";
+             data.normalQuestStates[31].state = QuestState::Activate;
+             data.idolName = "x";
+         }},
+        {"a later quest then",
+         [](UserData& data) { data.normalQuestStates[35].targetSnapshot = "80"; }},
         {"a quest in front", [](UserData& data) { data.normalQuestStates.push_front({.id = 99}); }},
         {"quests dropped", [](UserData& data) { data.normalQuestStates.resize(5); }},
         {"a daily quest",
@@ -304,6 +314,7 @@ TEST_F(SaveTest, TheSavedTextIsAlwaysTheWholeDocumentAsItIsNow) {
              StaticVariables::SaveData();
              data.giftData.back().consumableEffectRemainingSeconds = -0.0f;
          }},
+        {"a field's negative zero", [](UserData& data) { data.sumPassRoom = -0.0f; }},
         {"ad progress",
          [](UserData& data) {
              data.closetAdsProgress.push_back({2, 1});

@@ -4,15 +4,108 @@
 #include "core/game/GameController.h"
 #include "core/gifts/GiftManager.h"
 #include "data/remote/RemoteConfig.h"
+#include "data/save/StaticVariables.h"
 #include "data/tables/GameTables.h"
+#include "engine/time/WallClock.h"
 
+#include <array>
+#include <bit>
 #include <numeric>
 
 // The half of IncomeQueries that asks the running game.
 
+using engine::DateTime;
 using engine::Decimal;
+using engine::WallClock;
 
 namespace {
+
+// What the houses, skills, closet and rank come to: the part of every income that takes long to
+// work out, and that changes only with the save, the tables, the tuning or the end of an upgrade.
+// The boosters, gifts and tap multiplier are read afresh for each income.
+struct IncomeBasis {
+    Decimal productIncome;
+    float passRate = 0;
+    float tapRate = 0;
+    int closetStatRate = 0;
+    // None while the rank table lacks the player's rank, as looking it up then warns each time.
+    std::optional<int> rankBoostRate;
+};
+
+struct BasisInputs {
+    std::uint64_t saveRevision = 0;
+    std::uint64_t tablesRevision = 0;
+    const RemoteConfig* tuning = nullptr;
+    // An item's income curve, by the bits of BaseIncome, GrowthIncome and KeyLevelMulti.
+    std::array<std::uint32_t, 3> curve{};
+
+    bool operator==(const BasisInputs&) const = default;
+};
+
+BasisInputs CurrentInputs() {
+    BasisInputs inputs{.saveRevision = StaticVariables::EconomyRevision(),
+                       .tablesRevision = GameTables::Revision(),
+                       .tuning = RemoteConfig::Instance()};
+    if (inputs.tuning) {
+        inputs.curve = {std::bit_cast<std::uint32_t>(inputs.tuning->BaseIncome),
+                        std::bit_cast<std::uint32_t>(inputs.tuning->GrowthIncome),
+                        std::bit_cast<std::uint32_t>(inputs.tuning->KeyLevelMulti)};
+    }
+    return inputs;
+}
+
+std::optional<int> FindRankBoostRate() {
+    const int index = StaticVariables::IndexCurrentRankFollower();
+    const RankFollowerItemData* rank =
+        GameTables::IsRankFollowerDataReady() ? GameTables::TryGetRankFollowerData(index) : nullptr;
+    return rank ? std::optional(rank->RankBoostRate) : std::nullopt;
+}
+
+// Kept until its inputs change, or the clock reaches the first upgrade that was running when it
+// was worked out. A clock that goes back also starts it afresh, as an upgrade may run again.
+class BasisCache {
+public:
+    const IncomeBasis& Get() {
+        const DateTime now = WallClock::Now();
+        if (!_basis || now < _workedOutAt || now >= _expiry || CurrentInputs() != _inputs) {
+            WorkOut(now);
+        }
+        return *_basis;
+    }
+
+private:
+    void WorkOut(DateTime now) {
+        _expiry = EarliestUpgradeEnd(now);
+        _basis = IncomeBasis{
+            .productIncome = IncomeQueries::GetTotalProductIncome(),
+            .passRate = IncomeQueries::TotalPassRate(),
+            .tapRate = IncomeQueries::TotalTapRate(),
+            .closetStatRate = IncomeQueries::GetClosetStatRate(ClosetService::GetEffectiveLevel()),
+            .rankBoostRate = FindRankBoostRate(),
+        };
+        // Taken after the work, which may give the skills their records, and so move the save.
+        _inputs = CurrentInputs();
+        _workedOutAt = WallClock::Now();
+    }
+
+    static DateTime EarliestUpgradeEnd(DateTime now) {
+        DateTime earliest = IncomeQueries::EarliestUpgradeEndAfter(now).value_or(DateTime::Max());
+        if (const DateTime closet = StaticVariables::ClosetUpgradeTime(); closet > now) {
+            earliest = std::min(earliest, closet);
+        }
+        return earliest;
+    }
+
+    std::optional<IncomeBasis> _basis;
+    BasisInputs _inputs;
+    DateTime _workedOutAt;
+    DateTime _expiry;
+};
+
+const IncomeBasis& Basis() {
+    static BasisCache cache;
+    return cache.Get();
+}
 
 Decimal ProductOf(std::initializer_list<Decimal> factors) {
     return std::accumulate(factors.begin(), factors.end(), Decimal(1), Decimal::SaturatingMultiply);
@@ -20,19 +113,19 @@ Decimal ProductOf(std::initializer_list<Decimal> factors) {
 
 // The product income times a rate multiplier and then each further factor.
 Decimal IncomeAt(float rate, std::initializer_list<Decimal> factors) {
-    const Decimal base =
-        ProductOf({IncomeQueries::GetTotalProductIncome(), Decimal::SaturatingFrom(rate)});
+    const Decimal base = ProductOf({Basis().productIncome, Decimal::SaturatingFrom(rate)});
     const Decimal income =
         std::accumulate(factors.begin(), factors.end(), base, Decimal::SaturatingMultiply);
     return std::max(income, IncomeQueries::MinGPS);
 }
 
-int CurrentClosetStatRate() {
-    return IncomeQueries::GetClosetStatRate(ClosetService::GetEffectiveLevel());
+int RankBoostRate() {
+    const std::optional<int> rate = Basis().rankBoostRate;
+    return rate ? *rate : GameTables::GetRankFollowerData().RankBoostRate;
 }
 
 Decimal AtClosetLevel(Decimal income, int closetLevel) {
-    const int current = CurrentClosetStatRate();
+    const int current = Basis().closetStatRate;
     const int target = IncomeQueries::GetClosetStatRate(closetLevel);
     if (current == target) {
         return income;
@@ -45,17 +138,17 @@ Decimal AtClosetLevel(Decimal income, int closetLevel) {
 } // namespace
 
 Decimal IncomeQueries::GetPassGps() {
-    return IncomeAt(TotalPassRate(), {GetGlobalIncomeBoost(true), GetGiftPassiveMultiplier()});
+    return IncomeAt(Basis().passRate, {GetGlobalIncomeBoost(true), GetGiftPassiveMultiplier()});
 }
 
 Decimal IncomeQueries::GetTapGps() {
     const float tapMultiplier = RemoteConfig::Values().TapMultiplier;
-    return IncomeAt(TotalTapRate(), {Decimal::SaturatingFrom(tapMultiplier),
-                                     GetGlobalIncomeBoost(true), GetGiftTapMultiplier()});
+    return IncomeAt(Basis().tapRate, {Decimal::SaturatingFrom(tapMultiplier),
+                                      GetGlobalIncomeBoost(true), GetGiftTapMultiplier()});
 }
 
 Decimal IncomeQueries::GetPassGPSClean() {
-    return IncomeAt(TotalPassRate(), {GetGlobalIncomeBoost(false)});
+    return IncomeAt(Basis().passRate, {GetGlobalIncomeBoost(false)});
 }
 
 Decimal IncomeQueries::GetSubStoryPassiveGps() {
@@ -63,7 +156,7 @@ Decimal IncomeQueries::GetSubStoryPassiveGps() {
 }
 
 Decimal IncomeQueries::GetTapGPSClean() {
-    return IncomeAt(TotalTapRate(), {GetGlobalIncomeBoost(false)});
+    return IncomeAt(Basis().tapRate, {GetGlobalIncomeBoost(false)});
 }
 
 Decimal IncomeQueries::GetPassGpsAtClosetLevel(int closetLevel) {
@@ -81,8 +174,8 @@ Decimal IncomeQueries::GetGlobalIncomeBoost(bool includeTemporaryMultipliers) {
         boosters = ProductOf({Decimal::SaturatingFrom(game.AdsMultiplier()),
                               Decimal::SaturatingFrom(game.AutoMultiplier())});
     }
-    const Decimal closet = Decimal(CurrentClosetStatRate()) / BasisPoints;
-    return ProductOf({boosters, GameTables::GetRankFollowerData().RankBoostRate, closet});
+    const Decimal closet = Decimal(Basis().closetStatRate) / BasisPoints;
+    return ProductOf({boosters, RankBoostRate(), closet});
 }
 
 Decimal IncomeQueries::GetGiftPassiveMultiplier() {

@@ -5,6 +5,7 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/Decimal.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
     // The document. Whoever changes it, or one of its records, directly calls SaveData afterwards.
     static ZORTool::UserData& UserData();
     static void SaveData(bool saveImmediately = false);
+    // Changes whenever something that the income is worked out from may have: the items, the
+    // skills, the completed houses, the closet's level and upgrade, or the whole document.
+    static std::uint64_t EconomyRevision() { return _economyRevision; }
     // Reads the document from the preferences, as first use does.
     static void Load();
     // These replace the document, and flush. None stands for a new one.
@@ -213,9 +217,15 @@ public:
 
     // What the completed houses go on earning.
     static float SumPassRoom() { return UserData().sumPassRoom; }
-    static void SetSumPassRoom(float value) { ChangeApprox(UserData().sumPassRoom, value); }
+    static void SetSumPassRoom(float value) {
+        NoteEconomyChange();
+        ChangeApprox(UserData().sumPassRoom, value);
+    }
     static float SumTapRoom() { return UserData().sumTapRoom; }
-    static void SetSumTapRoom(float value) { ChangeApprox(UserData().sumTapRoom, value); }
+    static void SetSumTapRoom(float value) {
+        NoteEconomyChange();
+        ChangeApprox(UserData().sumTapRoom, value);
+    }
     static engine::Decimal TotalCompletedRoomProductIncome();
     static void SetTotalCompletedRoomProductIncome(engine::Decimal value);
     static int EconomyFormulaVersion() { return UserData().economyFormulaVersion; }
@@ -223,7 +233,8 @@ public:
                                                 float totalCompletedPassRate,
                                                 float totalCompletedTapRate);
 
-    // Items of the current house. Level -1 is not bought; the minimum date is no deadline.
+    // Items of the current house. Level -1 is not bought; the minimum date is no deadline. The
+    // setters below note the change to the income; an item is not to be changed through the list.
     static std::deque<UserDataRoom>& GetAllItemRoomLevel() { return UserData().roomData; }
     static int GetItemRoomLevel(TypeItemRoom type);
     static void SetItemRoomLevel(TypeItemRoom type, int level);
@@ -331,6 +342,9 @@ public:
     static bool HasClaimedAnyNormalQuest();
 
 private:
+    static void NoteEconomyChange() { ++_economyRevision; }
+    static UserDataRoom& FindOrAddItem(TypeItemRoom type);
+    static UserDataSkill& FindOrAddSkill(TypeSkill type);
     static std::optional<ZORTool::UserData> GetData();
     static ZORTool::UserData CreateNewUserData();
     static void Adopt(ZORTool::UserData document);
@@ -367,6 +381,7 @@ private:
 
     static inline std::unique_ptr<ZORTool::UserData> _document;
     static inline bool _appLaunchRegisteredThisSession = false;
+    static inline std::uint64_t _economyRevision = 0;
 };
 
 } // namespace ZORTool

@@ -151,8 +151,21 @@ void Prefs::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 
+// A long text, such as the saved game, is compared where it is and copied into the room of the
+// text before it.
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
+    const auto found = store.values.find(key);
+    std::string* held =
+        found == store.values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (!held) {
+        Set(key, std::string(value));
+        return;
+    }
+    if (*held == value) {
+        return;
+    }
+    held->assign(value);
+    store.frameChanges.insert_or_assign(found->first, *held);
 }
 
 void Prefs::Delete(std::string_view key) {

@@ -37,6 +37,10 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
         {"int", -7},      {"float", 0.05f}, {"whole float", 2.0f},
         {"digits", "12"}, {"empty", ""},    {"'; DROP TABLE prefs", std::string("a\0é", 4)},
     };
+    // Values stored before, of the same type and of another.
+    Prefs::SetString("digits", "1234");
+    Prefs::SetString("int", "-7");
+    Prefs::Flush();
     Prefs::SetInt("int", -7);
     Prefs::SetFloat("float", 0.05f);
     Prefs::SetFloat("whole float", 2.0f);
