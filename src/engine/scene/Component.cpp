@@ -89,6 +89,16 @@ void Component::Destroy() {
     }
 }
 
+void Component::RestFromFrames() {
+    FrameHooks::Rest(*this, Frame);
+}
+
+void Component::WakeForFrames() {
+    if (_resting[Frame]) {
+        FrameHooks::Wake(*this, Frame);
+    }
+}
+
 void Component::Run(void (Component::*hook)()) {
     Guarded(typeid(*this), [&] { (this->*hook)(); });
 }
@@ -106,6 +116,9 @@ void Component::Synchronise() {
         Run(&Component::OnEnabled);
     } else if (!shouldLive && _isLive) {
         _isLive = false;
+        if (_resting.any()) {
+            FrameHooks::Disable(*this);
+        }
         Run(&Component::OnDisabled);
     }
 }

@@ -3,7 +3,9 @@
 #include "engine/scene/Delegate.h"
 #include "engine/tasks/Task.h"
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -57,6 +59,12 @@ protected:
     // Only if OnCreated ran.
     virtual void OnDestroyed() {}
 
+    // For an OnFrame that has nothing to do until something changes: the frames pass the
+    // component by from the end of this one until it wakes, which gives it back its place in the
+    // order. Waking one that does not rest does nothing.
+    void RestFromFrames();
+    void WakeForFrames();
+
     // These three reach every created component, also one that is disabled or inactive.
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
@@ -85,6 +93,8 @@ private:
     // First, beside the table of hooks: all that a frame reads of a component that it passes by.
     std::bitset<FrameHookCount> _unwanted;
     std::bitset<FrameHookCount> _listed;
+    // Left out of a list until woken, keeping its order there.
+    std::bitset<FrameHookCount> _resting;
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _isLive = false;
@@ -94,6 +104,8 @@ private:
     Copier _copier = nullptr;
     std::vector<TaskHandle> _tasks;
     std::vector<TaskHandle> _calls;
+    // When each list took the component in.
+    std::array<std::uint64_t, FrameHookCount> _orders{};
 };
 
 } // namespace engine
