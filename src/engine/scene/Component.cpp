@@ -43,7 +43,7 @@ Component::Component(const Component& original)
     : Referable(original), _isEnabled(original._isEnabled) {}
 
 Component::~Component() {
-    if (_listed.any()) {
+    if (_listed.any() || _resting.any()) {
         FrameHooks::Unlist(*this);
     }
     StopAll(_tasks);

@@ -3,9 +3,7 @@
 #include "engine/scene/Delegate.h"
 #include "engine/tasks/Task.h"
 
-#include <array>
 #include <bitset>
-#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -104,8 +102,6 @@ private:
     Copier _copier = nullptr;
     std::vector<TaskHandle> _tasks;
     std::vector<TaskHandle> _calls;
-    // When each list took the component in.
-    std::array<std::uint64_t, FrameHookCount> _orders{};
 };
 
 } // namespace engine

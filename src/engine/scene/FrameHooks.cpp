@@ -10,9 +10,11 @@ void FrameHooks::Enlist(Component& component) {
     const std::uint64_t order = ++_enlisted;
     for (std::size_t hook = 0; hook < _lists.size(); ++hook) {
         if (!component._listed[hook] && !component._unwanted[hook]) {
+            if (component._resting[hook]) {
+                TakeRestingOrder(component, static_cast<Component::FrameHook>(hook));
+                component._resting.reset(hook);
+            }
             component._listed.set(hook);
-            component._resting.reset(hook);
-            component._orders[hook] = order;
             _lists[hook].components.push_back(&component);
             _lists[hook].orders.push_back(order);
         }
@@ -26,8 +28,19 @@ void FrameHooks::Unlist(const Component& component) {
     for (std::size_t hook = 0; hook < _lists.size(); ++hook) {
         if (component._listed[hook]) {
             std::ranges::replace(_lists[hook].components, &component, nullptr);
+        } else if (component._resting[hook]) {
+            TakeRestingOrder(component, static_cast<Component::FrameHook>(hook));
         }
     }
+}
+
+std::uint64_t FrameHooks::TakeRestingOrder(const Component& component, Component::FrameHook hook) {
+    const auto found = std::ranges::find_if(_lists.resting, [&](const Resting& resting) {
+        return resting.component == &component && resting.hook == hook;
+    });
+    const std::uint64_t order = found->order;
+    _lists.resting.erase(found);
+    return order;
 }
 
 void FrameHooks::Rest(Component& component, Component::FrameHook hook) {
@@ -56,7 +69,7 @@ void FrameHooks::Disable(Component& component) {
 
 void FrameHooks::PutBack(Component& component, Component::FrameHook hook) {
     List& list = _lists[hook];
-    const std::uint64_t order = component._orders[hook];
+    const std::uint64_t order = TakeRestingOrder(component, hook);
     const auto place = std::ranges::upper_bound(list.orders, order);
     const auto index = static_cast<std::size_t>(place - list.orders.begin());
     list.orders.insert(place, order);
@@ -151,6 +164,8 @@ void FrameHooks::Shed(Component::FrameHook hook) {
             list.components[kept] = component;
             list.orders[kept] = list.orders[index];
             ++kept;
+        } else if (component->_resting[hook]) {
+            _lists.resting.push_back({component, hook, list.orders[index]});
         }
     }
     list.components.resize(kept);

@@ -47,9 +47,20 @@ private:
     static void Run(Component::FrameHook hook, void (Component::*method)());
     static void PutBack(Component& component, Component::FrameHook hook);
     static void Shed(Component::FrameHook hook);
+    static std::uint64_t TakeRestingOrder(const Component& component, Component::FrameHook hook);
+
+    // The order of one that rests, out of its list.
+    struct Resting {
+        const Component* component;
+        Component::FrameHook hook;
+        std::uint64_t order;
+    };
 
     // Components that outlive the lists, at the program's exit, find them closed.
     struct Lists : std::array<List, Component::FrameHookCount> {
+        // Kept aside, since few rest.
+        std::vector<Resting> resting;
+
         ~Lists() { _areClosed = true; }
     };
 
