@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -85,19 +86,22 @@ private:
     virtual void OnBeforeCanvases() { _unwanted.set(BeforeCanvases); }
 
     void Run(void (Component::*hook)());
+    bool IsResting(std::size_t hook) const { return (_resting >> hook) & 1U; }
+    void SetResting(std::size_t hook, bool isResting);
     void Synchronise();
     void Retire();
 
     // First, beside the table of hooks: all that a frame reads of a component that it passes by.
     std::bitset<FrameHookCount> _unwanted;
     std::bitset<FrameHookCount> _listed;
-    // Left out of a list until woken, keeping its order there.
-    std::bitset<FrameHookCount> _resting;
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _isLive = false;
     bool _isDoomed = false;
     bool _isRetired = false;
+    // Hooks in whose lists the component rests, out of them until woken but keeping its order: a
+    // mask of bits rather than a set, which fits beside the flags.
+    std::uint8_t _resting = 0;
     Object* _owner = nullptr;
     Copier _copier = nullptr;
     std::vector<TaskHandle> _tasks;

@@ -10,9 +10,9 @@ void FrameHooks::Enlist(Component& component) {
     const std::uint64_t order = ++_enlisted;
     for (std::size_t hook = 0; hook < _lists.size(); ++hook) {
         if (!component._listed[hook] && !component._unwanted[hook]) {
-            if (component._resting[hook]) {
+            if (component.IsResting(hook)) {
                 TakeRestingOrder(component, static_cast<Component::FrameHook>(hook));
-                component._resting.reset(hook);
+                component.SetResting(hook, false);
             }
             component._listed.set(hook);
             _lists[hook].components.push_back(&component);
@@ -28,7 +28,7 @@ void FrameHooks::Unlist(const Component& component) {
     for (std::size_t hook = 0; hook < _lists.size(); ++hook) {
         if (component._listed[hook]) {
             std::ranges::replace(_lists[hook].components, &component, nullptr);
-        } else if (component._resting[hook]) {
+        } else if (component.IsResting(hook)) {
             TakeRestingOrder(component, static_cast<Component::FrameHook>(hook));
         }
     }
@@ -45,15 +45,15 @@ std::uint64_t FrameHooks::TakeRestingOrder(const Component& component, Component
 
 void FrameHooks::Rest(Component& component, Component::FrameHook hook) {
     if (component._listed[hook]) {
-        component._resting.set(hook);
+        component.SetResting(hook, true);
     }
 }
 
 void FrameHooks::Wake(Component& component, Component::FrameHook hook) {
-    if (!component._resting[hook]) {
+    if (!component.IsResting(hook)) {
         return;
     }
-    component._resting.reset(hook);
+    component.SetResting(hook, false);
     if (!component._listed[hook]) {
         PutBack(component, hook);
     }
@@ -61,7 +61,7 @@ void FrameHooks::Wake(Component& component, Component::FrameHook hook) {
 
 void FrameHooks::Disable(Component& component) {
     for (std::size_t hook = 0; hook < _lists.size(); ++hook) {
-        if (component._resting[hook] && !component._listed[hook]) {
+        if (component.IsResting(hook) && !component._listed[hook]) {
             PutBack(component, static_cast<Component::FrameHook>(hook));
         }
     }
@@ -157,14 +157,17 @@ void FrameHooks::Shed(Component::FrameHook hook) {
         }
         const bool isWanted = component->_isLive && !component->_unwanted[hook];
         if (!isWanted) {
-            component->_resting.reset(hook);
+            component->SetResting(hook, false);
         }
-        component->_listed[hook] = isWanted && !component->_resting[hook];
+        component->_listed[hook] = isWanted && !component->IsResting(hook);
         if (component->_listed[hook]) {
-            list.components[kept] = component;
-            list.orders[kept] = list.orders[index];
+            // The orders are read only where something has gone before them.
+            if (kept != index) {
+                list.components[kept] = component;
+                list.orders[kept] = list.orders[index];
+            }
             ++kept;
-        } else if (component->_resting[hook]) {
+        } else if (component->IsResting(hook)) {
             _lists.resting.push_back({component, hook, list.orders[index]});
         }
     }
