@@ -130,8 +130,9 @@ void ParticleEmitter::OnDisabled() {
 }
 
 void ParticleEmitter::OnFrame() {
-    // Most emitters wait for their moment most of the time.
+    // Most emitters wait for their moment most of the time, and Begin wakes them.
     if (_particles.empty() && !_isEmitting) {
+        RestFromFrames();
         return;
     }
     const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
@@ -171,6 +172,7 @@ void ParticleEmitter::Begin() {
         return;
     }
     _isEmitting = true;
+    WakeForFrames();
     _isBurstDue = true;
     _cycleTime = -settings.delay;
     _particlesOwed = 0;

@@ -43,7 +43,7 @@ Component::Component(const Component& original)
     : Referable(original), _isEnabled(original._isEnabled) {}
 
 Component::~Component() {
-    if (_listed.any()) {
+    if (_listed.any() || _resting != 0) {
         FrameHooks::Unlist(*this);
     }
     StopAll(_tasks);
@@ -89,6 +89,21 @@ void Component::Destroy() {
     }
 }
 
+void Component::RestFromFrames() {
+    FrameHooks::Rest(*this, Frame);
+}
+
+void Component::WakeForFrames() {
+    if (IsResting(Frame)) {
+        FrameHooks::Wake(*this, Frame);
+    }
+}
+
+void Component::SetResting(std::size_t hook, bool isResting) {
+    const auto bit = static_cast<std::uint8_t>(1U << hook);
+    _resting = isResting ? _resting | bit : _resting & ~bit;
+}
+
 void Component::Run(void (Component::*hook)()) {
     Guarded(typeid(*this), [&] { (this->*hook)(); });
 }
@@ -106,6 +121,9 @@ void Component::Synchronise() {
         Run(&Component::OnEnabled);
     } else if (!shouldLive && _isLive) {
         _isLive = false;
+        if (_resting != 0) {
+            FrameHooks::Disable(*this);
+        }
         Run(&Component::OnDisabled);
     }
 }

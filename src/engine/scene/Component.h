@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,12 @@ protected:
     // Only if OnCreated ran.
     virtual void OnDestroyed() {}
 
+    // For an OnFrame that has nothing to do until something changes: the frames pass the
+    // component by from the end of this one until it wakes, which gives it back its place in the
+    // order. Waking one that does not rest does nothing.
+    void RestFromFrames();
+    void WakeForFrames();
+
     // These three reach every created component, also one that is disabled or inactive.
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
@@ -79,6 +86,8 @@ private:
     virtual void OnBeforeCanvases() { _unwanted.set(BeforeCanvases); }
 
     void Run(void (Component::*hook)());
+    bool IsResting(std::size_t hook) const { return (_resting >> hook) & 1U; }
+    void SetResting(std::size_t hook, bool isResting);
     void Synchronise();
     void Retire();
 
@@ -90,6 +99,9 @@ private:
     bool _isLive = false;
     bool _isDoomed = false;
     bool _isRetired = false;
+    // Hooks in whose lists the component rests, out of them until woken but keeping its order: a
+    // mask of bits rather than a set, which fits beside the flags.
+    std::uint8_t _resting = 0;
     Object* _owner = nullptr;
     Copier _copier = nullptr;
     std::vector<TaskHandle> _tasks;

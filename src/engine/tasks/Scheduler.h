@@ -17,6 +17,9 @@ public:
 
     static void Step();
     static void StopAll();
+
+private:
+    static void ShedStopped();
 };
 
 } // namespace engine

@@ -31,15 +31,31 @@ public:
     void Join(std::shared_ptr<TweenState> member) { Insert(_lastAppendTime, std::move(member)); }
     void Insert(double time, std::shared_ptr<TweenState> member);
 
-    Ease ease = Ease::Unset;
-    // Wins over the ease when it has keys.
-    Curve curve;
-    double delay = 0.0;
-    int passes = 1;
-    float speed = 1.0f;
+private:
+    // First, in as few lines of memory as they fit: all that a frame reads of a tween that plays
+    // on. Those that it reads only at a turn or at the end come last.
+    bool _hasEnded = false;
+    bool _isMember = false;
+    std::uint64_t _startFrame = Time::Frame();
+    // Since the start, the delay included.
+    double _elapsed = 0.0;
+    // What was last shown: the time since the delay.
+    double _time = BeforeStart;
+    double _passSeconds;
+    AnyRef _target;
+    TweenRunner::Show _show;
+    std::function<TweenRunner::Show()> _begin;
+
+public:
     bool isYoyo = false;
     bool isRealTime = false;
     bool isPaused = false;
+    Ease ease = Ease::Unset;
+    int passes = 1;
+    float speed = 1.0f;
+    double delay = 0.0;
+    // Wins over the ease when it has keys.
+    Curve curve;
     Callback<> onStep;
     Callback<> onComplete;
 
@@ -59,22 +75,11 @@ private:
     void ShowAt(double position);
     void ShowMembersAt(double position);
 
-    AnyRef _target;
     const std::type_info& _targetType;
-    double _passSeconds;
-    std::function<TweenRunner::Show()> _begin;
-    TweenRunner::Show _show;
     std::vector<Member> _members;
     double _lastAppendTime = 0.0;
-
-    std::uint64_t _startFrame = Time::Frame();
-    // Since the start, the delay included.
-    double _elapsed = 0.0;
-    // What was last shown: the time since the delay, and the place within its pass.
-    double _time = BeforeStart;
+    // The place within its pass that was last shown.
     double _position = BeforeStart;
-    bool _isMember = false;
-    bool _hasEnded = false;
 };
 
 } // namespace engine::detail

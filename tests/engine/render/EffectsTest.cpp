@@ -35,6 +35,24 @@ TEST_F(EffectsTest, AnEffectLivesUntilTheLastParticleOfItsLastLayerIsGone) {
     EXPECT_FALSE(burst.IsAlive());
 }
 
+// An idle emitter is left out of the frames until it plays again.
+TEST_F(EffectsTest, AnEmitterThatHasGoneIdleEmitsInTheFrameInWhichItIsPlayedAgain) {
+    Object& effect = NewObject();
+    auto& emitter = effect.Add<ParticleEmitter>(ParticleSettings{
+        .burst = 3, .duration = 0, .playOnEnable = false, .lifetime = {0.1f, 0.1f}});
+    for (int round = 0; round < 3; ++round) {
+        StepSeconds(0.5);
+        EXPECT_EQ(emitter.ParticleCount(), 0);
+        emitter.Play();
+        StepFrames();
+        EXPECT_EQ(emitter.ParticleCount(), 3) << round;
+        if (round == 1) {
+            effect.SetActive(false);
+            effect.SetActive(true);
+        }
+    }
+}
+
 TEST_F(EffectsTest, ParticlesAreTheSameSizeInTheWorldAndUnderACanvas) {
     NewObject().Add<Camera>().SetOrthographicSize(9.6f);
     Object& canvas = NewObject();

@@ -118,6 +118,45 @@ TEST_F(Tasks, OnAnotherHostAMemberTaskOutlivesDeactivationButNotDestruction) {
     EXPECT_EQ(trace, "a");
 }
 
+TEST_F(Tasks, AWaitingMemberTaskStopsInTheFrameAfterItsObjectIsDestroyed) {
+    auto& guest = NewObject().Add<Worker>();
+    const TaskHandle guests = worker.StartTask(guest.MarkAfter<Seconds>(100, '!'));
+    const TaskHandle own = worker.StartTask(worker.MarkAfter<Seconds>(100, '!'));
+    StepFrames(3);
+    guest.Owner().Destroy();
+    StepFrames();
+    EXPECT_TRUE(guests.IsRunning());
+    StepFrames();
+    EXPECT_FALSE(guests.IsRunning());
+    EXPECT_TRUE(own.IsRunning());
+}
+
+// The long waits of those that stop must not hold up those that come after them.
+TEST_F(Tasks, EachTaskWakesWhenItIsDueWhileOthersStop) {
+    std::vector<TaskHandle> handles;
+    for (const auto& [seconds, mark] : {std::pair{5.0, 'x'},
+                                        {0.1, 'a'},
+                                        {5.0, 'y'},
+                                        {0.2, 'b'},
+                                        {0.3, 'c'},
+                                        {5.0, 'z'},
+                                        {0.45, 'd'}}) {
+        handles.push_back(worker.StartTask(worker.MarkAfter<Seconds>(seconds, mark)));
+    }
+    StepFrames();
+    handles[0].Stop();
+    handles[2].Stop();
+    StepFrames();
+    handles[5].Stop();
+    StepSeconds(0.25);
+    EXPECT_EQ(trace, "ab");
+    StepSeconds(0.1);
+    EXPECT_EQ(trace, "abc");
+    worker.StartTask(worker.MarkAfter<Seconds>(0.02, 'e'));
+    StepSeconds(0.1);
+    EXPECT_EQ(trace, "abced");
+}
+
 TEST_F(Tasks, RepeatingCallsKeepTheirBeat) {
     worker.CallRepeating(0.5f, 0.11f, [] { trace += '.'; });
     StepSeconds(11.45);
