@@ -112,16 +112,27 @@ Decimal ProductOf(std::initializer_list<Decimal> factors) {
 }
 
 // The product income times a rate multiplier and then each further factor.
-Decimal IncomeAt(float rate, std::initializer_list<Decimal> factors) {
-    const Decimal base = ProductOf({Basis().productIncome, Decimal::SaturatingFrom(rate)});
+Decimal IncomeAt(const IncomeBasis& basis, float rate, std::initializer_list<Decimal> factors) {
+    const Decimal base = ProductOf({basis.productIncome, Decimal::SaturatingFrom(rate)});
     const Decimal income =
         std::accumulate(factors.begin(), factors.end(), base, Decimal::SaturatingMultiply);
     return std::max(income, IncomeQueries::MinGPS);
 }
 
-int RankBoostRate() {
-    const std::optional<int> rate = Basis().rankBoostRate;
+int RankBoostRate(const IncomeBasis& basis) {
+    const std::optional<int> rate = basis.rankBoostRate;
     return rate ? *rate : GameTables::GetRankFollowerData().RankBoostRate;
+}
+
+Decimal GlobalBoost(const IncomeBasis& basis, bool includeTemporaryMultipliers) {
+    Decimal boosters = 1;
+    if (includeTemporaryMultipliers && GameController::Exists()) {
+        const GameController& game = *GameController::Instance();
+        boosters = ProductOf({Decimal::SaturatingFrom(game.AdsMultiplier()),
+                              Decimal::SaturatingFrom(game.AutoMultiplier())});
+    }
+    const Decimal closet = Decimal(basis.closetStatRate) / BasisPoints;
+    return ProductOf({boosters, RankBoostRate(basis), closet});
 }
 
 Decimal AtClosetLevel(Decimal income, int closetLevel) {
@@ -137,18 +148,23 @@ Decimal AtClosetLevel(Decimal income, int closetLevel) {
 
 } // namespace
 
+// Each income reads its basis once: every reading asks the clock.
 Decimal IncomeQueries::GetPassGps() {
-    return IncomeAt(Basis().passRate, {GetGlobalIncomeBoost(true), GetGiftPassiveMultiplier()});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(basis, basis.passRate, {GlobalBoost(basis, true), GetGiftPassiveMultiplier()});
 }
 
 Decimal IncomeQueries::GetTapGps() {
     const float tapMultiplier = RemoteConfig::Values().TapMultiplier;
-    return IncomeAt(Basis().tapRate, {Decimal::SaturatingFrom(tapMultiplier),
-                                      GetGlobalIncomeBoost(true), GetGiftTapMultiplier()});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(
+        basis, basis.tapRate,
+        {Decimal::SaturatingFrom(tapMultiplier), GlobalBoost(basis, true), GetGiftTapMultiplier()});
 }
 
 Decimal IncomeQueries::GetPassGPSClean() {
-    return IncomeAt(Basis().passRate, {GetGlobalIncomeBoost(false)});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(basis, basis.passRate, {GlobalBoost(basis, false)});
 }
 
 Decimal IncomeQueries::GetSubStoryPassiveGps() {
@@ -156,7 +172,8 @@ Decimal IncomeQueries::GetSubStoryPassiveGps() {
 }
 
 Decimal IncomeQueries::GetTapGPSClean() {
-    return IncomeAt(Basis().tapRate, {GetGlobalIncomeBoost(false)});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(basis, basis.tapRate, {GlobalBoost(basis, false)});
 }
 
 Decimal IncomeQueries::GetPassGpsAtClosetLevel(int closetLevel) {
@@ -168,14 +185,7 @@ Decimal IncomeQueries::GetTapGpsAtClosetLevel(int closetLevel) {
 }
 
 Decimal IncomeQueries::GetGlobalIncomeBoost(bool includeTemporaryMultipliers) {
-    Decimal boosters = 1;
-    if (includeTemporaryMultipliers && GameController::Exists()) {
-        const GameController& game = *GameController::Instance();
-        boosters = ProductOf({Decimal::SaturatingFrom(game.AdsMultiplier()),
-                              Decimal::SaturatingFrom(game.AutoMultiplier())});
-    }
-    const Decimal closet = Decimal(Basis().closetStatRate) / BasisPoints;
-    return ProductOf({boosters, RankBoostRate(), closet});
+    return GlobalBoost(Basis(), includeTemporaryMultipliers);
 }
 
 Decimal IncomeQueries::GetGiftPassiveMultiplier() {
