@@ -43,6 +43,21 @@ TEST(NumberShortFormatter, SmallFractionsAreRoundedUp) {
                                                {"-1500", 0, "-1500"}});
 }
 
+TEST(NumberShortFormatter, FixedPlacesAreRoundedHalfAwayFromZeroAndPadded) {
+    ExpectTexts(NumberShortFormatter::FormatFixed, {{"0", 2, "0,00"},
+                                                    {"0.005", 2, "0,01"},
+                                                    {"0.00499", 2, "0,00"},
+                                                    {"9.995", 2, "10,00"},
+                                                    {"999.999", 2, "1000,00"},
+                                                    {"12.3", 2, "12,30"},
+                                                    {"0.1234", 5, "0,12340"},
+                                                    {"123.456789", 3, "123,457"},
+                                                    {"7.5", 0, "8"},
+                                                    {"7.49", 0, "7"},
+                                                    {"-2.345", 2, "-2,35"},
+                                                    {"1000", 2, "1,00k"}});
+}
+
 TEST(NumberShortFormatter, OnlyTheRoundedFormCarriesIntoTheNextSuffix) {
     ExpectTexts(NumberShortFormatter::FormatFixed, {{"1234.5", 1, "1,2k"},
                                                     {"0.5", 2, "0,50"},

@@ -31,10 +31,22 @@ struct Magnitude {
     std::size_t step = 0;
 };
 
+// What an "F" number format makes of the value, rounded half away from zero, with our mark. A
+// counter shows one at every tap, so it is worked out here without reading a format.
 std::string Fixed(Decimal value, int decimals) {
-    std::string text = engine::FormatNumber(value, fmt::format("F{}", std::max(decimals, 0)));
-    std::ranges::replace(text, '.', DecimalMark);
-    return text;
+    decimals = std::max(decimals, 0);
+    const Decimal rounded = value.Abs().Round(decimals, engine::Midpoint::AwayFromZero);
+    std::string text = rounded.ToString();
+    std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text[point] = DecimalMark;
+    } else {
+        point = text.size();
+        text += DecimalMark;
+    }
+    // A value with fewer places than asked for is padded, and none asked for leaves no mark.
+    text.resize(decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point, '0');
+    return value < 0 && rounded != Decimal() ? "-" + text : text;
 }
 
 std::string WithoutTrailingZeros(std::string number) {
@@ -82,7 +94,10 @@ std::string NumberShortFormatter::Format(Decimal value, int decimals) {
 
 std::string NumberShortFormatter::FormatFixed(Decimal value, int decimals) {
     const Magnitude magnitude(value.Abs());
-    return Compose(value.Sign(), Fixed(value.Abs() / magnitude.divisor, decimals), magnitude.step);
+    const Decimal amount = value.Abs();
+    // Most amounts take no suffix, and dividing by one only costs time.
+    const Decimal number = magnitude.step == 0 ? amount : amount / magnitude.divisor;
+    return Compose(value.Sign(), Fixed(number, decimals), magnitude.step);
 }
 
 std::string NumberShortFormatter::FormatRounded(Decimal value, int decimals) {
