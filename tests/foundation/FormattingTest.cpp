@@ -27,6 +27,7 @@ TEST(NumberShortFormatter, WholeNumbersAreCutOff) {
         {"1050", 2, "1,05k"},  {"1500", 2, "1,5k"},
         {"100000", 0, "100k"}, {"1234567", 2, "1,23M"},
         {"-1500", 1, "-1,5k"}, {"1000000000000000000000000000000", 0, "1000Oc"},
+        {"-12", 2, "-12"},     {"7", 0, "7"},
     };
     for (const auto& [value, decimals, text] : cases) {
         EXPECT_EQ(NumberShortFormatter::Format(value, decimals), text);

@@ -70,6 +70,10 @@ std::string NumberShortFormatter::Format(const BigInteger& value, int decimals) 
     decimals = std::max(decimals, 0);
     const BigInteger amount = value.Abs();
     const Magnitude magnitude(amount);
+    if (magnitude.step == 0) {
+        // A whole number without a suffix has no places to show.
+        return Compose(value.Sign(), amount.ToString(), 0);
+    }
     const BigInteger unit = BigInteger::Pow(10, decimals);
     const BigInteger scaled = amount * unit / magnitude.divisor;
     const std::string number = fmt::format("{}{}{:0>{}}", (scaled / unit).ToString(), DecimalMark,
