@@ -28,6 +28,8 @@ struct IncomeBasis {
     float passRate = 0;
     float tapRate = 0;
     int closetStatRate = 0;
+    // The closet's rate as a share, which every income multiplies by.
+    Decimal closetShare;
     // None while the rank table lacks the player's rank, as looking it up then warns each time.
     std::optional<int> rankBoostRate;
 };
@@ -83,6 +85,7 @@ private:
             .closetStatRate = IncomeQueries::GetClosetStatRate(ClosetService::GetEffectiveLevel()),
             .rankBoostRate = FindRankBoostRate(),
         };
+        _basis->closetShare = Decimal(_basis->closetStatRate) / BasisPoints;
         // Taken after the work, which may give the skills their records, and so move the save.
         _inputs = CurrentInputs();
         _workedOutAt = WallClock::Now();
@@ -131,8 +134,7 @@ Decimal GlobalBoost(const IncomeBasis& basis, bool includeTemporaryMultipliers) 
         boosters = ProductOf({Decimal::SaturatingFrom(game.AdsMultiplier()),
                               Decimal::SaturatingFrom(game.AutoMultiplier())});
     }
-    const Decimal closet = Decimal(basis.closetStatRate) / BasisPoints;
-    return ProductOf({boosters, RankBoostRate(basis), closet});
+    return ProductOf({boosters, RankBoostRate(basis), basis.closetShare});
 }
 
 Decimal AtClosetLevel(Decimal income, int closetLevel) {
