@@ -61,7 +61,10 @@ std::string WithoutTrailingZeros(std::string number) {
 }
 
 std::string Compose(int sign, std::string_view number, std::size_t step) {
-    return fmt::format("{}{}{}", sign < 0 ? "-" : "", number, NumberShortFormatter::Suffixes[step]);
+    std::string text(sign < 0 ? "-" : "");
+    text += number;
+    text += NumberShortFormatter::Suffixes[step];
+    return text;
 }
 
 } // namespace
