@@ -27,6 +27,7 @@ TEST(NumberShortFormatter, WholeNumbersAreCutOff) {
         {"1050", 2, "1,05k"},  {"1500", 2, "1,5k"},
         {"100000", 0, "100k"}, {"1234567", 2, "1,23M"},
         {"-1500", 1, "-1,5k"}, {"1000000000000000000000000000000", 0, "1000Oc"},
+        {"-12", 2, "-12"},     {"7", 0, "7"},
     };
     for (const auto& [value, decimals, text] : cases) {
         EXPECT_EQ(NumberShortFormatter::Format(value, decimals), text);
@@ -41,6 +42,21 @@ TEST(NumberShortFormatter, SmallFractionsAreRoundedUp) {
                                                {"999.95", 1, "1000"},
                                                {"2.5", 0, "3"},
                                                {"-1500", 0, "-1500"}});
+}
+
+TEST(NumberShortFormatter, FixedPlacesAreRoundedHalfAwayFromZeroAndPadded) {
+    ExpectTexts(NumberShortFormatter::FormatFixed, {{"0", 2, "0,00"},
+                                                    {"0.005", 2, "0,01"},
+                                                    {"0.00499", 2, "0,00"},
+                                                    {"9.995", 2, "10,00"},
+                                                    {"999.999", 2, "1000,00"},
+                                                    {"12.3", 2, "12,30"},
+                                                    {"0.1234", 5, "0,12340"},
+                                                    {"123.456789", 3, "123,457"},
+                                                    {"7.5", 0, "8"},
+                                                    {"7.49", 0, "7"},
+                                                    {"-2.345", 2, "-2,35"},
+                                                    {"1000", 2, "1,00k"}});
 }
 
 TEST(NumberShortFormatter, OnlyTheRoundedFormCarriesIntoTheNextSuffix) {

@@ -28,6 +28,8 @@ struct IncomeBasis {
     float passRate = 0;
     float tapRate = 0;
     int closetStatRate = 0;
+    // The closet's rate as a share, which every income multiplies by.
+    Decimal closetShare;
     // None while the rank table lacks the player's rank, as looking it up then warns each time.
     std::optional<int> rankBoostRate;
 };
@@ -83,6 +85,7 @@ private:
             .closetStatRate = IncomeQueries::GetClosetStatRate(ClosetService::GetEffectiveLevel()),
             .rankBoostRate = FindRankBoostRate(),
         };
+        _basis->closetShare = Decimal(_basis->closetStatRate) / BasisPoints;
         // Taken after the work, which may give the skills their records, and so move the save.
         _inputs = CurrentInputs();
         _workedOutAt = WallClock::Now();
@@ -112,16 +115,26 @@ Decimal ProductOf(std::initializer_list<Decimal> factors) {
 }
 
 // The product income times a rate multiplier and then each further factor.
-Decimal IncomeAt(float rate, std::initializer_list<Decimal> factors) {
-    const Decimal base = ProductOf({Basis().productIncome, Decimal::SaturatingFrom(rate)});
+Decimal IncomeAt(const IncomeBasis& basis, float rate, std::initializer_list<Decimal> factors) {
+    const Decimal base = ProductOf({basis.productIncome, Decimal::SaturatingFrom(rate)});
     const Decimal income =
         std::accumulate(factors.begin(), factors.end(), base, Decimal::SaturatingMultiply);
     return std::max(income, IncomeQueries::MinGPS);
 }
 
-int RankBoostRate() {
-    const std::optional<int> rate = Basis().rankBoostRate;
+int RankBoostRate(const IncomeBasis& basis) {
+    const std::optional<int> rate = basis.rankBoostRate;
     return rate ? *rate : GameTables::GetRankFollowerData().RankBoostRate;
+}
+
+Decimal GlobalBoost(const IncomeBasis& basis, bool includeTemporaryMultipliers) {
+    Decimal boosters = 1;
+    if (includeTemporaryMultipliers && GameController::Exists()) {
+        const GameController& game = *GameController::Instance();
+        boosters = ProductOf({Decimal::SaturatingFrom(game.AdsMultiplier()),
+                              Decimal::SaturatingFrom(game.AutoMultiplier())});
+    }
+    return ProductOf({boosters, RankBoostRate(basis), basis.closetShare});
 }
 
 Decimal AtClosetLevel(Decimal income, int closetLevel) {
@@ -137,18 +150,23 @@ Decimal AtClosetLevel(Decimal income, int closetLevel) {
 
 } // namespace
 
+// Each income reads its basis once: every reading asks the clock.
 Decimal IncomeQueries::GetPassGps() {
-    return IncomeAt(Basis().passRate, {GetGlobalIncomeBoost(true), GetGiftPassiveMultiplier()});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(basis, basis.passRate, {GlobalBoost(basis, true), GetGiftPassiveMultiplier()});
 }
 
 Decimal IncomeQueries::GetTapGps() {
     const float tapMultiplier = RemoteConfig::Values().TapMultiplier;
-    return IncomeAt(Basis().tapRate, {Decimal::SaturatingFrom(tapMultiplier),
-                                      GetGlobalIncomeBoost(true), GetGiftTapMultiplier()});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(
+        basis, basis.tapRate,
+        {Decimal::SaturatingFrom(tapMultiplier), GlobalBoost(basis, true), GetGiftTapMultiplier()});
 }
 
 Decimal IncomeQueries::GetPassGPSClean() {
-    return IncomeAt(Basis().passRate, {GetGlobalIncomeBoost(false)});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(basis, basis.passRate, {GlobalBoost(basis, false)});
 }
 
 Decimal IncomeQueries::GetSubStoryPassiveGps() {
@@ -156,7 +174,8 @@ Decimal IncomeQueries::GetSubStoryPassiveGps() {
 }
 
 Decimal IncomeQueries::GetTapGPSClean() {
-    return IncomeAt(Basis().tapRate, {GetGlobalIncomeBoost(false)});
+    const IncomeBasis& basis = Basis();
+    return IncomeAt(basis, basis.tapRate, {GlobalBoost(basis, false)});
 }
 
 Decimal IncomeQueries::GetPassGpsAtClosetLevel(int closetLevel) {
@@ -168,14 +187,7 @@ Decimal IncomeQueries::GetTapGpsAtClosetLevel(int closetLevel) {
 }
 
 Decimal IncomeQueries::GetGlobalIncomeBoost(bool includeTemporaryMultipliers) {
-    Decimal boosters = 1;
-    if (includeTemporaryMultipliers && GameController::Exists()) {
-        const GameController& game = *GameController::Instance();
-        boosters = ProductOf({Decimal::SaturatingFrom(game.AdsMultiplier()),
-                              Decimal::SaturatingFrom(game.AutoMultiplier())});
-    }
-    const Decimal closet = Decimal(Basis().closetStatRate) / BasisPoints;
-    return ProductOf({boosters, RankBoostRate(), closet});
+    return GlobalBoost(Basis(), includeTemporaryMultipliers);
 }
 
 Decimal IncomeQueries::GetGiftPassiveMultiplier() {

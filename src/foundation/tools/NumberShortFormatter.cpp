@@ -31,10 +31,22 @@ struct Magnitude {
     std::size_t step = 0;
 };
 
+// What an "F" number format makes of the value, rounded half away from zero, with our mark. A
+// counter shows one at every tap, so it is worked out here without reading a format.
 std::string Fixed(Decimal value, int decimals) {
-    std::string text = engine::FormatNumber(value, fmt::format("F{}", std::max(decimals, 0)));
-    std::ranges::replace(text, '.', DecimalMark);
-    return text;
+    decimals = std::max(decimals, 0);
+    const Decimal rounded = value.Abs().Round(decimals, engine::Midpoint::AwayFromZero);
+    std::string text = rounded.ToString();
+    std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text[point] = DecimalMark;
+    } else {
+        point = text.size();
+        text += DecimalMark;
+    }
+    // A value with fewer places than asked for is padded, and none asked for leaves no mark.
+    text.resize(decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point, '0');
+    return value < 0 && rounded != Decimal() ? "-" + text : text;
 }
 
 std::string WithoutTrailingZeros(std::string number) {
@@ -49,7 +61,10 @@ std::string WithoutTrailingZeros(std::string number) {
 }
 
 std::string Compose(int sign, std::string_view number, std::size_t step) {
-    return fmt::format("{}{}{}", sign < 0 ? "-" : "", number, NumberShortFormatter::Suffixes[step]);
+    std::string text(sign < 0 ? "-" : "");
+    text += number;
+    text += NumberShortFormatter::Suffixes[step];
+    return text;
 }
 
 } // namespace
@@ -58,6 +73,10 @@ std::string NumberShortFormatter::Format(const BigInteger& value, int decimals) 
     decimals = std::max(decimals, 0);
     const BigInteger amount = value.Abs();
     const Magnitude magnitude(amount);
+    if (magnitude.step == 0) {
+        // A whole number without a suffix has no places to show.
+        return Compose(value.Sign(), amount.ToString(), 0);
+    }
     const BigInteger unit = BigInteger::Pow(10, decimals);
     const BigInteger scaled = amount * unit / magnitude.divisor;
     const std::string number = fmt::format("{}{}{:0>{}}", (scaled / unit).ToString(), DecimalMark,
@@ -82,7 +101,10 @@ std::string NumberShortFormatter::Format(Decimal value, int decimals) {
 
 std::string NumberShortFormatter::FormatFixed(Decimal value, int decimals) {
     const Magnitude magnitude(value.Abs());
-    return Compose(value.Sign(), Fixed(value.Abs() / magnitude.divisor, decimals), magnitude.step);
+    const Decimal amount = value.Abs();
+    // Most amounts take no suffix, and dividing by one only costs time.
+    const Decimal number = magnitude.step == 0 ? amount : amount / magnitude.divisor;
+    return Compose(value.Sign(), Fixed(number, decimals), magnitude.step);
 }
 
 std::string NumberShortFormatter::FormatRounded(Decimal value, int decimals) {
