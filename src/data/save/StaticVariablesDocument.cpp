@@ -4,8 +4,9 @@
 #include "foundation/tools/StringsSafeAccess.h"
 #include "foundation/tools/ZORPrefs.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -242,7 +243,8 @@ private:
     template <class T>
     static bool IsSame(const T& seen, const T& field) {
         if constexpr (std::is_floating_point_v<T>) {
-            return std::memcmp(&seen, &field, sizeof(T)) == 0;
+            using Bits = std::array<unsigned char, sizeof(T)>;
+            return std::bit_cast<Bits>(seen) == std::bit_cast<Bits>(field);
         } else {
             return seen == field;
         }
