@@ -56,7 +56,7 @@ Tween Tween::InRealTime(bool isRealTime) const {
 
 Tween Tween::Repeat(int passes) const {
     if (const auto state = Live()) {
-        state->passes = passes < 0 ? Endless : std::max(passes, 1);
+        state->SetPasses(passes < 0 ? Endless : std::max(passes, 1));
     }
     return *this;
 }

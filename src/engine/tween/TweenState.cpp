@@ -27,7 +27,7 @@ void TweenState::Advance() {
 }
 
 void TweenState::Finish() {
-    if (passes != Tween::Endless) {
+    if (_passes != Tween::Endless) {
         Seek(Length());
     }
 }
@@ -55,7 +55,7 @@ void TweenState::Append(std::shared_ptr<TweenState> member) {
 
 void TweenState::Insert(double time, std::shared_ptr<TweenState> member) {
     member->_isMember = true;
-    member->passes = std::max(member->passes, 1);
+    member->_passes = std::max(member->_passes, 1);
     const double start = time + member->delay;
     _passSeconds = std::max(_passSeconds, start + member->Length());
 
@@ -65,15 +65,15 @@ void TweenState::Insert(double time, std::shared_ptr<TweenState> member) {
 }
 
 double TweenState::Length() const {
-    return passes == Tween::Endless ? std::numeric_limits<double>::infinity()
-                                    : _passSeconds * passes;
+    return _passes == Tween::Endless ? std::numeric_limits<double>::infinity()
+                                     : _passSeconds * _passes;
 }
 
 int TweenState::PassAt(double time) const {
     if (time <= 0.0 || _passSeconds == 0.0) {
         return 0;
     }
-    return time >= Length() ? passes - 1 : static_cast<int>(time / _passSeconds);
+    return time >= Length() ? _passes - 1 : static_cast<int>(time / _passSeconds);
 }
 
 // Any callback may kill the tween, so each stage asks again.
@@ -129,9 +129,12 @@ void TweenState::ShowMembersAt(double position) {
     const bool isRewinding = position < _position;
     _position = position;
     const std::size_t count = _members.size();
+    // By reference, which spares each member's count of owners: members are only ever added, and
+    // the time line keeps each of them as long as it lives.
     for (std::size_t index = 0; index < count && IsLive(); ++index) {
-        const Member member = _members[isRewinding ? count - 1 - index : index];
-        member.state->Seek(position - member.start);
+        const Member& member = _members[isRewinding ? count - 1 - index : index];
+        TweenState& state = *member.state;
+        state.Seek(position - member.start);
     }
 }
 

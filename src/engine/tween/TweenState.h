@@ -24,6 +24,8 @@ public:
     void Finish();
     void Restart();
     void Kill() { _hasEnded = true; }
+    // Tween::Endless, or at least 1.
+    void SetPasses(int passes) { _passes = passes; }
     void KillFor(const Referable& target);
 
     // As a time line.
@@ -33,15 +35,17 @@ public:
 
 private:
     // First, in as few lines of memory as they fit: all that a frame reads of a tween that plays
-    // on. Those that it reads only at a turn or at the end come last.
+    // on, and at the very front what a member that waits or is done is asked, its time and its
+    // length. Those that it reads only at a turn or at the end come last.
+    // What was last shown: the time since the delay.
+    double _time = BeforeStart;
+    double _passSeconds;
+    int _passes = 1;
     bool _hasEnded = false;
     bool _isMember = false;
     std::uint64_t _startFrame = Time::Frame();
     // Since the start, the delay included.
     double _elapsed = 0.0;
-    // What was last shown: the time since the delay.
-    double _time = BeforeStart;
-    double _passSeconds;
     AnyRef _target;
     TweenRunner::Show _show;
     std::function<TweenRunner::Show()> _begin;
@@ -51,7 +55,6 @@ public:
     bool isRealTime = false;
     bool isPaused = false;
     Ease ease = Ease::Unset;
-    int passes = 1;
     float speed = 1.0f;
     double delay = 0.0;
     // Wins over the ease when it has keys.
