@@ -104,8 +104,14 @@ void Component::SetResting(std::size_t hook, bool isResting) {
     _resting = isResting ? _resting | bit : _resting & ~bit;
 }
 
+// Guarded by hand: the type is looked up only for a fault, since it lies in another line of memory
+// than the hook in most tables of virtual functions.
 void Component::Run(void (Component::*hook)()) {
-    Guarded(typeid(*this), [&] { (this->*hook)(); });
+    try {
+        (this->*hook)();
+    } catch (const std::exception& error) {
+        Log::Fault(typeid(*this), error);
+    }
 }
 
 // Compares what is with what should be, so that hooks may switch things as often as they like.
