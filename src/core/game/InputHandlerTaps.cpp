@@ -64,7 +64,12 @@ Task InputHandler::TapAutomatically(TapKind kind) {
             PayTap(kind);
             nextTap = Time::Game() + tapInterval;
         }
-        co_await engine::NextFrame();
+        if (isHype) {
+            // The hype's end stops this task, so it need look again only when something is due.
+            co_await engine::Seconds(std::min(nextHeart, nextTap) - Time::Game());
+        } else {
+            co_await engine::NextFrame();
+        }
     }
 }
 
