@@ -53,6 +53,14 @@ void Graphic::DrawOrReplay(DrawList& list, float opacity) {
     }
 }
 
+void Graphic::FetchTransformEarly() const {
+    if (HasOwner()) {
+        // Its revision and staleness are at its end.
+        const auto* transform = reinterpret_cast<const char*>(&GetTransform());
+        __builtin_prefetch(transform + sizeof(Transform) - 1);
+    }
+}
+
 bool Graphic::IsAsDescribed(float opacity) const {
     if (!_isDescribed || _describedRevision != _revision ||
         std::bit_cast<std::uint32_t>(_describedOpacity) != std::bit_cast<std::uint32_t>(opacity)) {
