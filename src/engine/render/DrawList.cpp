@@ -231,6 +231,23 @@ bool DrawList::Replay(DrawRecording& recording, const DrawInputs& inputs) {
     return false;
 }
 
+bool DrawList::ReplayUnchanged(DrawRecording& recording) {
+    if (replayMode != ReplayMode::On || !recording.isKept || !IsInState(recording)) {
+        return false;
+    }
+    recording.isSteady = true;
+    recording.wasDue = true;
+    _batches.Replay(recording.packed);
+    return true;
+}
+
+bool DrawList::IsKeptFromOther(const DrawRecording& recording, const DrawInputs& inputs) {
+    const std::span<const std::byte> bytes = inputs.Bytes();
+    const std::span<const std::byte> held = recording.packed.Prefix();
+    return recording.isKept && (held.size() != bytes.size() ||
+                                std::memcmp(held.data(), bytes.data(), bytes.size()) != 0);
+}
+
 DrawList::Recorder::Recorder(DrawList& list, DrawRecording& recording)
     : _list(list), _recording(recording), _isRecording(recording.isSteady) {
     if (!_isRecording) {

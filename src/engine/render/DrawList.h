@@ -172,6 +172,12 @@ public:
     // in the state that the list is in now, and says whether it did. If not, the caller draws
     // afresh while a Recorder writes it down.
     bool Replay(DrawRecording& recording, const DrawInputs& inputs);
+    // The same for a caller that knows its inputs to be those that it gave last time, without
+    // comparing them. A checked list replays nothing, and the caller should then give the inputs
+    // to Replay and ask IsKeptFromOther whether it was right.
+    bool ReplayUnchanged(DrawRecording& recording);
+    // Whether the recording holds shapes that were drawn from inputs other than these.
+    static bool IsKeptFromOther(const DrawRecording& recording, const DrawInputs& inputs);
 
     // Writes down what is drawn while it lives. Only a drawing that is finished is kept, and
     // not one that left out a shape whose picture was still being decoded.

@@ -74,6 +74,7 @@ void Transform::Invalidate() {
         return;
     }
     _isStale = true;
+    ++_revision;
     for (const auto& child : _owner._children) {
         child->GetTransform().Invalidate();
     }

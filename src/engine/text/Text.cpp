@@ -155,9 +155,25 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 }
 
 void Text::SetAutoSize(float minSize, float maxSize) {
-    _format.autoSize = true;
-    _format.minFontSize = minSize;
-    _format.maxFontSize = maxSize;
+    TextFormat format = _format;
+    format.autoSize = true;
+    format.minFontSize = minSize;
+    format.maxFontSize = maxSize;
+    SetFormat(format);
+}
+
+void Text::SetOutline(TextOutline outline) {
+    if (outline.color != _outline.color || outline.width != _outline.width) {
+        _outline = outline;
+        NoteChange();
+    }
+}
+
+void Text::SetShadow(TextShadow shadow) {
+    if (shadow.color != _shadow.color || shadow.offset != _shadow.offset) {
+        _shadow = shadow;
+        NoteChange();
+    }
 }
 
 int Text::CharacterCount() {
@@ -225,8 +241,7 @@ bool Text::DescribeDrawing(DrawInputs& inputs, float opacity) {
         Layout();
         inputs << _layoutRevision;
     }
-    // The glyphs' places in the atlas hold while its generation does.
-    inputs << GlyphAtlas::Shared().Generation() << _outline << _shadow << _maxVisibleCharacters;
+    inputs << DrawingEpoch() << _outline << _shadow << _maxVisibleCharacters;
     return DescribePaint(inputs, opacity);
 }
 
@@ -242,6 +257,7 @@ const ShapedText& Text::Shaped() {
 }
 
 void Text::Invalidate() {
+    NoteChange();
     _shaped.reset();
     _measuredFor.reset();
     _laidOutFor.reset();

@@ -18,6 +18,11 @@ namespace engine {
 namespace {
 
 constexpr std::size_t UsualGroupDepth = 8;
+// How many steps ahead a canvas asks for the memory of the objects that its steps draw, and how
+// much of each: what a replay reads of a graphic, wherever the object begins in its first line.
+constexpr std::size_t FetchAhead = 4;
+constexpr std::size_t FetchedBytes = 256;
+constexpr std::size_t LineBytes = 64;
 
 std::vector<Canvas*> liveCanvases;
 
@@ -40,6 +45,15 @@ bool IsDrawnAbove(const Canvas& canvas, const Canvas& other) {
 float ScaleFactorAt(const Transform& transform) {
     Canvas* canvas = transform.Owner().GetInParents<Canvas>();
     return canvas ? canvas->ScaleFactor() : Screen::Size().x / Canvas::ReferenceSize.x;
+}
+
+// The objects of a branch lie scattered in memory, which a processor does not foresee by itself:
+// asking for them a few steps early lets their fetches overlap.
+void FetchEarly(const void* target) {
+    const auto* bytes = static_cast<const char*>(target);
+    for (std::size_t offset = 0; offset < FetchedBytes; offset += LineBytes) {
+        __builtin_prefetch(bytes + offset);
+    }
 }
 
 } // namespace
@@ -163,6 +177,14 @@ void Canvas::DrawSteps(DrawList& list, float opacity) const {
     const std::vector<CanvasStep>& steps = _steps.steps;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const CanvasStep& step = steps[index];
+        if (index + FetchAhead < steps.size()) {
+            FetchEarly(steps[index + FetchAhead].target);
+        }
+        // By now the graphic's first line should have come, and with it where its transform is.
+        if (const std::size_t near = index + FetchAhead / 2;
+            near < steps.size() && steps[near].kind == Kind::Paint) {
+            static_cast<const Graphic*>(steps[near].target)->FetchTransformEarly();
+        }
         switch (step.kind) {
         case Kind::Paint: {
             auto* graphic = static_cast<Graphic*>(step.target);

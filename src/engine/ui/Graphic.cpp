@@ -3,6 +3,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Object.h"
 
+#include <fmt/format.h>
+
+#include <bit>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -18,16 +22,62 @@ Vec2 Graphic::PreferredSize(float) {
     return GetTransform().Size();
 }
 
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+    NoteChange();
+}
+
 void Graphic::DrawOrReplay(DrawList& list, float opacity) {
+    const bool isAsDescribed = IsAsDescribed(opacity);
+    if (isAsDescribed && list.ReplayUnchanged(_recording)) {
+        return;
+    }
     static DrawInputs inputs;
     inputs.Clear();
     if (!DescribeDrawing(inputs, opacity)) {
+        _isDescribed = false;
         Draw(list, opacity);
-    } else if (!list.Replay(_recording, inputs)) {
+        return;
+    }
+    if (isAsDescribed && DrawList::GetReplayMode() == ReplayMode::Checked &&
+        DrawList::IsKeptFromOther(_recording, inputs)) {
+        fmt::print(stderr, "A graphic's inputs changed without its noting the change, so its "
+                           "recorded shapes would have been replayed.\n");
+        std::abort();
+    }
+    NoteDescribed(opacity);
+    if (!list.Replay(_recording, inputs)) {
         DrawList::Recorder recorder(list, _recording);
         Draw(list, opacity);
         recorder.Finish(inputs);
     }
+}
+
+void Graphic::FetchTransformEarly() const {
+    if (HasOwner()) {
+        // Its revision and staleness are at its end.
+        const auto* transform = reinterpret_cast<const char*>(&GetTransform());
+        __builtin_prefetch(transform + sizeof(Transform) - 1);
+    }
+}
+
+bool Graphic::IsAsDescribed(float opacity) const {
+    if (!_isDescribed || _describedRevision != _revision ||
+        std::bit_cast<std::uint32_t>(_describedOpacity) != std::bit_cast<std::uint32_t>(opacity)) {
+        return false;
+    }
+    const Transform& transform = GetTransform();
+    return transform.IsResolved() && transform.Revision() == _describedPlacement &&
+           DrawingEpoch() == _describedEpoch;
+}
+
+void Graphic::NoteDescribed(float opacity) {
+    // After the description, which resolves the transform.
+    _isDescribed = GetTransform().IsResolved();
+    _describedRevision = _revision;
+    _describedPlacement = GetTransform().Revision();
+    _describedOpacity = opacity;
+    _describedEpoch = DrawingEpoch();
 }
 
 bool Graphic::DescribeDrawing(DrawInputs&, float) {

@@ -55,8 +55,15 @@ Vec2 PointOnEdge(float turns) {
 
 } // namespace
 
+void Image::SetSprite(Sprite sprite) {
+    if (sprite.Identity() != _sprite.Identity()) {
+        NoteChange();
+    }
+    _sprite = std::move(sprite);
+}
+
 void Image::SetFillAmount(float amount) {
-    _fillAmount = std::isnan(amount) ? 0.0f : Clamp01(amount);
+    Change(_fillAmount, std::isnan(amount) ? 0.0f : Clamp01(amount));
 }
 
 void Image::SetNativeSize() {

@@ -28,16 +28,16 @@ public:
     explicit Image(Sprite sprite) : _sprite(std::move(sprite)) {}
 
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Sprite sprite);
 
     // Fits the sprite inside the rectangle, in place of stretching it.
-    void SetPreservesAspect(bool preserves) { _preservesAspect = preserves; }
+    void SetPreservesAspect(bool preserves) { Change(_preservesAspect, preserves); }
 
     // Enlarges the nine-slice border. In a rectangle too small for it, it shrinks evenly, so that
     // round corners stay round.
-    void SetBorderScale(float scale) { _borderScale = scale; }
+    void SetBorderScale(float scale) { Change(_borderScale, scale); }
 
-    void SetFillMode(FillMode mode) { _fillMode = mode; }
+    void SetFillMode(FillMode mode) { Change(_fillMode, mode); }
     // From 0 to 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);

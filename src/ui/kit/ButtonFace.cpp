@@ -50,6 +50,7 @@ void ButtonFace::OnDisabled() {
 void ButtonFace::OnBeforeCanvases() {
     if (_isGrey == control->IsInteractable()) {
         _isGrey = !_isGrey;
+        NoteChange();
         content->SetAlpha(_isGrey ? GreyContentAlpha : 1.0f);
     }
     // Down at once, so that even the shortest tap is seen, and up gently.
@@ -66,7 +67,7 @@ void ButtonFace::Sink(float depth) {
         engine::Transform& transform = content->GetTransform();
         transform.SetY(transform.Position().y + _depth - depth);
     }
-    _depth = depth;
+    Change(_depth, depth);
 }
 
 } // namespace kit

@@ -110,11 +110,21 @@ TEST_F(ReplayTest, AChangeShowsInTheNextFrameAsIfAllWereDrawnAfresh) {
          [](Scene& s) {
              s.picture.GetTransform().SetSize({120, 200});
          }},
+        {"additive", [](Scene& s) { s.picture.SetAdditive(true); }},
         {"fill", [](Scene& s) { s.bar.SetFillAmount(0.25f); }},
         {"fill mode", [](Scene& s) { s.bar.SetFillMode(FillMode::Clockwise); }},
         {"text", [](Scene& s) { s.label.SetText("World"); }},
         {"text colour", [](Scene& s) { s.label.SetColor(Color::Hex(0x3366FF)); }},
         {"font size", [](Scene& s) { s.label.SetFontSize(50); }},
+        {"alignment", [](Scene& s) { s.label.SetAlignment(TextAlignment::Right); }},
+        {"auto size", [](Scene& s) { s.label.SetAutoSize(60, 90); }},
+        {"format",
+         [](Scene& s) {
+             TextFormat format = s.label.GetFormat();
+             format.lineSpacing = 2;
+             format.alignment = TextAlignment::TopLeft;
+             s.label.SetFormat(format);
+         }},
         {"typewriter", [](Scene& s) { s.label.SetMaxVisibleCharacters(2); }},
         {"outline", [](Scene& s) { s.label.SetOutline({.width = 3}); }},
         {"shadow",
@@ -127,6 +137,7 @@ TEST_F(ReplayTest, AChangeShowsInTheNextFrameAsIfAllWereDrawnAfresh) {
          }},
         {"parent turns", [](Scene& s) { s.group.GetTransform().SetRotation(10); }},
         {"parent scales", [](Scene& s) { s.group.GetTransform().SetScale(1.5f); }},
+        {"moved to another parent", [](Scene& s) { s.picture.Owner().SetParent(s.group.Owner()); }},
         {"group alpha", [](Scene& s) { s.group.SetAlpha(0.5f); }},
         {"mask shrinks",
          [](Scene& s) {
@@ -248,4 +259,34 @@ TEST_F(ReplayTest, AChangeInTheTreeShowsInTheNextFrameAsInAFreshCanvas) {
         EXPECT_NE(next, before);
         EXPECT_EQ(next, fresh);
     }
+}
+
+namespace {
+
+// Draws a square in a colour of its own, which it describes but changes without noting it.
+class Forgetful final : public Graphic {
+public:
+    Color hidden = Color::White();
+
+    void Draw(DrawList& list, float opacity) override {
+        Paint paint = MakePaint(opacity);
+        paint.color = hidden;
+        list.AddQuad(GetTransform().LocalToWorld(), GetTransform().LocalRect(), {{}, {1, 1}},
+                     paint);
+    }
+    bool DescribeDrawing(DrawInputs& inputs, float opacity) override {
+        inputs << hidden;
+        return DescribePaint(inputs, opacity);
+    }
+};
+
+} // namespace
+
+TEST_F(ReplayTest, ACheckedListStopsAtAGraphicThatChangedWithoutNotingIt) {
+    Forgetful& forgetful = Box(canvas, {100, 100}).Add<Forgetful>();
+    for (int frame = 0; frame < 3; ++frame) {
+        Drawn(ReplayMode::Checked);
+    }
+    forgetful.hidden = Color::Hex(0xFF0000);
+    EXPECT_DEATH(Drawn(ReplayMode::Checked), "without its noting the change");
 }
