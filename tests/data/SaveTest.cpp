@@ -151,6 +151,24 @@ TEST_F(SaveTest, EventsComeOnlyWithAChangeAndCarryTheRightValue) {
     EXPECT_EQ(std::any_cast<int>(tickets[0]), 3);
 }
 
+// The donation that a tap sets is read back at once, and must be what its stored text reads as.
+TEST_F(SaveTest, ADonationReadsBackAsItsStoredTextDoes) {
+    const Decimal cases[] = {Decimal::Scaled(150, 2),
+                             Decimal::Scaled(1, 28),
+                             Decimal::Scaled(123456789, 3),
+                             Decimal(40),
+                             Decimal::Max(),
+                             Decimal(-3)};
+    for (const Decimal& amount : cases) {
+        Save::SetCoinDonate(amount);
+        const std::string afterSet = Save::CoinDonate().ToString();
+        Save::SetCoinDonate(Decimal::Scaled(7, 1));
+        Save::UserData().coinDonate = std::max(amount, Decimal()).ToString();
+        EXPECT_EQ(afterSet, Save::CoinDonate().ToString()) << amount.ToString();
+        EXPECT_EQ(afterSet, Save::UserData().coinDonate) << amount.ToString();
+    }
+}
+
 TEST_F(SaveTest, OnlySomeSettersSave) {
     Save::SetAdsBoostRemainingSeconds(10);
     const auto saves = [](void (*set)()) {

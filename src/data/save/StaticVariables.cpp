@@ -36,22 +36,41 @@ void StaticVariables::SetFollower(const BigInteger& value) {
     }
 }
 
+namespace {
+
+// The donation's text as it was last read, and what it read as.
+struct DonationReading {
+    std::string text;
+    Decimal amount;
+};
+
+DonationReading& LastDonationReading() {
+    thread_local DonationReading reading;
+    return reading;
+}
+
+} // namespace
+
 // A tap reads it twice and its counter once more, so the last reading is kept with its text.
 Decimal StaticVariables::CoinDonate() {
-    thread_local std::string readText;
-    thread_local Decimal readAmount = ReadAmount(readText);
+    DonationReading& reading = LastDonationReading();
     const std::string& text = UserData().coinDonate;
-    if (text != readText) {
-        readAmount = ReadAmount(text);
-        readText = text;
+    if (text != reading.text) {
+        reading = {text, ReadAmount(text)};
     }
-    return readAmount;
+    return reading.amount;
 }
 
 void StaticVariables::SetCoinDonate(Decimal value) {
     value = std::max(value, Decimal());
     if (value != CoinDonate()) {
-        UserData().coinDonate = SerializeDecimal(value);
+        std::string& text = UserData().coinDonate;
+        text = SerializeDecimal(value);
+        // A positive amount reads back from its text as it was, every place included, so the
+        // counter that shows it at once need not parse it again.
+        if (value > 0) {
+            LastDonationReading() = {text, value};
+        }
         EventDispatcher::Instance().Dispatch(EventName::OnChangeCoinDonate, value);
         SaveData();
     }
