@@ -53,6 +53,16 @@ int Batch::SlotOf(const Texture* texture) const {
     return -1;
 }
 
+void Batch::AppendIndices(std::vector<std::uint32_t>& indices) const {
+    for (const Run& run : runs) {
+        for (std::uint32_t first = run.first; first < run.end; first += run.corners) {
+            for (std::uint32_t corner = first + 2; corner < first + run.corners; ++corner) {
+                indices.insert(indices.end(), {first, corner - 1, corner});
+            }
+        }
+    }
+}
+
 void Batches::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
     _callPriceCount = std::numeric_limits<std::size_t>::max();
@@ -80,7 +90,7 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     }
     if (_recording != nullptr) {
         _recording->shapes.push_back(
-            {bounds, area, surface, static_cast<std::uint32_t>(_recording->polygonEnds.size())});
+            {bounds, area, static_cast<std::uint32_t>(_recording->polygonEnds.size()), surface});
     }
     const Cells cells = CellsUnder(bounds);
     _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
@@ -89,6 +99,8 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     for (int row = cells.bottom; row <= cells.top; ++row) {
         batch.cover[row] |= cells.columns;
     }
+    batch.coverBottom = std::min(batch.coverBottom, cells.bottom);
+    batch.coverTop = std::max(batch.coverTop, cells.top);
     if (surface.texture != nullptr && batch.SlotOf(surface.texture) < 0) {
         batch.textures[batch.textureCount++] = surface.texture;
     }
@@ -97,6 +109,9 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     }
     batch.area += area;
     _shapeSlot = static_cast<float>(batch.SlotOf(surface.texture));
+    if (_recording != nullptr) {
+        _recording->shapes.back().slot = _shapeSlot;
+    }
     return true;
 }
 
@@ -105,11 +120,16 @@ void Batches::ClosePolygon() {
 }
 
 void Batches::CloseAt(std::uint32_t end) {
-    std::vector<std::uint32_t>& indices = _batches[_shapeBatch].indices;
-    for (std::uint32_t corner = _firstCorner + 2; corner < end; ++corner) {
-        indices.push_back(_firstCorner);
-        indices.push_back(corner - 1);
-        indices.push_back(corner);
+    // Consecutive polygons of a batch with as many corners, such as quads, share one run.
+    Batch& batch = _batches[_shapeBatch];
+    if (const std::uint32_t corners = end - _firstCorner; corners >= 3) {
+        if (!batch.runs.empty() && batch.runs.back().end == _firstCorner &&
+            batch.runs.back().corners == corners) {
+            batch.runs.back().end = end;
+        } else {
+            batch.runs.push_back({_firstCorner, end, corners});
+        }
+        batch.triangleCount += static_cast<int>(corners) - 2;
     }
     _firstCorner = end;
     if (_recording != nullptr) {
@@ -147,8 +167,11 @@ void Batches::Replay(const PackedRecording& recording) {
         const std::uint32_t last = polygonEnds[shape.lastPolygon - 1];
         const auto offset = static_cast<std::uint32_t>(_vertices.size()) - first;
         _vertices.insert(_vertices.end(), corners.begin() + first, corners.begin() + last);
-        for (auto corner = _vertices.end() - (last - first); corner != _vertices.end(); ++corner) {
-            corner->textureSlot = _shapeSlot;
+        if (_shapeSlot != shape.slot) {
+            for (auto corner = _vertices.end() - (last - first); corner != _vertices.end();
+                 ++corner) {
+                corner->textureSlot = _shapeSlot;
+            }
         }
         for (; polygon < shape.lastPolygon; ++polygon) {
             CloseAt(polygonEnds[polygon] + offset);
@@ -258,7 +281,8 @@ Batches::Cells Batches::CellsUnder(const Rect& bounds) const {
 std::size_t Batches::TopmostBatchIn(const Cells& cells) const {
     for (std::size_t after = _count; after > 1; --after) {
         const Batch& batch = _batches[after - 1];
-        for (int row = cells.bottom; row <= cells.top; ++row) {
+        const int top = std::min(cells.top, batch.coverTop);
+        for (int row = std::max(cells.bottom, batch.coverBottom); row <= top; ++row) {
             if ((batch.cover[row] & cells.columns) != 0) {
                 return after - 1;
             }
@@ -291,9 +315,20 @@ std::size_t Batches::Open(const Shading& shading) {
     if (_count == _batches.size()) {
         _batches.emplace_back();
     }
+    // A batch is reused with its memory, and its cover is cleared only where it was drawn.
     Batch& batch = _batches[_count];
-    batch.indices.clear();
-    batch = {.shading = shading, .indices = std::move(batch.indices)};
+    for (int row = batch.coverBottom; row <= batch.coverTop; ++row) {
+        batch.cover[row] = 0;
+    }
+    batch.textures = {};
+    batch.textureCount = 0;
+    batch.mask = nullptr;
+    batch.shading = shading;
+    batch.runs.clear();
+    batch.triangleCount = 0;
+    batch.area = 0;
+    batch.coverBottom = Batch::Rows;
+    batch.coverTop = -1;
     return _count++;
 }
 

@@ -60,10 +60,24 @@ struct Batch {
     int textureCount = 0;
     const Texture* mask = nullptr;
     Shading shading;
-    std::vector<std::uint32_t> indices;
+    // Polygons of one number of corners, one after another among the vertices.
+    struct Run {
+        std::uint32_t first = 0;
+        std::uint32_t end = 0;
+        std::uint32_t corners = 0;
+    };
+
+    // Three corners to a triangle, each polygon a fan from its first corner.
+    void AppendIndices(std::vector<std::uint32_t>& indices) const;
+
+    std::vector<Run> runs;
+    int triangleCount = 0;
     // In pixels.
     float area = 0;
-    // The cells that it draws in.
+    // The rows of cover that hold any cell, inclusive; none while the bottom is above the top.
+    int coverBottom = Rows;
+    int coverTop = -1;
+    // The cells that it draws in. Rows beyond those above are clear.
     std::array<std::uint64_t, Rows> cover{};
 };
 
@@ -90,9 +104,11 @@ public:
         struct Shape {
             Rect bounds;
             float area = 0;
-            Surface surface;
             // Where its polygons end among those of the recording.
             std::uint32_t lastPolygon = 0;
+            Surface surface;
+            // The texture slot that its corners were given.
+            float slot = -1;
         };
 
         std::vector<Shape> shapes;

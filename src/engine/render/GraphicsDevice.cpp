@@ -72,10 +72,10 @@ void GraphicsDevice::Draw(const Batches& batches, Vec2 screenSize, const Rect& a
     for (const Batch& batch : batches.All()) {
         if (const ShaderProgram& program = ProgramFor(batch); program.IsUsable()) {
             program.Use(batch, screenSize);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()),
-                           GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+            glDrawElements(GL_TRIANGLES, batch.triangleCount * 3, GL_UNSIGNED_INT,
+                           BufferOffset(firstIndex * sizeof(std::uint32_t)));
         }
-        firstIndex += batch.indices.size();
+        firstIndex += static_cast<std::size_t>(batch.triangleCount) * 3;
     }
     // A driver's compiler leaves megabytes of freed memory behind.
     if (_programs.size() > knownPrograms) {
@@ -86,7 +86,7 @@ void GraphicsDevice::Draw(const Batches& batches, Vec2 screenSize, const Rect& a
 void GraphicsDevice::SendGeometry(const Batches& batches) {
     _indices.clear();
     for (const Batch& batch : batches.All()) {
-        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+        batch.AppendIndices(_indices);
     }
     Fill(GL_ARRAY_BUFFER, batches.Vertices());
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices);

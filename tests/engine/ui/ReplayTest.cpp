@@ -28,7 +28,9 @@ Picture PictureOf(const Batches& batches) {
         picture.textures.insert(picture.textures.end(), batch.textures.begin(),
                                 batch.textures.begin() + batch.textureCount);
         picture.textures.push_back(batch.mask);
-        for (const std::uint32_t index : batch.indices) {
+        std::vector<std::uint32_t> indices;
+        batch.AppendIndices(indices);
+        for (const std::uint32_t index : indices) {
             const ScreenVertex& corner = batches.Vertices().at(index);
             picture.corners.insert(picture.corners.end(),
                                    {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
