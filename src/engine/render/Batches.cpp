@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -66,7 +67,11 @@ void Batch::AppendIndices(std::vector<std::uint32_t>& indices) const {
 void Batches::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
     _callPriceCount = std::numeric_limits<std::size_t>::max();
-    _vertices.clear();
+    _fresh.clear();
+    _pieces.clear();
+    _piecedFresh = 0;
+    _lentCount = 0;
+    _unlent.clear();
     _count = 0;
     _firstCorner = 0;
 }
@@ -116,7 +121,7 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
 }
 
 void Batches::ClosePolygon() {
-    CloseAt(static_cast<std::uint32_t>(_vertices.size()));
+    CloseAt(static_cast<std::uint32_t>(VertexCount()));
 }
 
 void Batches::CloseAt(std::uint32_t end) {
@@ -144,12 +149,13 @@ void Batches::StartRecording(Recording& recording) {
     recording.polygonEnds.clear();
     recording.corners.clear();
     _recording = &recording;
-    _recordingFrom = _vertices.size();
+    _recordingFrom = VertexCount();
 }
 
+// While recording nothing is lent, so the recorded corners are the last fresh ones.
 void Batches::StopRecording() {
-    _recording->corners.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(_recordingFrom),
-                               _vertices.end());
+    const std::size_t count = VertexCount() - _recordingFrom;
+    _recording->corners.assign(_fresh.end() - static_cast<std::ptrdiff_t>(count), _fresh.end());
     _recording = nullptr;
 }
 
@@ -165,11 +171,12 @@ void Batches::Replay(const PackedRecording& recording) {
         // The shape's corners go in at once, and its polygons are closed after them.
         const std::uint32_t first = polygon == 0 ? 0 : polygonEnds[polygon - 1];
         const std::uint32_t last = polygonEnds[shape.lastPolygon - 1];
-        const auto offset = static_cast<std::uint32_t>(_vertices.size()) - first;
-        _vertices.insert(_vertices.end(), corners.begin() + first, corners.begin() + last);
-        if (_shapeSlot != shape.slot) {
-            for (auto corner = _vertices.end() - (last - first); corner != _vertices.end();
-                 ++corner) {
+        const auto offset = static_cast<std::uint32_t>(VertexCount()) - first;
+        if (_shapeSlot == shape.slot && _recording == nullptr) {
+            AddPiece(corners.data() + first, last - first);
+        } else {
+            _fresh.insert(_fresh.end(), corners.begin() + first, corners.begin() + last);
+            for (auto corner = _fresh.end() - (last - first); corner != _fresh.end(); ++corner) {
                 corner->textureSlot = _shapeSlot;
             }
         }
@@ -177,6 +184,54 @@ void Batches::Replay(const PackedRecording& recording) {
             CloseAt(polygonEnds[polygon] + offset);
         }
     }
+}
+
+void Batches::AddPiece(const ScreenVertex* lent, std::uint32_t count) {
+    if (_fresh.size() > _piecedFresh) {
+        _pieces.push_back({nullptr, static_cast<std::uint32_t>(_fresh.size() - _piecedFresh)});
+        _piecedFresh = _fresh.size();
+    }
+    if (!_pieces.empty() && _pieces.back().lent != nullptr &&
+        _pieces.back().lent + _pieces.back().count == lent) {
+        _pieces.back().count += count;
+    } else {
+        _pieces.push_back({lent, count});
+    }
+    _lentCount += count;
+}
+
+void Batches::Unlend(const PackedRecording& recording) {
+    const std::span<const ScreenVertex> corners = recording.Corners();
+    const auto isLent = [&](const Piece& piece) {
+        const std::less<const ScreenVertex*> isBefore;
+        return piece.lent != nullptr && !isBefore(piece.lent, corners.data()) &&
+               isBefore(piece.lent, corners.data() + corners.size());
+    };
+    for (Piece& piece : _pieces) {
+        if (isLent(piece)) {
+            piece.lent = _unlent.emplace_back(piece.lent, piece.lent + piece.count).data();
+        }
+    }
+}
+
+void Batches::CopyVertices(std::span<ScreenVertex> to) const {
+    auto next = to.begin();
+    auto fresh = _fresh.begin();
+    for (const Piece& piece : _pieces) {
+        if (piece.lent != nullptr) {
+            next = std::copy_n(piece.lent, piece.count, next);
+        } else {
+            next = std::copy_n(fresh, piece.count, next);
+            fresh += piece.count;
+        }
+    }
+    std::copy(fresh, _fresh.end(), next);
+}
+
+std::vector<ScreenVertex> Batches::Vertices() const {
+    std::vector<ScreenVertex> vertices(VertexCount());
+    CopyVertices(vertices);
+    return vertices;
 }
 
 void Batches::PackedRecording::Pack(std::span<const std::byte> prefix, const Recording& recording) {
