@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -53,10 +54,24 @@ int Batch::SlotOf(const Texture* texture) const {
     return -1;
 }
 
+void Batch::AppendIndices(std::vector<std::uint32_t>& indices) const {
+    for (const Run& run : runs) {
+        for (std::uint32_t first = run.first; first < run.end; first += run.corners) {
+            for (std::uint32_t corner = first + 2; corner < first + run.corners; ++corner) {
+                indices.insert(indices.end(), {first, corner - 1, corner});
+            }
+        }
+    }
+}
+
 void Batches::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
     _callPriceCount = std::numeric_limits<std::size_t>::max();
-    _vertices.clear();
+    _fresh.clear();
+    _pieces.clear();
+    _piecedFresh = 0;
+    _lentCount = 0;
+    _unlent.clear();
     _count = 0;
     _firstCorner = 0;
 }
@@ -80,7 +95,7 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     }
     if (_recording != nullptr) {
         _recording->shapes.push_back(
-            {bounds, area, surface, static_cast<std::uint32_t>(_recording->polygonEnds.size())});
+            {bounds, area, static_cast<std::uint32_t>(_recording->polygonEnds.size()), surface});
     }
     const Cells cells = CellsUnder(bounds);
     _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
@@ -89,6 +104,8 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     for (int row = cells.bottom; row <= cells.top; ++row) {
         batch.cover[row] |= cells.columns;
     }
+    batch.coverBottom = std::min(batch.coverBottom, cells.bottom);
+    batch.coverTop = std::max(batch.coverTop, cells.top);
     if (surface.texture != nullptr && batch.SlotOf(surface.texture) < 0) {
         batch.textures[batch.textureCount++] = surface.texture;
     }
@@ -97,19 +114,27 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     }
     batch.area += area;
     _shapeSlot = static_cast<float>(batch.SlotOf(surface.texture));
+    if (_recording != nullptr) {
+        _recording->shapes.back().slot = _shapeSlot;
+    }
     return true;
 }
 
 void Batches::ClosePolygon() {
-    CloseAt(static_cast<std::uint32_t>(_vertices.size()));
+    CloseAt(static_cast<std::uint32_t>(VertexCount()));
 }
 
 void Batches::CloseAt(std::uint32_t end) {
-    std::vector<std::uint32_t>& indices = _batches[_shapeBatch].indices;
-    for (std::uint32_t corner = _firstCorner + 2; corner < end; ++corner) {
-        indices.push_back(_firstCorner);
-        indices.push_back(corner - 1);
-        indices.push_back(corner);
+    // Consecutive polygons of a batch with as many corners, such as quads, share one run.
+    Batch& batch = _batches[_shapeBatch];
+    if (const std::uint32_t corners = end - _firstCorner; corners >= 3) {
+        if (!batch.runs.empty() && batch.runs.back().end == _firstCorner &&
+            batch.runs.back().corners == corners) {
+            batch.runs.back().end = end;
+        } else {
+            batch.runs.push_back({_firstCorner, end, corners});
+        }
+        batch.triangleCount += static_cast<int>(corners) - 2;
     }
     _firstCorner = end;
     if (_recording != nullptr) {
@@ -124,12 +149,13 @@ void Batches::StartRecording(Recording& recording) {
     recording.polygonEnds.clear();
     recording.corners.clear();
     _recording = &recording;
-    _recordingFrom = _vertices.size();
+    _recordingFrom = VertexCount();
 }
 
+// While recording nothing is lent, so the recorded corners are the last fresh ones.
 void Batches::StopRecording() {
-    _recording->corners.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(_recordingFrom),
-                               _vertices.end());
+    const std::size_t count = VertexCount() - _recordingFrom;
+    _recording->corners.assign(_fresh.end() - static_cast<std::ptrdiff_t>(count), _fresh.end());
     _recording = nullptr;
 }
 
@@ -145,15 +171,67 @@ void Batches::Replay(const PackedRecording& recording) {
         // The shape's corners go in at once, and its polygons are closed after them.
         const std::uint32_t first = polygon == 0 ? 0 : polygonEnds[polygon - 1];
         const std::uint32_t last = polygonEnds[shape.lastPolygon - 1];
-        const auto offset = static_cast<std::uint32_t>(_vertices.size()) - first;
-        _vertices.insert(_vertices.end(), corners.begin() + first, corners.begin() + last);
-        for (auto corner = _vertices.end() - (last - first); corner != _vertices.end(); ++corner) {
-            corner->textureSlot = _shapeSlot;
+        const auto offset = static_cast<std::uint32_t>(VertexCount()) - first;
+        if (_shapeSlot == shape.slot && _recording == nullptr) {
+            AddPiece(corners.data() + first, last - first);
+        } else {
+            _fresh.insert(_fresh.end(), corners.begin() + first, corners.begin() + last);
+            for (auto corner = _fresh.end() - (last - first); corner != _fresh.end(); ++corner) {
+                corner->textureSlot = _shapeSlot;
+            }
         }
         for (; polygon < shape.lastPolygon; ++polygon) {
             CloseAt(polygonEnds[polygon] + offset);
         }
     }
+}
+
+void Batches::AddPiece(const ScreenVertex* lent, std::uint32_t count) {
+    if (_fresh.size() > _piecedFresh) {
+        _pieces.push_back({nullptr, static_cast<std::uint32_t>(_fresh.size() - _piecedFresh)});
+        _piecedFresh = _fresh.size();
+    }
+    if (!_pieces.empty() && _pieces.back().lent != nullptr &&
+        _pieces.back().lent + _pieces.back().count == lent) {
+        _pieces.back().count += count;
+    } else {
+        _pieces.push_back({lent, count});
+    }
+    _lentCount += count;
+}
+
+void Batches::Unlend(const PackedRecording& recording) {
+    const std::span<const ScreenVertex> corners = recording.Corners();
+    const auto isLent = [&](const Piece& piece) {
+        const std::less<const ScreenVertex*> isBefore;
+        return piece.lent != nullptr && !isBefore(piece.lent, corners.data()) &&
+               isBefore(piece.lent, corners.data() + corners.size());
+    };
+    for (Piece& piece : _pieces) {
+        if (isLent(piece)) {
+            piece.lent = _unlent.emplace_back(piece.lent, piece.lent + piece.count).data();
+        }
+    }
+}
+
+void Batches::CopyVertices(std::span<ScreenVertex> to) const {
+    auto next = to.begin();
+    auto fresh = _fresh.begin();
+    for (const Piece& piece : _pieces) {
+        if (piece.lent != nullptr) {
+            next = std::copy_n(piece.lent, piece.count, next);
+        } else {
+            next = std::copy_n(fresh, piece.count, next);
+            fresh += piece.count;
+        }
+    }
+    std::copy(fresh, _fresh.end(), next);
+}
+
+std::vector<ScreenVertex> Batches::Vertices() const {
+    std::vector<ScreenVertex> vertices(VertexCount());
+    CopyVertices(vertices);
+    return vertices;
 }
 
 void Batches::PackedRecording::Pack(std::span<const std::byte> prefix, const Recording& recording) {
@@ -258,7 +336,8 @@ Batches::Cells Batches::CellsUnder(const Rect& bounds) const {
 std::size_t Batches::TopmostBatchIn(const Cells& cells) const {
     for (std::size_t after = _count; after > 1; --after) {
         const Batch& batch = _batches[after - 1];
-        for (int row = cells.bottom; row <= cells.top; ++row) {
+        const int top = std::min(cells.top, batch.coverTop);
+        for (int row = std::max(cells.bottom, batch.coverBottom); row <= top; ++row) {
             if ((batch.cover[row] & cells.columns) != 0) {
                 return after - 1;
             }
@@ -291,9 +370,20 @@ std::size_t Batches::Open(const Shading& shading) {
     if (_count == _batches.size()) {
         _batches.emplace_back();
     }
+    // A batch is reused with its memory, and its cover is cleared only where it was drawn.
     Batch& batch = _batches[_count];
-    batch.indices.clear();
-    batch = {.shading = shading, .indices = std::move(batch.indices)};
+    for (int row = batch.coverBottom; row <= batch.coverTop; ++row) {
+        batch.cover[row] = 0;
+    }
+    batch.textures = {};
+    batch.textureCount = 0;
+    batch.mask = nullptr;
+    batch.shading = shading;
+    batch.runs.clear();
+    batch.triangleCount = 0;
+    batch.area = 0;
+    batch.coverBottom = Batch::Rows;
+    batch.coverTop = -1;
     return _count++;
 }
 

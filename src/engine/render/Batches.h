@@ -60,10 +60,24 @@ struct Batch {
     int textureCount = 0;
     const Texture* mask = nullptr;
     Shading shading;
-    std::vector<std::uint32_t> indices;
+    // Polygons of one number of corners, one after another among the vertices.
+    struct Run {
+        std::uint32_t first = 0;
+        std::uint32_t end = 0;
+        std::uint32_t corners = 0;
+    };
+
+    // Three corners to a triangle, each polygon a fan from its first corner.
+    void AppendIndices(std::vector<std::uint32_t>& indices) const;
+
+    std::vector<Run> runs;
+    int triangleCount = 0;
     // In pixels.
     float area = 0;
-    // The cells that it draws in.
+    // The rows of cover that hold any cell, inclusive; none while the bottom is above the top.
+    int coverBottom = Rows;
+    int coverTop = -1;
+    // The cells that it draws in. Rows beyond those above are clear.
     std::array<std::uint64_t, Rows> cover{};
 };
 
@@ -80,7 +94,7 @@ public:
     // corner and then closed. False, and nothing may follow, when the shape has no area.
     bool BeginShape(const Rect& bounds, float area, const Surface& surface);
     void AddCorner(const ScreenVertex& corner) {
-        _vertices.emplace_back(corner).textureSlot = _shapeSlot;
+        _fresh.emplace_back(corner).textureSlot = _shapeSlot;
     }
     void ClosePolygon();
 
@@ -90,9 +104,11 @@ public:
         struct Shape {
             Rect bounds;
             float area = 0;
-            Surface surface;
             // Where its polygons end among those of the recording.
             std::uint32_t lastPolygon = 0;
+            Surface surface;
+            // The texture slot that its corners were given.
+            float slot = -1;
         };
 
         std::vector<Shape> shapes;
@@ -146,9 +162,16 @@ public:
     // Until StopRecording, what is added is also written down. Recordings do not nest.
     void StartRecording(Recording& recording);
     void StopRecording();
+    // Corners that need no other slot are not copied but read from the recording when the
+    // vertices are, so it must stay as it is until then; Unlend copies them if it cannot.
     void Replay(const PackedRecording& recording);
+    void Unlend(const PackedRecording& recording);
 
-    const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
+    std::size_t VertexCount() const { return _fresh.size() + _lentCount; }
+    // All corners in order, as the indices count them, into room for VertexCount of them.
+    void CopyVertices(std::span<ScreenVertex> to) const;
+    // The same, as a copy to look into.
+    std::vector<ScreenVertex> Vertices() const;
     std::span<const Batch> All() const { return std::span(_batches).first(_count); }
     // How many times an average pixel of the screen is drawn.
     float Overdraw() const;
@@ -168,8 +191,23 @@ private:
     std::size_t Choose(std::size_t earliest, const Surface& surface, float area);
     std::size_t Open(const Shading& shading);
 
+    // A stretch of the vertices: the next of the fresh corners, or corners of a recording.
+    struct Piece {
+        const ScreenVertex* lent = nullptr;
+        std::uint32_t count = 0;
+    };
+
+    void AddPiece(const ScreenVertex* lent, std::uint32_t count);
+
     Vec2 _screenSize;
-    std::vector<ScreenVertex> _vertices;
+    // The corners that were added, and those of replays that were copied.
+    std::vector<ScreenVertex> _fresh;
+    // The vertices in order, but for the fresh corners after the last piece.
+    std::vector<Piece> _pieces;
+    std::size_t _piecedFresh = 0;
+    std::uint32_t _lentCount = 0;
+    // Copies of lent corners whose recording changed before the vertices were read.
+    std::vector<std::vector<ScreenVertex>> _unlent;
     // Those beyond the count are kept for their memory.
     std::vector<Batch> _batches;
     std::size_t _count = 0;

@@ -16,6 +16,7 @@ namespace {
 
 ReplayMode replayMode =
     std::getenv("RINGLIGHT_CHECK_REPLAYS") ? ReplayMode::Checked : ReplayMode::On;
+std::uint64_t lastFrame = 0;
 
 constexpr std::size_t UsualCornerCount = 8;
 constexpr float FaintestAlpha = 0.5f / 255;
@@ -124,6 +125,7 @@ private:
 
 void DrawList::Reset(Vec2 screenSize, Patience patience) {
     _patience = patience;
+    _frame = ++lastFrame;
     _screen = {{}, screenSize};
     _batches.Reset(screenSize);
     Begin({});
@@ -219,6 +221,7 @@ bool DrawList::Replay(DrawRecording& recording, const DrawInputs& inputs) {
     recording.isSteady =
         held.size() == bytes.size() && std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
     if (!recording.isSteady) {
+        Unlend(recording);
         recording.packed.Pack(bytes);
         recording.isKept = false;
     }
@@ -226,6 +229,7 @@ bool DrawList::Replay(DrawRecording& recording, const DrawInputs& inputs) {
     recording.wasDue = isDue;
     if (isDue && replayMode == ReplayMode::On) {
         _batches.Replay(recording.packed);
+        recording.lentInFrame = _frame;
         return true;
     }
     return false;
@@ -316,7 +320,16 @@ bool DrawList::IsInState(const DrawRecording& recording) const {
            recording.patience == _patience && std::ranges::equal(_clips, recording.clips, sameClip);
 }
 
-void DrawList::Hold(DrawRecording& recording, const DrawInputs& inputs) const {
+// Before a recording changes: a graphic drawn twice in a frame may have lent its corners already.
+void DrawList::Unlend(DrawRecording& recording) {
+    if (recording.lentInFrame == _frame) {
+        _batches.Unlend(recording.packed);
+        recording.lentInFrame = 0;
+    }
+}
+
+void DrawList::Hold(DrawRecording& recording, const DrawInputs& inputs) {
+    Unlend(recording);
     recording.isKept = true;
     recording.packed.Pack(inputs.Bytes(), _recorded);
     recording.sprites.clear();

@@ -118,6 +118,8 @@ private:
     bool isSteady = false;
     // Set in a checked list when the recording would have been replayed.
     bool wasDue = false;
+    // The frame of the list whose batches read its corners, while they may.
+    std::uint64_t lentInFrame = 0;
     Patience patience = Patience::WaitForAll;
     // The inputs, and behind them the shapes.
     Batches::PackedRecording packed;
@@ -129,7 +131,8 @@ private:
 };
 
 // Collects the shapes of one frame, back to front, and groups them into few draw calls. Clips and
-// masks cut the shapes as they are added, so they cost no draw calls of their own.
+// masks cut the shapes as they are added, so they cost no draw calls of their own. A replayed
+// recording is read again when the batches' vertices are, so its graphic must live until then.
 class DrawList {
 public:
     // Empties the list for a screen of that many pixels.
@@ -224,8 +227,9 @@ private:
     };
 
     bool IsLeftOut(const Paint& paint);
+    void Unlend(DrawRecording& recording);
     bool IsInState(const DrawRecording& recording) const;
-    void Hold(DrawRecording& recording, const DrawInputs& inputs) const;
+    void Hold(DrawRecording& recording, const DrawInputs& inputs);
     bool MayShow(const Rect& screenBounds) const;
     bool IsUncut(const Rect& screenBounds) const;
     void AddCut(const Affine& toScreen, std::span<const Vertex> corners, const Shape& shape);
@@ -238,6 +242,8 @@ private:
     void Append(const Polygon& polygon, const Shape& shape);
 
     Rect _screen;
+    // Unique among all lists' frames.
+    std::uint64_t _frame = 0;
     Patience _patience = Patience::WaitForAll;
     Affine _view;
     std::vector<Clip> _clips;

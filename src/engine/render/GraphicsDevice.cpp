@@ -28,6 +28,24 @@ void Fill(GLenum buffer, const std::vector<T>& items) {
                  GL_STREAM_DRAW);
 }
 
+// The corners go straight from where the batches hold them into the driver's buffer.
+void SendVertices(const Batches& batches) {
+    const std::size_t count = batches.VertexCount();
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(ScreenVertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    if (count == 0) {
+        return;
+    }
+    void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes,
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (mapped == nullptr) {
+        Fill(GL_ARRAY_BUFFER, batches.Vertices());
+        return;
+    }
+    batches.CopyVertices({static_cast<ScreenVertex*>(mapped), count});
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
 void SetArea(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
     setter(RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.Width()),
            RoundToInt(area.Height()));
@@ -72,10 +90,10 @@ void GraphicsDevice::Draw(const Batches& batches, Vec2 screenSize, const Rect& a
     for (const Batch& batch : batches.All()) {
         if (const ShaderProgram& program = ProgramFor(batch); program.IsUsable()) {
             program.Use(batch, screenSize);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()),
-                           GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+            glDrawElements(GL_TRIANGLES, batch.triangleCount * 3, GL_UNSIGNED_INT,
+                           BufferOffset(firstIndex * sizeof(std::uint32_t)));
         }
-        firstIndex += batch.indices.size();
+        firstIndex += static_cast<std::size_t>(batch.triangleCount) * 3;
     }
     // A driver's compiler leaves megabytes of freed memory behind.
     if (_programs.size() > knownPrograms) {
@@ -86,9 +104,9 @@ void GraphicsDevice::Draw(const Batches& batches, Vec2 screenSize, const Rect& a
 void GraphicsDevice::SendGeometry(const Batches& batches) {
     _indices.clear();
     for (const Batch& batch : batches.All()) {
-        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+        batch.AppendIndices(_indices);
     }
-    Fill(GL_ARRAY_BUFFER, batches.Vertices());
+    SendVertices(batches);
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices);
 }
 

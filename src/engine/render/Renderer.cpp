@@ -34,7 +34,7 @@ void Collect(const Camera* camera, Patience patience) {
 
 void Count(const Batch& batch, RenderStats& stats) {
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(batch.indices.size() / 3);
+    stats.triangles += batch.triangleCount;
 }
 
 RenderStats CountCollected() {

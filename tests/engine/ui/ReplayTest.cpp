@@ -22,18 +22,32 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+void AppendCorner(std::vector<float>& corners, const ScreenVertex& corner) {
+    corners.insert(corners.end(), {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
+                                   corner.maskUv.x, corner.maskUv.y, corner.textureSlot});
+    corners.insert(corners.end(), corner.color.begin(), corner.color.end());
+}
+
+// In the order in which they were given.
+std::vector<float> CornersOf(const Batches& batches) {
+    std::vector<float> corners;
+    for (const ScreenVertex& corner : batches.Vertices()) {
+        AppendCorner(corners, corner);
+    }
+    return corners;
+}
+
 Picture PictureOf(const Batches& batches) {
     Picture picture;
+    const std::vector<ScreenVertex> vertices = batches.Vertices();
     for (const Batch& batch : batches.All()) {
         picture.textures.insert(picture.textures.end(), batch.textures.begin(),
                                 batch.textures.begin() + batch.textureCount);
         picture.textures.push_back(batch.mask);
-        for (const std::uint32_t index : batch.indices) {
-            const ScreenVertex& corner = batches.Vertices().at(index);
-            picture.corners.insert(picture.corners.end(),
-                                   {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
-                                    corner.maskUv.x, corner.maskUv.y, corner.textureSlot});
-            picture.corners.insert(picture.corners.end(), corner.color.begin(), corner.color.end());
+        std::vector<std::uint32_t> indices;
+        batch.AppendIndices(indices);
+        for (const std::uint32_t index : indices) {
+            AppendCorner(picture.corners, vertices.at(index));
         }
     }
     return picture;
@@ -191,6 +205,36 @@ TEST_F(ReplayTest, AFadingPictureShowsOnceItsTextureIsDecoded) {
     const Picture next = Drawn(ReplayMode::On, Patience::SkipWhileFadingIn);
     EXPECT_EQ(next, Drawn(ReplayMode::Off, Patience::SkipWhileFadingIn));
     EXPECT_EQ(next.textures.front(), texture.get());
+}
+
+// The batches read a replayed recording's corners only when the frame is sent, so a graphic
+// drawn again in the same frame, and recorded anew, must not change them.
+TEST_F(ReplayTest, ShapesReplayedInAFrameStayWhenTheirGraphicChangesLaterInIt) {
+    Scene scene(canvas);
+    DrawList::SetReplayMode(ReplayMode::On);
+    for (int frame = 0; frame < 3; ++frame) {
+        Drawn(canvas);
+    }
+    const auto drawn = [&](int times) {
+        DrawList list;
+        list.Reset(Screen::Size(), Patience::WaitForAll);
+        canvas.Get<Canvas>()->Draw(list);
+        scene.picture.SetColor(Color::Hex(0xFF3366));
+        scene.label.SetText("World");
+        for (int time = 1; time < times; ++time) {
+            canvas.Get<Canvas>()->Draw(list);
+        }
+        return CornersOf(list.GetBatches());
+    };
+    const std::vector<float> once = drawn(1);
+    scene.picture.SetColor(Color::White());
+    scene.label.SetText("Hello");
+    for (int frame = 0; frame < 3; ++frame) {
+        Drawn(canvas);
+    }
+    const std::vector<float> thrice = drawn(3);
+    ASSERT_GT(thrice.size(), once.size());
+    EXPECT_TRUE(std::equal(once.begin(), once.end(), thrice.begin()));
 }
 
 // Each change is made on top of those before it, so that the canvas copies the steps of branches
