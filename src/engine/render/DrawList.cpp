@@ -242,6 +242,7 @@ bool DrawList::ReplayUnchanged(DrawRecording& recording) {
     recording.isSteady = true;
     recording.wasDue = true;
     _batches.Replay(recording.packed);
+    recording.lentInFrame = _frame;
     return true;
 }
 
