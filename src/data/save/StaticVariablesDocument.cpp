@@ -56,9 +56,6 @@ public:
     void BeginEdits() { _shift = 0; }
 
     std::size_t Now(std::size_t offset) const { return offset + _shift; }
-    std::string_view At(Span span) const {
-        return std::string_view(_text).substr(Now(span.offset), span.length);
-    }
 
     // Puts `text` in place of what `span` held, and gives where it now sits.
     Span Replace(Span span, std::string_view text) {
