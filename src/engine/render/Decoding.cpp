@@ -50,7 +50,7 @@ void Decoding::Queue(bool isWanted) {
     }
 }
 
-Bitmap Decoding::Take() {
+DeviceImage Decoding::Take() {
     Run();
     if (!_error.empty()) {
         throw AssetError(_error);
@@ -61,8 +61,7 @@ Bitmap Decoding::Take() {
 void Decoding::Run() {
     std::call_once(_once, [this] {
         try {
-            _picture = Bitmap::Decode(std::exchange(_file, {}));
-            _picture.ConvertForDevice();
+            _picture = DeviceImage(Bitmap::Decode(std::exchange(_file, {})), _format);
         } catch (const std::exception& error) {
             _error = error.what();
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/DeviceImage.h"
 
 #include <atomic>
 #include <memory>
@@ -13,7 +13,7 @@ namespace engine {
 // it first: the one that works ahead, or the one that cannot go on without it.
 class Decoding : public std::enable_shared_from_this<Decoding> {
 public:
-    explicit Decoding(std::string file) : _file(std::move(file)) {}
+    Decoding(std::string file, TextureFormat format) : _file(std::move(file)), _format(format) {}
 
     // Asks the thread that works ahead for it; with `isWanted`, before all that wait there. It is
     // called off when nobody holds it any more.
@@ -21,14 +21,15 @@ public:
     bool IsDone() const { return _isDone; }
 
     // Waits for the picture, or decodes it here. Throws AssetError when the file is broken.
-    Bitmap Take();
+    DeviceImage Take();
 
     // For the thread that works ahead.
     void Run();
 
 private:
     std::string _file;
-    Bitmap _picture;
+    TextureFormat _format;
+    DeviceImage _picture;
     std::string _error;
     std::once_flag _once;
     std::atomic<bool> _isDone = false;

@@ -22,10 +22,6 @@ constexpr std::uint32_t LongestSide = 8192;
 std::size_t totalBytes = 0;
 bool isDeviceExpected = false;
 
-std::size_t BytesOf(int width, int height) {
-    return static_cast<std::size_t>(width) * height * sizeof(Pixel);
-}
-
 int PngSide(std::string_view png, std::size_t offset) {
     std::uint32_t side = 0;
     for (const char byte : png.substr(std::min(offset, png.size()), sizeof(side))) {
@@ -37,14 +33,69 @@ int PngSide(std::string_view png, std::size_t offset) {
     return static_cast<int>(side);
 }
 
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, sizeof(value))) {
+        value = value << 8 | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+// A picture drawn for 16 bits says so with the samples' significant bits, before its pixels.
+TextureFormat PngFormat(std::string_view png) {
+    constexpr std::size_t ColourTypeOffset = 25;
+    constexpr char TrueColour = 2;
+    constexpr std::string_view Rgb565Bits = "\x05\x06\x05";
+    constexpr std::size_t ChunkFrame = 12;
+    if (png.size() <= ColourTypeOffset || png[ColourTypeOffset] != TrueColour) {
+        return TextureFormat::Rgba8;
+    }
+    for (std::size_t at = PngSignature.size(); at + ChunkFrame <= png.size();) {
+        const std::uint32_t length = BigEndianAt(png, at);
+        const std::string_view type = png.substr(at + 4, 4);
+        if (type == "IDAT" || length > png.size() - at - ChunkFrame) {
+            break;
+        }
+        if (type == "sBIT") {
+            return png.substr(at + 8, length) == Rgb565Bits ? TextureFormat::Rgb565
+                                                            : TextureFormat::Rgba8;
+        }
+        at += ChunkFrame + length;
+    }
+    return TextureFormat::Rgba8;
+}
+
+std::size_t BytesOf(int width, int height, TextureFormat format) {
+    return static_cast<std::size_t>(width) * height * BytesPerPixel(format);
+}
+
+// The device's names for a format: inside, as given, and of what type.
+struct DeviceFormat {
+    GLint inside;
+    GLenum given;
+    GLenum type;
+};
+
+DeviceFormat DeviceFormatOf(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::Rgb565:
+        return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case TextureFormat::Alpha8:
+        return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    case TextureFormat::Rgba8:
+        break;
+    }
+    return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
 } // namespace
 
-Texture::Texture(int width, int height) {
+Texture::Texture(int width, int height, TextureFormat format) : _format(format) {
     Resize(width, height);
 }
 
 Texture::~Texture() {
-    totalBytes -= BytesOf(_width, _height);
+    totalBytes -= BytesOf(_width, _height, _format);
     if (_deviceName != 0 && GraphicsContext::Exists()) {
         glDeleteTextures(1, &_deviceName);
     }
@@ -70,9 +121,10 @@ std::shared_ptr<Texture> Texture::FromAsset(const AssetFile& file) {
         return FromBitmap(Bitmap::Decode(file.bytes));
     }
     auto texture = std::make_shared<Texture>(PngSide(file.bytes, PngWidthOffset),
-                                             PngSide(file.bytes, PngHeightOffset));
+                                             PngSide(file.bytes, PngHeightOffset),
+                                             PngFormat(file.bytes));
     texture->_address = file.address;
-    texture->_decoding = std::make_shared<Decoding>(file.bytes);
+    texture->_decoding = std::make_shared<Decoding>(file.bytes, texture->_format);
     return texture;
 }
 
@@ -89,8 +141,7 @@ void Texture::SetPixels(Bitmap bitmap) {
 }
 
 void Texture::SetPixels(int x, int y, Bitmap part) {
-    part.ConvertForDevice();
-    _patches.push_back({x, y, std::move(part)});
+    _patches.push_back({x, y, DeviceImage(std::move(part), _format)});
 }
 
 std::size_t Texture::TotalBytes() {
@@ -135,23 +186,34 @@ unsigned Texture::Upload() const {
     }
     glBindTexture(GL_TEXTURE_2D, _deviceName);
     FinishDecoding();
+    // Rows of the packed formats are as long as they come.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!_isAllocated) {
         Allocate();
     }
+    const DeviceFormat format = DeviceFormatOf(_format);
     for (const Patch& patch : std::exchange(_patches, {})) {
-        const Bitmap& bitmap = patch.bitmap;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, _height - patch.y - bitmap.height, bitmap.width,
-                        bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        const DeviceImage& image = patch.image;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, _height - patch.y - image.Height(),
+                        image.Width(), image.Height(), format.given, format.type, image.Data());
     }
     return _deviceName;
 }
 
 void Texture::Allocate() const {
-    const bool willBeCovered = !_patches.empty() && _patches.front().bitmap.width == _width &&
-                               _patches.front().bitmap.height == _height;
-    const Bitmap blank = willBeCovered ? Bitmap() : Bitmap(_width, _height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 willBeCovered ? nullptr : blank.pixels.data());
+    const bool willBeCovered = !_patches.empty() && _patches.front().image.Width() == _width &&
+                               _patches.front().image.Height() == _height;
+    const std::vector<std::uint8_t> blank(willBeCovered ? 0 : BytesOf(_width, _height, _format));
+    const DeviceFormat format = DeviceFormatOf(_format);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.inside, _width, _height, 0, format.given, format.type,
+                 willBeCovered ? nullptr : blank.data());
+    if (_format == TextureFormat::Alpha8) {
+        // White of that alpha, with alpha multiplied in.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G,
+                                     GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -161,7 +223,7 @@ void Texture::Allocate() const {
 
 void Texture::Resize(int width, int height) {
     _isAllocated = _isAllocated && width == _width && height == _height;
-    totalBytes = totalBytes - BytesOf(_width, _height) + BytesOf(width, height);
+    totalBytes = totalBytes - BytesOf(_width, _height, _format) + BytesOf(width, height, _format);
     _width = width;
     _height = height;
 }

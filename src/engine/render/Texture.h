@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/DeviceImage.h"
 #include "engine/values/Vec2.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ struct AssetFile;
 class Texture {
 public:
     // Transparent until something is written or drawn into it.
-    Texture(int width, int height);
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -26,12 +26,15 @@ public:
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     // From the bytes of an image file, decoded now. Null when they are no picture.
     static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
+    // A PNG without alpha that says its samples have five, six and five bits is kept at 16 bits a
+    // pixel.
     static std::shared_ptr<Texture> FromAsset(const AssetFile& file);
     static const std::shared_ptr<Texture>& White();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    TextureFormat Format() const { return _format; }
 
     // Has another thread decode the file, for a picture that is sure to be drawn before long. It
     // does so once a device is open, or from the start in a run that is to open a window.
@@ -43,7 +46,7 @@ public:
     // Replaces a part, whose top left pixel is (x, y) counted from the top left.
     void SetPixels(int x, int y, Bitmap part);
 
-    // The memory of all textures that are alive, at four bytes a pixel.
+    // The memory of the pixels of all textures that are alive.
     static std::size_t TotalBytes();
 
     // For the renderer. Whether drawing would not have to wait; if it would, the file is decoded
@@ -57,7 +60,7 @@ private:
     struct Patch {
         int x = 0;
         int y = 0;
-        Bitmap bitmap;
+        DeviceImage image;
     };
 
     void Allocate() const;
@@ -65,6 +68,7 @@ private:
 
     int _width = 0;
     int _height = 0;
+    TextureFormat _format = TextureFormat::Rgba8;
     std::string _address;
 
     // What the device has yet to receive.

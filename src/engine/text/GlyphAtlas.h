@@ -15,9 +15,11 @@ class Texture;
 struct GlyphImage;
 
 // The glyphs of all fonts, drawn on demand at the very size that they have on the screen and
-// packed onto shared pages.
+// packed onto shared pages: those of one colour at a byte a pixel, pictures in colour apart.
 class GlyphAtlas {
 public:
+    GlyphAtlas();
+
     struct Entry {
         // Null for a glyph that shows nothing.
         const Texture* page = nullptr;
@@ -64,14 +66,22 @@ private:
         int usedWidth = 0;
     };
 
+    // The pages of one format.
+    struct Pages {
+        int side = 0;
+        std::vector<std::shared_ptr<Texture>> all;
+        std::vector<Shelf> shelves;
+    };
+
     Entry Pack(GlyphImage image);
-    Shelf& ShelfFor(int width, int height);
+    static Shelf& ShelfFor(Pages& pages, bool isColoured, int width, int height);
+    std::size_t PageCount() const;
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
     // In front of them, the last one of each hash: one read from memory in place of three.
     std::array<Recent, 2039> _recent;
-    std::vector<std::shared_ptr<Texture>> _pages;
-    std::vector<Shelf> _shelves;
+    Pages _plain;
+    Pages _coloured;
     std::size_t _pageAllowance = 0;
     bool _wasJustEmptied = true;
     std::uint64_t _generation = 0;

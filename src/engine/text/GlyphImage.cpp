@@ -142,6 +142,7 @@ GlyphImage DrawPicture(FT_Face face, std::uint32_t glyph, float size) {
     const int height = std::min(sourceHeight, CeilToInt(shown.y));
 
     GlyphImage image;
+    image.isColoured = true;
     image.bitmap = Bitmap(width + 2 * Margin, height + 2 * Margin);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

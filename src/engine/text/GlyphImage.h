@@ -20,6 +20,8 @@ struct GlyphImage {
     Bitmap bitmap;
     // What the bitmap covers, from the pen's position on the baseline.
     Rect rect;
+    // A picture from a colour font; the others are white, and only their alpha tells.
+    bool isColoured = false;
 };
 
 } // namespace engine

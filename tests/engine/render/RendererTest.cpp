@@ -13,6 +13,7 @@
 #include "support/EngineTest.h"
 
 using namespace engine;
+using namespace std::literals;
 
 namespace {
 
@@ -194,6 +195,34 @@ TEST_F(RendererTest, ATextureCanBeReplacedBetweenFrames) {
     video->SetPixels(Bitmap(3, 7, Green));
     EXPECT_EQ(Centre(), Green);
     EXPECT_EQ(Texture::FromBytes("no picture"), nullptr);
+}
+
+TEST_F(RendererTest, TexturesOfFewerBytesAPixelReadAsTheirPictures) {
+    // Red, four pixels square, without alpha, its samples said to have five, six and five bits.
+    constexpr std::string_view Opaque16 =
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x04\0\0\0\x04\x08\x02\0\0\0\x26\x93\x09\x29"
+        "\0\0\0\x03sBIT\x05\x06\x05\x33\x0B\x8D\x80\0\0\0\x10IDAT\x78\xDA\x63\xFC\xCF\x80\0"
+        "\x4C\x0C\x44\x71\0\x33\xD1\x01\x07\xD2\x85\x91\x37\0\0\0\0IEND\xAE\x42\x60\x82"sv;
+    WriteAsset("opaque.png", std::string(Opaque16));
+    std::size_t bytes = Texture::TotalBytes();
+    const std::shared_ptr<Texture> opaque = Texture::FromAsset(Assets::Read("opaque.png"));
+    EXPECT_EQ(opaque->Format(), TextureFormat::Rgb565);
+    EXPECT_EQ(Texture::TotalBytes() - bytes, 4U * 4U * 2U);
+    Object& backdrop = NewObject();
+    backdrop.Add<SpriteRenderer>(Sprite::FromTexture(opaque));
+    backdrop.GetTransform().SetScale(25);
+    EXPECT_EQ(Centre(), Red);
+
+    // Alpha alone, which reads as white of that alpha.
+    bytes = Texture::TotalBytes();
+    const auto glyphs = std::make_shared<Texture>(100, 100, TextureFormat::Alpha8);
+    EXPECT_EQ(Texture::TotalBytes() - bytes, 100U * 100U);
+    glyphs->SetPixels(0, 0, Bitmap(100, 100, {255, 255, 255, 128}));
+    NewObject().Add<SpriteRenderer>(Sprite::FromTexture(glyphs));
+    const Pixel blend = Centre();
+    EXPECT_EQ(blend.r, 255);
+    EXPECT_NEAR(blend.g, 128, 1);
+    EXPECT_NEAR(blend.b, 128, 1);
 }
 
 TEST_F(RendererTest, AnOverrideChangesOneRendererAndNotItsMaterial) {

@@ -152,7 +152,7 @@ TEST_F(TextTest, GlyphsOfSizesLongGoneDoNotPileUp) {
     for (int size = 100; size < 300; ++size) {
         text.SetFontSize(static_cast<float>(size));
         Renderer::Measure();
-        ASSERT_LT(Texture::TotalBytes(), 13'000'000U);
+        ASSERT_LT(Texture::TotalBytes(), 4'000'000U);
     }
 }
 

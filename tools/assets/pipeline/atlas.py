@@ -78,7 +78,7 @@ def _assemble(job):
             image.paste(tiles[key], (left, top))
             width, height = (side - 2 * PADDING for side in tiles[key].size)
             places[key] = {"page": number, "rect": [left + PADDING, top + PADDING, width, height]}
-        files[f"{name}-{number}.png"] = raster.png_bytes(image, compression=4)
+        files[f"{name}-{number}.png"] = raster.page_png_bytes(image, compression=4)
 
     described = {}
     for key, picture in sprites:

@@ -213,6 +213,37 @@ def png_bytes(image, compression):
     return file.getvalue()
 
 
+RGB565_BITS = (5, 6, 5)
+
+
+def page_png_bytes(image, compression):
+    """A page that is opaque throughout is dithered to five, six and five bits of red, green and
+    blue, and says so, so that the game keeps it at 16 bits a pixel."""
+    from PIL import PngImagePlugin
+
+    pixels = numpy.asarray(image)
+    if image.mode != "RGBA" or pixels[:, :, 3].min() < 255:
+        return png_bytes(image, compression)
+    # An ordered dither keeps gradients smooth at fewer levels, and is the same in every frame.
+    bayer = numpy.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]])
+    height, width = pixels.shape[:2]
+    threshold = (numpy.tile(bayer, (height // 4 + 1, width // 4 + 1))[:height, :width] + 0.5) / 16
+    channels = []
+    for channel, bits in enumerate(RGB565_BITS):
+        top = (1 << bits) - 1
+        level = numpy.floor(pixels[:, :, channel] / 255 * top + threshold).clip(0, top)
+        level = level.astype(numpy.uint8)
+        # The bits repeated, so that the top ones are the level again.
+        channels.append((level << (8 - bits)) | (level >> (2 * bits - 8)))
+    info = PngImagePlugin.PngInfo()
+    info.add(b"sBIT", bytes(RGB565_BITS))
+    file = io.BytesIO()
+    Image.fromarray(numpy.stack(channels, axis=2), "RGB").save(
+        file, "PNG", compress_level=compression, pnginfo=info
+    )
+    return file.getvalue()
+
+
 def _kept_box(picture, image):
     if not picture.trim or any(picture.border):
         return 0, 0, image.width, image.height

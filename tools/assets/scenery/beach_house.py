@@ -43,7 +43,8 @@ def _seascape(pen, stage):
         ("#1BA0C8", "#7CF0D8"),
         ("#8A58C0", "#58C4DC"),
     )
-    pen.wash(band(SEA_LEVEL, 1000), *skies[stage])
+    # The sky goes on under the sea, so that no seam shows through where they meet.
+    pen.wash(band(SEA_LEVEL - 10, 1000), *skies[stage])
     if stage == SPLENDID:
         pen.glow(0, 150, 620, "gold-light", 0.8)
         pen.disc(0, 130, 210, "#FFF0B8")
