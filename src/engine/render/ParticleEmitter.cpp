@@ -33,21 +33,41 @@ std::size_t IndexBelow(std::size_t count) {
     return std::min(static_cast<std::size_t>(Chance() * static_cast<float>(count)), count - 1);
 }
 
-// Gives an emitter its place among the graphics of a canvas.
+// Gives an emitter its place among the graphics of a canvas. It is enabled only while the emitter
+// has particles, which it then draws from the emitter's pointer.
 class ParticleGraphic final : public Graphic {
 public:
+    ParticleGraphic() = default;
+    // A copy looks for the emitter of its own object.
+    ParticleGraphic(const ParticleGraphic& original) : Graphic(original) {}
+    ParticleGraphic& operator=(const ParticleGraphic&) = delete;
+    ~ParticleGraphic() override = default;
+
     void Draw(DrawList& list, float opacity) override {
-        if (const ParticleEmitter* emitter = Owner().Get<ParticleEmitter>()) {
+        if (const ParticleEmitter* emitter = _emitter ? _emitter : Owner().Get<ParticleEmitter>()) {
             emitter->DrawParticles(list, opacity);
         }
     }
+
+    void Show(const ParticleEmitter* emitter) {
+        _emitter = emitter;
+        SetEnabled(emitter != nullptr);
+    }
+
+private:
+    const ParticleEmitter* _emitter = nullptr;
 };
 
 } // namespace
 
+ParticleEmitter::ParticleEmitter() {
+    RestFromDrawing();
+}
+
 ParticleEmitter::ParticleEmitter(ParticleSettings initialSettings, int sortingOrder)
     : settings(std::move(initialSettings)) {
     SetSortingOrder(sortingOrder);
+    RestFromDrawing();
 }
 
 void ParticleEmitter::Play() {
@@ -64,8 +84,11 @@ void ParticleEmitter::Stop() {
 
 void ParticleEmitter::Clear() {
     for (ParticleEmitter* layer : Layers()) {
-        layer->_particles.clear();
-        layer->_birthplaces.clear();
+        if (!layer->_particles.empty()) {
+            layer->_particles.clear();
+            layer->_birthplaces.clear();
+            layer->StopShowing();
+        }
     }
 }
 
@@ -80,10 +103,9 @@ bool ParticleEmitter::IsAlive() const {
     });
 }
 
+// Only while it is in the world's drawing order, which is while particles live outside a canvas.
 void ParticleEmitter::Draw(DrawList& list) {
-    if (!_isInInterface) {
-        DrawParticles(list, 1);
-    }
+    DrawParticles(list, 1);
 }
 
 void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
@@ -125,8 +147,11 @@ void ParticleEmitter::OnEnabled() {
 void ParticleEmitter::OnDisabled() {
     Drawable::OnDisabled();
     _isEmitting = false;
-    _particles.clear();
-    _birthplaces.clear();
+    if (!_particles.empty()) {
+        _particles.clear();
+        _birthplaces.clear();
+        StopShowing();
+    }
 }
 
 void ParticleEmitter::OnFrame() {
@@ -158,6 +183,9 @@ void ParticleEmitter::OnFrame() {
     }
     _particles.resize(kept);
     _birthplaces.resize(kept);
+    if (kept == 0) {
+        StopShowing();
+    }
     if (_isEmitting) {
         AdvanceCycle(seconds);
     }
@@ -165,6 +193,25 @@ void ParticleEmitter::OnFrame() {
 
 std::vector<ParticleEmitter*> ParticleEmitter::Layers() const {
     return Owner().GetAllInChildren<ParticleEmitter>();
+}
+
+void ParticleEmitter::StartShowing() {
+    // Pooled effects are moved about the tree, so this is asked anew whenever one starts to show.
+    _isInInterface = Owner().GetInParents<Canvas>() != nullptr;
+    if (_isInInterface) {
+        Owner().GetOrAdd<ParticleGraphic>().Show(this);
+    } else {
+        WakeForDrawing();
+    }
+}
+
+void ParticleEmitter::StopShowing() {
+    RestFromDrawing();
+    if (_isInInterface) {
+        if (ParticleGraphic* graphic = Owner().Get<ParticleGraphic>()) {
+            graphic->Show(nullptr);
+        }
+    }
 }
 
 void ParticleEmitter::Begin() {
@@ -203,12 +250,8 @@ void ParticleEmitter::Emit() {
     if (ParticleCount() >= settings.maxParticles) {
         return;
     }
-    // Pooled effects are moved about the tree, so this is asked anew whenever one starts to show.
     if (_particles.empty()) {
-        _isInInterface = Owner().GetInParents<Canvas>() != nullptr;
-        if (_isInInterface) {
-            Owner().GetOrAdd<ParticleGraphic>();
-        }
+        StartShowing();
     }
     const float angle = Radians(Between(settings.direction));
     const Vec2 heading{std::cos(angle), std::sin(angle)};
