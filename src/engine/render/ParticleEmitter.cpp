@@ -113,27 +113,31 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
     if (_particles.empty()) {
         return;
     }
+    // Read once, since the list's writes could be to anything as far as the compiler can tell.
+    const Keyframes& alphaOverLife = settings.alphaOverLife;
+    const Keyframes& sizeOverLife = settings.sizeOverLife;
+    const std::vector<Sprite>& sprites = settings.sprites;
+    const bool isAdditive = settings.additive;
     const Affine toWorld = ToWorld();
     for (std::size_t index = 0; index < _particles.size(); ++index) {
         const Particle& particle = _particles[index];
         const float life = particle.age / particle.lifetime;
-        const float alpha = particle.color.a * opacity * settings.alphaOverLife.At(life, 1);
+        const float alpha = particle.color.a * opacity * alphaOverLife.At(life, 1);
         // The list would leave it out, and its halo too, so it need not be placed.
         if (DrawList::IsTooFaint(alpha)) {
             continue;
         }
-        const Sprite& sprite =
-            particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite] : square;
-        const float width = particle.size * settings.sizeOverLife.At(life, 1);
+        const Sprite& sprite = particle.sprite < sprites.size() ? sprites[particle.sprite] : square;
+        const float width = particle.size * sizeOverLife.At(life, 1);
         const Vec2 size{width, sprite ? width * sprite.Size().y / sprite.Size().x : width};
-        const Affine place = Place(particle, _birthplaces[index], toWorld);
+        const Affine place = Place(particle, life, _birthplaces[index], toWorld);
         if (particle.hasHalo) {
             list.AddSprite(
                 place, sprite, sprite.RectAroundPivot(size * HaloScale),
                 {.color = particle.color.WithAlpha(alpha * HaloAlpha), .additive = true});
         }
         list.AddSprite(place, sprite, sprite.RectAroundPivot(size),
-                       {.color = particle.color.WithAlpha(alpha), .additive = settings.additive});
+                       {.color = particle.color.WithAlpha(alpha), .additive = isAdditive});
     }
 }
 
@@ -278,7 +282,7 @@ Affine ParticleEmitter::ToWorld() const {
     return GetTransform().LocalToWorld() * Affine::From({}, 0, {unit, unit});
 }
 
-Affine ParticleEmitter::Place(const Particle& particle, const Affine& birthplace,
+Affine ParticleEmitter::Place(const Particle& particle, float life, const Affine& birthplace,
                               const Affine& emitterToWorld) const {
     Vec2 position = particle.position;
     if (settings.sway != 0) {
@@ -292,8 +296,11 @@ Affine ParticleEmitter::Place(const Particle& particle, const Affine& birthplace
 
     const Affine& toWorld = settings.leavesTrail ? birthplace : emitterToWorld;
     Affine place = toWorld * Affine::From(position, particle.rotation + facing, {1, 1});
-    const float pull = settings.pullOverLife.At(particle.age / particle.lifetime, 0);
-    place.origin = LerpUnclamped(place.origin, _target.value_or(toWorld.origin), pull);
+    // Most effects pull nothing, and a pull of 0 leaves the place as it is.
+    if (!settings.pullOverLife.Keys().empty()) {
+        const float pull = settings.pullOverLife.At(life, 0);
+        place.origin = LerpUnclamped(place.origin, _target.value_or(toWorld.origin), pull);
+    }
     return place;
 }
 

@@ -70,8 +70,10 @@ private:
     void AdvanceCycle(float seconds);
     void Emit();
     Affine ToWorld() const;
-    // `toWorld` is ToWorld(), which is the same for all particles of a frame.
-    Affine Place(const Particle& particle, const Affine& birthplace, const Affine& toWorld) const;
+    // `life` runs from 0 to 1, and `toWorld` is ToWorld(), which is the same for all particles of
+    // a frame.
+    Affine Place(const Particle& particle, float life, const Affine& birthplace,
+                 const Affine& toWorld) const;
 
     // All that a frame reads of an idle emitter, which most are most of the time, comes first:
     // next to the component's own state, and away from the settings.
