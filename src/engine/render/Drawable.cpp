@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -13,6 +14,7 @@ std::vector<Drawable*> liveDrawables;
 // The list was last put in order at this revision of the trees, and nothing has come, gone or
 // changed its sorting order since.
 std::optional<std::uint64_t> sortedAt;
+std::uint64_t enablings = 0;
 
 int DepthOf(const Object& object) {
     return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
@@ -45,15 +47,18 @@ bool ComesFirstInTree(const Object* object, const Object* other,
                             : ComesFirstAmongRoots(object, other, roots);
 }
 
-bool IsDrawnBefore(const Drawable* drawable, const Drawable* other,
-                   const std::vector<Object*>& roots) {
+} // namespace
+
+bool Drawable::IsDrawnBefore(const Drawable* drawable, const Drawable* other,
+                             const std::vector<Object*>& roots) {
     if (drawable->SortingOrder() != other->SortingOrder()) {
         return drawable->SortingOrder() < other->SortingOrder();
     }
+    if (&drawable->Owner() == &other->Owner()) {
+        return drawable->_enabledAt < other->_enabledAt;
+    }
     return ComesFirstInTree(&drawable->Owner(), &other->Owner(), roots);
 }
-
-} // namespace
 
 void Drawable::SetSortingOrder(int order) {
     if (_sortingOrder != order) {
@@ -83,13 +88,41 @@ const std::vector<Drawable*>& Drawable::InDrawingOrder() {
 }
 
 void Drawable::OnEnabled() {
-    liveDrawables.push_back(this);
-    sortedAt.reset();
+    _enabledAt = ++enablings;
+    if (!_isResting) {
+        liveDrawables.push_back(this);
+        sortedAt.reset();
+    }
 }
 
 void Drawable::OnDisabled() {
-    std::erase(liveDrawables, this);
-    sortedAt.reset();
+    if (!_isResting) {
+        std::erase(liveDrawables, this);
+        sortedAt.reset();
+    }
+}
+
+void Drawable::RestFromDrawing() {
+    if (!std::exchange(_isResting, true) && IsLive()) {
+        // What is left is still in order.
+        std::erase(liveDrawables, this);
+    }
+}
+
+void Drawable::WakeForDrawing() {
+    if (!std::exchange(_isResting, false) || !IsLive()) {
+        return;
+    }
+    if (sortedAt != Object::OrderRevision()) {
+        liveDrawables.push_back(this);
+        return;
+    }
+    const std::vector<Object*> roots = Scenes::Roots();
+    const auto place = std::ranges::upper_bound(
+        liveDrawables, this, [&roots](const Drawable* drawable, const Drawable* other) {
+            return IsDrawnBefore(drawable, other, roots);
+        });
+    liveDrawables.insert(place, this);
 }
 
 } // namespace engine

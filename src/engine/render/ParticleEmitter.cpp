@@ -33,21 +33,41 @@ std::size_t IndexBelow(std::size_t count) {
     return std::min(static_cast<std::size_t>(Chance() * static_cast<float>(count)), count - 1);
 }
 
-// Gives an emitter its place among the graphics of a canvas.
+// Gives an emitter its place among the graphics of a canvas. It is enabled only while the emitter
+// has particles, which it then draws from the emitter's pointer.
 class ParticleGraphic final : public Graphic {
 public:
+    ParticleGraphic() = default;
+    // A copy looks for the emitter of its own object.
+    ParticleGraphic(const ParticleGraphic& original) : Graphic(original) {}
+    ParticleGraphic& operator=(const ParticleGraphic&) = delete;
+    ~ParticleGraphic() override = default;
+
     void Draw(DrawList& list, float opacity) override {
-        if (const ParticleEmitter* emitter = Owner().Get<ParticleEmitter>()) {
+        if (const ParticleEmitter* emitter = _emitter ? _emitter : Owner().Get<ParticleEmitter>()) {
             emitter->DrawParticles(list, opacity);
         }
     }
+
+    void Show(const ParticleEmitter* emitter) {
+        _emitter = emitter;
+        SetEnabled(emitter != nullptr);
+    }
+
+private:
+    const ParticleEmitter* _emitter = nullptr;
 };
 
 } // namespace
 
+ParticleEmitter::ParticleEmitter() {
+    RestFromDrawing();
+}
+
 ParticleEmitter::ParticleEmitter(ParticleSettings initialSettings, int sortingOrder)
     : settings(std::move(initialSettings)) {
     SetSortingOrder(sortingOrder);
+    RestFromDrawing();
 }
 
 void ParticleEmitter::Play() {
@@ -64,8 +84,11 @@ void ParticleEmitter::Stop() {
 
 void ParticleEmitter::Clear() {
     for (ParticleEmitter* layer : Layers()) {
-        layer->_particles.clear();
-        layer->_birthplaces.clear();
+        if (!layer->_particles.empty()) {
+            layer->_particles.clear();
+            layer->_birthplaces.clear();
+            layer->StopShowing();
+        }
     }
 }
 
@@ -80,10 +103,9 @@ bool ParticleEmitter::IsAlive() const {
     });
 }
 
+// Only while it is in the world's drawing order, which is while particles live outside a canvas.
 void ParticleEmitter::Draw(DrawList& list) {
-    if (!_isInInterface) {
-        DrawParticles(list, 1);
-    }
+    DrawParticles(list, 1);
 }
 
 void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
@@ -91,27 +113,31 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
     if (_particles.empty()) {
         return;
     }
+    // Read once, since the list's writes could be to anything as far as the compiler can tell.
+    const Keyframes& alphaOverLife = settings.alphaOverLife;
+    const Keyframes& sizeOverLife = settings.sizeOverLife;
+    const std::vector<Sprite>& sprites = settings.sprites;
+    const bool isAdditive = settings.additive;
     const Affine toWorld = ToWorld();
     for (std::size_t index = 0; index < _particles.size(); ++index) {
         const Particle& particle = _particles[index];
         const float life = particle.age / particle.lifetime;
-        const float alpha = particle.color.a * opacity * settings.alphaOverLife.At(life, 1);
+        const float alpha = particle.color.a * opacity * alphaOverLife.At(life, 1);
         // The list would leave it out, and its halo too, so it need not be placed.
         if (DrawList::IsTooFaint(alpha)) {
             continue;
         }
-        const Sprite& sprite =
-            particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite] : square;
-        const float width = particle.size * settings.sizeOverLife.At(life, 1);
+        const Sprite& sprite = particle.sprite < sprites.size() ? sprites[particle.sprite] : square;
+        const float width = particle.size * sizeOverLife.At(life, 1);
         const Vec2 size{width, sprite ? width * sprite.Size().y / sprite.Size().x : width};
-        const Affine place = Place(particle, _birthplaces[index], toWorld);
+        const Affine place = Place(particle, life, _birthplaces[index], toWorld);
         if (particle.hasHalo) {
             list.AddSprite(
                 place, sprite, sprite.RectAroundPivot(size * HaloScale),
                 {.color = particle.color.WithAlpha(alpha * HaloAlpha), .additive = true});
         }
         list.AddSprite(place, sprite, sprite.RectAroundPivot(size),
-                       {.color = particle.color.WithAlpha(alpha), .additive = settings.additive});
+                       {.color = particle.color.WithAlpha(alpha), .additive = isAdditive});
     }
 }
 
@@ -125,8 +151,11 @@ void ParticleEmitter::OnEnabled() {
 void ParticleEmitter::OnDisabled() {
     Drawable::OnDisabled();
     _isEmitting = false;
-    _particles.clear();
-    _birthplaces.clear();
+    if (!_particles.empty()) {
+        _particles.clear();
+        _birthplaces.clear();
+        StopShowing();
+    }
 }
 
 void ParticleEmitter::OnFrame() {
@@ -158,6 +187,9 @@ void ParticleEmitter::OnFrame() {
     }
     _particles.resize(kept);
     _birthplaces.resize(kept);
+    if (kept == 0) {
+        StopShowing();
+    }
     if (_isEmitting) {
         AdvanceCycle(seconds);
     }
@@ -165,6 +197,25 @@ void ParticleEmitter::OnFrame() {
 
 std::vector<ParticleEmitter*> ParticleEmitter::Layers() const {
     return Owner().GetAllInChildren<ParticleEmitter>();
+}
+
+void ParticleEmitter::StartShowing() {
+    // Pooled effects are moved about the tree, so this is asked anew whenever one starts to show.
+    _isInInterface = Owner().GetInParents<Canvas>() != nullptr;
+    if (_isInInterface) {
+        Owner().GetOrAdd<ParticleGraphic>().Show(this);
+    } else {
+        WakeForDrawing();
+    }
+}
+
+void ParticleEmitter::StopShowing() {
+    RestFromDrawing();
+    if (_isInInterface) {
+        if (ParticleGraphic* graphic = Owner().Get<ParticleGraphic>()) {
+            graphic->Show(nullptr);
+        }
+    }
 }
 
 void ParticleEmitter::Begin() {
@@ -203,12 +254,8 @@ void ParticleEmitter::Emit() {
     if (ParticleCount() >= settings.maxParticles) {
         return;
     }
-    // Pooled effects are moved about the tree, so this is asked anew whenever one starts to show.
     if (_particles.empty()) {
-        _isInInterface = Owner().GetInParents<Canvas>() != nullptr;
-        if (_isInInterface) {
-            Owner().GetOrAdd<ParticleGraphic>();
-        }
+        StartShowing();
     }
     const float angle = Radians(Between(settings.direction));
     const Vec2 heading{std::cos(angle), std::sin(angle)};
@@ -235,7 +282,7 @@ Affine ParticleEmitter::ToWorld() const {
     return GetTransform().LocalToWorld() * Affine::From({}, 0, {unit, unit});
 }
 
-Affine ParticleEmitter::Place(const Particle& particle, const Affine& birthplace,
+Affine ParticleEmitter::Place(const Particle& particle, float life, const Affine& birthplace,
                               const Affine& emitterToWorld) const {
     Vec2 position = particle.position;
     if (settings.sway != 0) {
@@ -249,8 +296,11 @@ Affine ParticleEmitter::Place(const Particle& particle, const Affine& birthplace
 
     const Affine& toWorld = settings.leavesTrail ? birthplace : emitterToWorld;
     Affine place = toWorld * Affine::From(position, particle.rotation + facing, {1, 1});
-    const float pull = settings.pullOverLife.At(particle.age / particle.lifetime, 0);
-    place.origin = LerpUnclamped(place.origin, _target.value_or(toWorld.origin), pull);
+    // Most effects pull nothing, and a pull of 0 leaves the place as it is.
+    if (!settings.pullOverLife.Keys().empty()) {
+        const float pull = settings.pullOverLife.At(life, 0);
+        place.origin = LerpUnclamped(place.origin, _target.value_or(toWorld.origin), pull);
+    }
     return place;
 }
 

@@ -12,10 +12,11 @@ namespace engine {
 
 // Emits and draws particles: in the world at its sorting order, or under a canvas at its place in
 // the tree. Play, Stop, Clear and IsAlive take in the emitters below it, so an effect of several
-// layers is one object with children. Disabling it clears it.
+// layers is one object with children. Disabling it clears it. While no particle lives it is not
+// drawn at all.
 class ParticleEmitter final : public Drawable {
 public:
-    ParticleEmitter() = default;
+    ParticleEmitter();
     explicit ParticleEmitter(ParticleSettings initialSettings, int sortingOrder = 0);
 
     // Starts a cycle; one that loops already is left to run.
@@ -61,12 +62,18 @@ private:
 
     void OnFrame() override;
     std::vector<ParticleEmitter*> Layers() const;
+    // As the first particle is emitted and as the last goes: the emitter takes its place in the
+    // world's drawing order, or its graphic under a canvas, and leaves it.
+    void StartShowing();
+    void StopShowing();
     void Begin();
     void AdvanceCycle(float seconds);
     void Emit();
     Affine ToWorld() const;
-    // `toWorld` is ToWorld(), which is the same for all particles of a frame.
-    Affine Place(const Particle& particle, const Affine& birthplace, const Affine& toWorld) const;
+    // `life` runs from 0 to 1, and `toWorld` is ToWorld(), which is the same for all particles of
+    // a frame.
+    Affine Place(const Particle& particle, float life, const Affine& birthplace,
+                 const Affine& toWorld) const;
 
     // All that a frame reads of an idle emitter, which most are most of the time, comes first:
     // next to the component's own state, and away from the settings.

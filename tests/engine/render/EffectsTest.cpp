@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -51,6 +52,49 @@ TEST_F(EffectsTest, AnEmitterThatHasGoneIdleEmitsInTheFrameInWhichItIsPlayedAgai
             effect.SetActive(true);
         }
     }
+}
+
+// While nothing lives an emitter is not drawn at all, in the world or under a canvas; playing
+// again puts it back where it was, also among the drawables of its own object.
+TEST_F(EffectsTest, AnIdleEmitterLeavesTheDrawingAndComesBackToItsPlace) {
+    Object& stage = NewObject();
+    Drawable* back = &stage.AddChild("Back").Add<SpriteRenderer>();
+    Object& effect = stage.AddChild("Effect");
+    auto& emitter = effect.Add<ParticleEmitter>(ParticleSettings{
+        .burst = 2, .duration = 0, .playOnEnable = false, .lifetime = {0.1f, 0.1f}});
+    Drawable* beside = &effect.Add<SpriteRenderer>();
+    Object& front = stage.AddChild("Front");
+    Drawable* ahead = &front.Add<SpriteRenderer>();
+    const auto drawn = [] { return Drawable::InDrawingOrder(); };
+    using Order = std::vector<Drawable*>;
+
+    StepFrames();
+    EXPECT_EQ(drawn(), (Order{back, beside, ahead}));
+    emitter.Play();
+    StepFrames();
+    EXPECT_EQ(drawn(), (Order{back, &emitter, beside, ahead}));
+    StepSeconds(0.5);
+    EXPECT_EQ(drawn(), (Order{back, beside, ahead}));
+    // Woken while the order waits to be checked after a move.
+    front.SetAsFirstSibling();
+    emitter.Play();
+    StepFrames();
+    EXPECT_EQ(drawn(), (Order{ahead, back, &emitter, beside}));
+    effect.SetActive(false);
+    effect.SetActive(true);
+    EXPECT_EQ(drawn(), (Order{ahead, back, beside}));
+
+    Object& canvas = NewObject();
+    canvas.Add<Canvas>();
+    effect.SetParent(canvas);
+    emitter.Play();
+    StepFrames();
+    const Graphic* graphic = effect.Get<Graphic>();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_TRUE(graphic->IsLive());
+    EXPECT_EQ(std::ranges::count(drawn(), &emitter), 0);
+    StepSeconds(0.5);
+    EXPECT_FALSE(graphic->IsLive());
 }
 
 TEST_F(EffectsTest, ParticlesAreTheSameSizeInTheWorldAndUnderACanvas) {

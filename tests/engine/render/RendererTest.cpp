@@ -98,6 +98,13 @@ TEST_F(RendererTest, EqualOrdersFollowTheTreeAndNotTheOrderOfEnabling) {
     EXPECT_EQ(Centre(), Green);
 }
 
+TEST_F(RendererTest, ADrawableThatFailsIsNamedAndTheRestAreDrawn) {
+    NewObject().Add<Sketch>([](DrawList&) { throw std::runtime_error("no paint"); });
+    NewObject().Add<SpriteRenderer>(Solid(Red));
+    EXPECT_EQ(Centre(), Red);
+    EXPECT_EQ(TakeErrors("Sketch] Uncaught exception: no paint"), 1);
+}
+
 TEST_F(RendererTest, APictureThatIsNotDecodedYetIsLeftOutOfTheWindowOnlyWhileItFadesIn) {
     const auto load = [] {
         return Sprite::FromTexture(Texture::FromAsset(Assets::Read("red.png")));
