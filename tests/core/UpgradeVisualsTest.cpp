@@ -87,6 +87,17 @@ TEST_F(UpgradeVisualsTest, SkillsShowAtMostTwoEffectsAtOnce) {
     EXPECT_EQ(SkillEffectCount(), 0U);
 }
 
+// Here the closet runs no timer, so a registered upgrade is settled in the next frame.
+TEST_F(UpgradeVisualsTest, AnOutfitUpgradeRegisteredAfterAQuietSpellIsSeenInTheNextFrame) {
+    Start();
+    const engine::SpriteRenderer& picture = *Game().GetIdolSpriteRenderer();
+    StepSeconds(1);
+    TheIdol().RegisterOutfitUpgrade(InSeconds(5));
+    EXPECT_FALSE(picture.GetMaterial());
+    StepFrames();
+    EXPECT_TRUE(picture.GetMaterial());
+}
+
 TEST_F(UpgradeVisualsTest, TheOutfitFlashStartsOverAfterAnInterruptionAndLeavesNoTrace) {
     Start();
     const engine::SpriteRenderer& picture = *Game().GetIdolSpriteRenderer();

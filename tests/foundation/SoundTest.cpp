@@ -1,6 +1,7 @@
 #include "desktop/Journal.h"
 #include "desktop/RecordingVibrator.h"
 #include "desktop/Settings.h"
+#include "engine/audio/Audio.h"
 #include "foundation/FoundationSetup.h"
 #include "foundation/GameHooks.h"
 #include "foundation/audio/MusicSystem.h"
@@ -78,6 +79,25 @@ TEST_F(SoundTest, ADanceThatNothingStopsPlaysToItsEnd) {
     StepSeconds(1);
     GameHooks::onHypeAnimStop.Raise();
     StepSeconds(1);
+    EXPECT_THAT(device.started, ElementsAre("a", "b!", "a"));
+}
+
+TEST_F(SoundTest, ADanceHeldByAnAdEndsAsMuchLaterAndTheNextSongStartsInItsLastFrame) {
+    StartTwoSongs();
+    GameHooks::onHypeAnimPlay.Raise();
+    StepSeconds(1);
+    ASSERT_THAT(device.started, ElementsAre("a", "b!"));
+    engine::Audio::SetPaused(true);
+    StepSeconds(DanceSeconds);
+    engine::Audio::SetPaused(false);
+    EXPECT_THAT(device.started, ElementsAre("a", "b!"));
+
+    int silentFrames = 0;
+    for (int frame = 0; frame < 60 * DanceSeconds; ++frame) {
+        StepFrames();
+        silentFrames += music->musicAudioSource->IsPlaying() ? 0 : 1;
+    }
+    EXPECT_EQ(silentFrames, 0);
     EXPECT_THAT(device.started, ElementsAre("a", "b!", "a"));
 }
 

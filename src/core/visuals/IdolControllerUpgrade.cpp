@@ -15,6 +15,7 @@ void IdolController::RegisterOutfitUpgrade(DateTime completionTime) {
         CompleteOutfitUpgrade();
     } else {
         _pendingOutfitUpgradeTime = completionTime;
+        WakeForFrames();
     }
 }
 
@@ -29,6 +30,10 @@ void IdolController::OnFrame() {
     if (_pendingOutfitUpgradeTime &&
         (*_pendingOutfitUpgradeTime <= WallClock::Now() || !ClosetService::IsUpgrading())) {
         CompleteOutfitUpgrade();
+    }
+    // Until an upgrade is registered.
+    if (!_pendingOutfitUpgradeTime) {
+        RestFromFrames();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/tasks/Scheduler.h"
 
 #include "engine/log/Log.h"
+#include "engine/tasks/Cancellation.h"
 
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 struct Alarm {
     double (*clock)() = nullptr;
     double end = 0.0;
+    bool isCancellable = false;
 };
 
 std::vector<std::shared_ptr<detail::TaskRun>> runs;
@@ -22,6 +24,8 @@ std::vector<Alarm> alarms;
 std::size_t stoppedRuns = 0;
 // Referable::Releases() when the last step began: no task had lost its object before then.
 std::uint64_t releasesAtLastStep = 0;
+// Cancellation::Cancels() then: no cancellable wait had been cancelled before then.
+std::uint64_t cancelsAtLastStep = 0;
 
 } // namespace
 
@@ -40,7 +44,8 @@ struct detail::TaskRun {
         bool isOver = false;
         bool hasAnswered = false;
         if (!IsOrphaned()) {
-            if (cursor.clock && !detail::IsClockWaitOver(cursor.clock, cursor.end)) {
+            if (cursor.clock && !cursor.isCancellable &&
+                !detail::IsClockWaitOver(cursor.clock, cursor.end)) {
                 return;
             }
             isExecuting = true;
@@ -67,7 +72,7 @@ struct detail::TaskRun {
         isExecuting = false;
         waitFrame = Time::Frame();
         if (place < runs.size() && runs[place].get() == this) {
-            alarms[place] = {cursor.clock, cursor.end};
+            alarms[place] = {cursor.clock, cursor.end, cursor.isCancellable};
         }
         if (!cursor.frame) {
             Guarded(source, [this] { task->await_resume(); });
@@ -151,13 +156,16 @@ void Scheduler::Nudge(const TaskHandle& handle) {
 
 void Scheduler::Step() {
     // A task whose object is gone stops in the next frame, whatever it waits for; until something
-    // is released, a task that waits on a clock need be looked at only when it is due.
+    // is released, a task that waits on a clock need be looked at only when it is due, or if its
+    // wait is cancellable, when something has been cancelled.
     const std::uint64_t releasesBefore = std::exchange(releasesAtLastStep, Referable::Releases());
+    const std::uint64_t cancelsBefore = std::exchange(cancelsAtLastStep, Cancellation::Cancels());
     // By index, since tasks start tasks.
     for (std::size_t index = 0, count = runs.size(); index < count; ++index) {
         const Alarm alarm = alarms[index];
         if (alarm.clock && !detail::IsClockWaitOver(alarm.clock, alarm.end) &&
-            Referable::Releases() == releasesBefore) {
+            Referable::Releases() == releasesBefore &&
+            (!alarm.isCancellable || Cancellation::Cancels() == cancelsBefore)) {
             continue;
         }
         runs[index]->Poll();

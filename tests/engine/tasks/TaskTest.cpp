@@ -61,6 +61,19 @@ Task MarkUnlessCancelled(Cancellation cancellation) {
     trace += hasElapsed ? '!' : 'c';
 }
 
+Task CancelAfterFrames(Cancellation cancellation, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        co_await NextFrame();
+    }
+    cancellation.Cancel();
+}
+
+// Busy for a frame before it waits, and cancelled meanwhile.
+Task MarkUnlessCancelledAfterAFrame(Cancellation cancellation) {
+    co_await NextFrame();
+    co_await MarkUnlessCancelled(cancellation);
+}
+
 class Tasks : public EngineTest {
 protected:
     Worker& worker = NewObject().Add<Worker>();
@@ -182,6 +195,42 @@ TEST_F(Tasks, ACancelledDelayEndsAtOnce) {
     cancellation.Cancel();
     StepFrames();
     EXPECT_EQ(trace, "c");
+}
+
+// A frame's step sees a cancel that came before its turn in the step, and the next frame's one
+// that came after: while the delay is far from due, as when it is near.
+TEST_F(Tasks, ACancelledDelayEndsInTheFirstStepAfterTheCancel) {
+    struct Case {
+        bool isCancelledFirst;
+        bool waitsAFrameFirst;
+        int framesToCancel;
+        int framesToEnd;
+    };
+    const Case cases[] = {
+        {true, false, 3, 3},
+        {false, false, 3, 4},
+        {false, true, 0, 2},
+        {true, true, 1, 2},
+    };
+    for (const Case& test : cases) {
+        trace.clear();
+        const Cancellation cancellation;
+        const auto waiter = [&] {
+            return test.waitsAFrameFirst ? MarkUnlessCancelledAfterAFrame(cancellation)
+                                         : MarkUnlessCancelled(cancellation);
+        };
+        if (test.isCancelledFirst) {
+            StartDetached(CancelAfterFrames(cancellation, test.framesToCancel));
+            StartDetached(waiter());
+        } else {
+            StartDetached(waiter());
+            StartDetached(CancelAfterFrames(cancellation, test.framesToCancel));
+        }
+        StepFrames(test.framesToEnd - 1);
+        EXPECT_EQ(trace, "");
+        StepFrames();
+        EXPECT_EQ(trace, "c");
+    }
 }
 
 } // namespace

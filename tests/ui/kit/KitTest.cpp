@@ -4,6 +4,7 @@
 #include "engine/input/Clipboard.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/audio/SoundSystem.h"
 #include "foundation/localization/GameLocalization.h"
 #include "support/EngineTest.h"
@@ -147,6 +148,46 @@ TEST_F(KitTest, ASliderFollowsADragButAMeterDoesNot) {
     }
     EXPECT_EQ(sliders.at(0)->Value(), 0.35f);
     EXPECT_EQ(sliders.at(1)->fill->FillAmount(), 1.0f);
+}
+
+// A face and a shrink that have long been still answer in the frame of the change, as when busy.
+TEST_F(KitTest, AStillButtonAnswersAPressOrAChangeOfStateInItsFrame) {
+    const kit::ButtonParts face = kit::Button(canvas, "Face", {.text = "Go"}, kit::TopLeft(40, 40));
+    const kit::ButtonParts pill = kit::TextButton(canvas, "Pill", "", kit::Bottom(40));
+    const auto& content = *face.content.Get<CanvasGroup>();
+    const float restingHeight = face.label->GetTransform().WorldPosition().y;
+    const auto pillScale = [&] { return pill.button.GetTransform().Scale().x; };
+    StepFrames(5);
+
+    Press(PointOn(face.button.Owner()));
+    EXPECT_LT(face.label->GetTransform().WorldPosition().y, restingHeight - 5);
+    Release();
+    StepSeconds(0.3);
+    EXPECT_NEAR(face.label->GetTransform().WorldPosition().y, restingHeight, 0.01);
+    face.button.SetInteractable(false);
+    StepFrames();
+    EXPECT_LT(content.Alpha(), 1.0f);
+    StepFrames(5);
+    face.button.SetInteractable(true);
+    StepFrames();
+    EXPECT_EQ(content.Alpha(), 1.0f);
+
+    Press(PointOn(pill.button.Owner()));
+    EXPECT_LT(pillScale(), 1.0f);
+    Release();
+    StepSeconds(0.3);
+    EXPECT_EQ(pillScale(), 1.0f);
+    StepFrames(5);
+    Press(PointOn(pill.button.Owner()));
+    EXPECT_LT(pillScale(), 1.0f);
+    Release();
+
+    // A copy of a still button has a control of its own to listen to.
+    Object& copy = canvas.AddCopyOf(pill.button.Owner());
+    copy.GetTransform().SetY(copy.GetTransform().Position().y + 200);
+    StepFrames(5);
+    Press(PointOn(copy));
+    EXPECT_LT(copy.GetTransform().Scale().x, 1.0f);
 }
 
 TEST_F(KitTest, AButtonSinksWhileHeldAndAClickMakesExactlyOneSound) {
