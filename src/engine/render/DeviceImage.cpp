@@ -10,8 +10,8 @@ std::vector<std::uint8_t> PackRgb565(const Bitmap& bitmap) {
     std::vector<std::uint8_t> packed(bitmap.pixels.size() * sizeof(std::uint16_t));
     std::uint8_t* out = packed.data();
     for (const Pixel& pixel : bitmap.pixels) {
-        const auto value = static_cast<std::uint16_t>((pixel.r >> 3) << 11 | (pixel.g >> 2) << 5 |
-                                                      pixel.b >> 3);
+        const auto value =
+            static_cast<std::uint16_t>((pixel.r >> 3) << 11 | (pixel.g >> 2) << 5 | pixel.b >> 3);
         std::memcpy(out, &value, sizeof(value));
         out += sizeof(value);
     }

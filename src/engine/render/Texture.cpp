@@ -120,9 +120,9 @@ std::shared_ptr<Texture> Texture::FromAsset(const AssetFile& file) {
     if (!file.bytes.starts_with(PngSignature)) {
         return FromBitmap(Bitmap::Decode(file.bytes));
     }
-    auto texture = std::make_shared<Texture>(PngSide(file.bytes, PngWidthOffset),
-                                             PngSide(file.bytes, PngHeightOffset),
-                                             PngFormat(file.bytes));
+    auto texture =
+        std::make_shared<Texture>(PngSide(file.bytes, PngWidthOffset),
+                                  PngSide(file.bytes, PngHeightOffset), PngFormat(file.bytes));
     texture->_address = file.address;
     texture->_decoding = std::make_shared<Decoding>(file.bytes, texture->_format);
     return texture;
