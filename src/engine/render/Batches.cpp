@@ -17,16 +17,6 @@ constexpr float CallsPerDoubling = 3;
 
 constexpr float Impossible = std::numeric_limits<float>::infinity();
 
-float AreaOf(std::span<const ScreenVertex> corners) {
-    float doubled = 0;
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        const Vec2 first = corners[i - 1].position - corners[0].position;
-        const Vec2 second = corners[i].position - corners[0].position;
-        doubled += first.x * second.y - first.y * second.x;
-    }
-    return std::abs(doubled) / 2;
-}
-
 // The texture reads that are wasted if the shape joins the batch.
 float PriceOfJoining(const Batch& batch, const Surface& surface, float area) {
     const bool addsTexture = surface.texture != nullptr && batch.SlotOf(surface.texture) < 0;
@@ -44,6 +34,16 @@ float PriceOfJoining(const Batch& batch, const Surface& surface, float area) {
 }
 
 } // namespace
+
+float AreaOf(std::span<const ScreenVertex> corners) {
+    float doubled = 0;
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        const Vec2 first = corners[i - 1].position - corners[0].position;
+        const Vec2 second = corners[i].position - corners[0].position;
+        doubled += first.x * second.y - first.y * second.x;
+    }
+    return std::abs(doubled) / 2;
+}
 
 int Batch::SlotOf(const Texture* texture) const {
     for (int slot = 0; slot < textureCount; ++slot) {
@@ -98,14 +98,49 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
             {bounds, area, static_cast<std::uint32_t>(_recording->polygonEnds.size()), surface});
     }
     const Cells cells = CellsUnder(bounds);
-    _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
+    Cover(Place(cells, area, surface), cells);
+    return true;
+}
 
-    Batch& batch = _batches[_shapeBatch];
-    for (int row = cells.bottom; row <= cells.top; ++row) {
-        batch.cover[row] |= cells.columns;
+void Batches::AddShape(std::span<const ScreenVertex> corners,
+                       std::span<const std::uint32_t> polygonEnds, float area,
+                       const Surface& surface) {
+    if (polygonEnds.empty() || !std::isnormal(area)) {
+        return;
     }
-    batch.coverBottom = std::min(batch.coverBottom, cells.bottom);
-    batch.coverTop = std::max(batch.coverTop, cells.top);
+    _polygonCells.clear();
+    Rect bounds{corners[0].position, corners[0].position};
+    std::uint32_t first = 0;
+    for (const std::uint32_t end : polygonEnds) {
+        Rect polygon{corners[first].position, corners[first].position};
+        for (; first < end; ++first) {
+            polygon = polygon.Including(corners[first].position);
+        }
+        _polygonCells.push_back(CellsUnder(polygon));
+        bounds = bounds.Including(polygon.min).Including(polygon.max);
+    }
+    if (_recording != nullptr) {
+        _recording->shapes.push_back(
+            {bounds, area, static_cast<std::uint32_t>(_recording->polygonEnds.size()), surface});
+    }
+    Batch& batch = Place(CellsUnder(bounds), area, surface);
+    for (const Cells& cells : _polygonCells) {
+        Cover(batch, cells);
+    }
+    const auto offset = static_cast<std::uint32_t>(VertexCount());
+    _fresh.insert(_fresh.end(), corners.begin(), corners.end());
+    for (auto corner = _fresh.end() - static_cast<std::ptrdiff_t>(corners.size());
+         corner != _fresh.end(); ++corner) {
+        corner->textureSlot = _shapeSlot;
+    }
+    for (const std::uint32_t end : polygonEnds) {
+        CloseAt(offset + end);
+    }
+}
+
+Batch& Batches::Place(const Cells& cells, float area, const Surface& surface) {
+    _shapeBatch = Choose(TopmostBatchIn(cells), surface, area);
+    Batch& batch = _batches[_shapeBatch];
     if (surface.texture != nullptr && batch.SlotOf(surface.texture) < 0) {
         batch.textures[batch.textureCount++] = surface.texture;
     }
@@ -117,7 +152,15 @@ bool Batches::BeginShape(const Rect& bounds, float area, const Surface& surface)
     if (_recording != nullptr) {
         _recording->shapes.back().slot = _shapeSlot;
     }
-    return true;
+    return batch;
+}
+
+void Batches::Cover(Batch& batch, const Cells& cells) {
+    for (int row = cells.bottom; row <= cells.top; ++row) {
+        batch.cover[row] |= cells.columns;
+    }
+    batch.coverBottom = std::min(batch.coverBottom, cells.bottom);
+    batch.coverTop = std::max(batch.coverTop, cells.top);
 }
 
 void Batches::ClosePolygon() {
@@ -298,6 +341,17 @@ bool Batches::PackedRecording::HasShapesOf(const Recording& recording) const {
            std::ranges::equal(Corners(), recording.corners, sameCorner);
 }
 
+void Batches::PackedRecording::FetchEarly() const {
+    // The header and a shape or two: most graphics draw one shape.
+    constexpr std::size_t FetchedBytes = 192;
+    constexpr std::size_t LineBytes = 64;
+    const auto* bytes = reinterpret_cast<const char*>(_block.data());
+    const std::size_t size = std::min(_block.size() * sizeof(Unit), FetchedBytes);
+    for (std::size_t offset = 0; offset < size; offset += LineBytes) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
 Batches::PackedRecording::Layout Batches::PackedRecording::LayoutOf(const Header& header) {
     static_assert(std::is_trivially_copyable_v<Recording::Shape> &&
                   std::is_trivially_copyable_v<ScreenVertex>);
@@ -305,10 +359,10 @@ Batches::PackedRecording::Layout Batches::PackedRecording::LayoutOf(const Header
                   alignof(ScreenVertex) <= alignof(Unit) && sizeof(Header) % sizeof(Unit) == 0);
     const auto units = [](std::size_t bytes) { return (bytes + sizeof(Unit) - 1) / sizeof(Unit); };
     Layout layout{};
-    layout.prefix = units(sizeof(Header));
-    layout.shapes = layout.prefix + units(header.prefixSize);
+    layout.shapes = units(sizeof(Header));
     layout.polygonEnds = layout.shapes + units(header.shapeCount * sizeof(Recording::Shape));
-    layout.corners = layout.polygonEnds + units(header.polygonCount * sizeof(std::uint32_t));
+    layout.prefix = layout.polygonEnds + units(header.polygonCount * sizeof(std::uint32_t));
+    layout.corners = layout.prefix + units(header.prefixSize);
     layout.end = layout.corners + units(header.cornerCount * sizeof(ScreenVertex));
     return layout;
 }

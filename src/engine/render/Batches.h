@@ -27,6 +27,9 @@ struct ScreenVertex {
     float textureSlot = -1;
 };
 
+// The area of a convex polygon, in square pixels.
+float AreaOf(std::span<const ScreenVertex> corners);
+
 // A material with all that its shader is given. Shapes share a draw call only when this is equal.
 struct Shading {
     const Material* material = nullptr;
@@ -34,7 +37,13 @@ struct Shading {
     Affine screenToFrame;
     Affine screenToWorld;
 
-    bool operator==(const Shading&) const = default;
+    // Without a material the device draws plainly and reads nothing else.
+    bool operator==(const Shading& other) const {
+        return material == other.material &&
+               (material == nullptr ||
+                (overrides == other.overrides && screenToFrame == other.screenToFrame &&
+                 screenToWorld == other.screenToWorld));
+    }
 };
 
 // What the device needs to colour a shape. Any part may be absent.
@@ -97,6 +106,12 @@ public:
         _fresh.emplace_back(corner).textureSlot = _shapeSlot;
     }
     void ClosePolygon();
+    // A shape whose polygons, each of three corners or more, come all at once: their corners, and
+    // where each ends among them.
+    // Each covers only its own cells, so that what follows may still join a batch below the gaps
+    // between them; it suits many small polygons such as particles.
+    void AddShape(std::span<const ScreenVertex> corners, std::span<const std::uint32_t> polygonEnds,
+                  float area, const Surface& surface);
 
     // The shapes that a run of calls gave, to be given again as they were. They are placed anew,
     // so a shape joins the batch that the batches of this frame offer it.
@@ -131,6 +146,8 @@ public:
         std::span<const ScreenVertex> Corners() const;
         // Whether the shapes are those of the recording, whichever slots their corners took.
         bool HasShapesOf(const Recording& recording) const;
+        // Asks the processor early for the first lines, which hold what a replay reads first.
+        void FetchEarly() const;
 
     private:
         struct Header {
@@ -139,11 +156,12 @@ public:
             std::uint32_t polygonCount = 0;
             std::uint32_t cornerCount = 0;
         };
-        // In units of the block, from its start.
+        // In units of the block, from its start. The shapes and their polygons come first, as a
+        // replay of a graphic that knows itself unchanged reads nothing else.
         struct Layout {
-            std::size_t prefix;
             std::size_t shapes;
             std::size_t polygonEnds;
+            std::size_t prefix;
             std::size_t corners;
             std::size_t end;
         };
@@ -187,6 +205,9 @@ private:
     // Ends the open polygon before that corner.
     void CloseAt(std::uint32_t end);
     Cells CellsUnder(const Rect& bounds) const;
+    // Joins the shape to a batch that may draw it after all that lies in the cells.
+    Batch& Place(const Cells& cells, float area, const Surface& surface);
+    static void Cover(Batch& batch, const Cells& cells);
     std::size_t TopmostBatchIn(const Cells& cells) const;
     std::size_t Choose(std::size_t earliest, const Surface& surface, float area);
     std::size_t Open(const Shading& shading);
@@ -212,6 +233,8 @@ private:
     std::vector<Batch> _batches;
     std::size_t _count = 0;
 
+    // The cells of each polygon of a shape that comes all at once.
+    std::vector<Cells> _polygonCells;
     // Where the polygons of the present shape go, and the first corner of the open one.
     std::size_t _shapeBatch = 0;
     float _shapeSlot = -1;

@@ -182,6 +182,69 @@ void DrawList::AddSprite(const Affine& toWorld, const Sprite& sprite, const Rect
     AddQuads(toWorld, {patches.begin(), patches.end()}, paint);
 }
 
+void DrawList::SpriteRun::Add(const Affine& toWorld, const Sprite& sprite, const Rect& rect,
+                              Color color, bool additive) {
+    const Paint paint{
+        .texture = sprite.GetTexture().get(), .color = color, .additive = additive, .frame = rect};
+    if (!_isGathering) {
+        _list.AddSprite(toWorld, sprite, rect, paint);
+        return;
+    }
+    if (_list.IsLeftOut(paint)) {
+        return;
+    }
+    const Affine toScreen = _list._view * toWorld;
+    const Texture* texture = _list.Describe(toScreen, paint).surface.texture;
+    if (texture != _texture) {
+        Send();
+        _texture = texture;
+    }
+    const auto premultiplied = Premultiplied(color, additive);
+    std::vector<ScreenVertex>& corners = _list._runCorners;
+    const auto& [xAxis, yAxis, origin] = toScreen;
+    const float scale = std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
+    for (const SpritePatch& patch : sprite.Patches(rect)) {
+        const std::array<Vertex, 4> local = CornersOf(patch);
+        std::array<ScreenVertex, 4> placed;
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            placed[i] = {toScreen.Map(local[i].position), local[i].uv, ScreenVertex::Unmasked,
+                         premultiplied};
+        }
+        Rect bounds{placed[0].position, placed[0].position};
+        for (const ScreenVertex& corner : placed) {
+            bounds = bounds.Including(corner.position);
+        }
+        if (Encloses(_list._screen, bounds)) {
+            corners.insert(corners.end(), placed.begin(), placed.end());
+            _area += std::abs(patch.rect.Width() * patch.rect.Height()) * scale;
+        } else {
+            Polygon polygon;
+            for (const ScreenVertex& corner : placed) {
+                polygon.corners.push_back({corner.position, corner.uv, color});
+            }
+            if (!polygon.CutTo({}, _list._screen)) {
+                continue;
+            }
+            const std::size_t first = corners.size();
+            for (const Polygon::Corner& corner : polygon.corners) {
+                corners.push_back(
+                    {corner.position, corner.uv, ScreenVertex::Unmasked, premultiplied});
+            }
+            _area += AreaOf(std::span(corners).subspan(first));
+        }
+        _list._runEnds.push_back(static_cast<std::uint32_t>(corners.size()));
+    }
+}
+
+void DrawList::SpriteRun::Send() {
+    if (!_list._runEnds.empty()) {
+        _list._batches.AddShape(_list._runCorners, _list._runEnds, _area, {.texture = _texture});
+    }
+    _list._runCorners.clear();
+    _list._runEnds.clear();
+    _area = 0;
+}
+
 void DrawList::PushClip(const Affine& toWorld, const Rect& rect, Vec2 softness) {
     const Vec2 half = rect.Size() / 2;
     Clip& clip = _clips.emplace_back();

@@ -101,6 +101,9 @@ public:
     DrawRecording& operator=(const DrawRecording&) = delete;
     ~DrawRecording() = default;
 
+    // Asks the processor early for what a replay reads first.
+    void FetchEarly() const { packed.FetchEarly(); }
+
 private:
     friend class DrawList;
 
@@ -154,6 +157,31 @@ public:
     // unit of its border) is above 0. The paint's texture and frame are taken from the arguments.
     void AddSprite(const Affine& toWorld, const Sprite& sprite, const Rect& rect, Paint paint,
                    float borderScale = 0);
+
+    // Gathers sprites that differ only in their places and colours, such as the particles of an
+    // emitter, into shapes that the batches sort among the draw calls once, rather than one by
+    // one. Nothing else may be added to the list while it lives; it adds what it holds when it
+    // ends.
+    class SpriteRun {
+    public:
+        explicit SpriteRun(DrawList& list) : _list(list), _isGathering(list._clips.empty()) {}
+        SpriteRun(const SpriteRun&) = delete;
+        SpriteRun& operator=(const SpriteRun&) = delete;
+        ~SpriteRun() { Send(); }
+
+        // As AddSprite without borders or a material.
+        void Add(const Affine& toWorld, const Sprite& sprite, const Rect& rect, Color color,
+                 bool additive);
+
+    private:
+        void Send();
+
+        DrawList& _list;
+        // Under a clip each sprite is added on its own.
+        const bool _isGathering;
+        const Texture* _texture = nullptr;
+        float _area = 0;
+    };
 
     // Until the matching Pop, shapes are cut to the rectangle and fade out over `softness` local
     // units inside its edges. Clips nest.
@@ -252,6 +280,9 @@ private:
     Batches::Recording _recorded;
     // Whether a shape was left out while its picture was decoded, since the recording began.
     bool _hasSkippedAny = false;
+    // What a sprite run has gathered: its corners, and where each polygon ends among them.
+    std::vector<ScreenVertex> _runCorners;
+    std::vector<std::uint32_t> _runEnds;
 };
 
 } // namespace engine

@@ -119,6 +119,7 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
     const std::vector<Sprite>& sprites = settings.sprites;
     const bool isAdditive = settings.additive;
     const Affine toWorld = ToWorld();
+    DrawList::SpriteRun run(list);
     for (std::size_t index = 0; index < _particles.size(); ++index) {
         const Particle& particle = _particles[index];
         const float life = particle.age / particle.lifetime;
@@ -132,12 +133,11 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
         const Vec2 size{width, sprite ? width * sprite.Size().y / sprite.Size().x : width};
         const Affine place = Place(particle, life, _birthplaces[index], toWorld);
         if (particle.hasHalo) {
-            list.AddSprite(
-                place, sprite, sprite.RectAroundPivot(size * HaloScale),
-                {.color = particle.color.WithAlpha(alpha * HaloAlpha), .additive = true});
+            run.Add(place, sprite, sprite.RectAroundPivot(size * HaloScale),
+                    particle.color.WithAlpha(alpha * HaloAlpha), true);
         }
-        list.AddSprite(place, sprite, sprite.RectAroundPivot(size),
-                       {.color = particle.color.WithAlpha(alpha), .additive = isAdditive});
+        run.Add(place, sprite, sprite.RectAroundPivot(size), particle.color.WithAlpha(alpha),
+                isAdditive);
     }
 }
 

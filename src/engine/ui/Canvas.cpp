@@ -180,10 +180,11 @@ void Canvas::DrawSteps(DrawList& list, float opacity) const {
         if (index + FetchAhead < steps.size()) {
             FetchEarly(steps[index + FetchAhead].target);
         }
-        // By now the graphic's first line should have come, and with it where its transform is.
+        // By now the graphic's first lines should have come, and with them where its transform
+        // and its recording are.
         if (const std::size_t near = index + FetchAhead / 2;
             near < steps.size() && steps[near].kind == Kind::Paint) {
-            static_cast<const Graphic*>(steps[near].target)->FetchTransformEarly();
+            static_cast<const Graphic*>(steps[near].target)->FetchEarly();
         }
         switch (step.kind) {
         case Kind::Paint: {

@@ -53,12 +53,13 @@ void Graphic::DrawOrReplay(DrawList& list, float opacity) {
     }
 }
 
-void Graphic::FetchTransformEarly() const {
+void Graphic::FetchEarly() const {
     if (HasOwner()) {
         // Its revision and staleness are at its end.
         const auto* transform = reinterpret_cast<const char*>(&GetTransform());
         __builtin_prefetch(transform + sizeof(Transform) - 1);
     }
+    _recording.FetchEarly();
 }
 
 bool Graphic::IsAsDescribed(float opacity) const {

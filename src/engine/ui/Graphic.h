@@ -43,8 +43,9 @@ public:
     // The same, but a graphic that can name all that its drawing depends on gives the shapes of
     // its last drawing again while none of that has changed.
     void DrawOrReplay(DrawList& list, float opacity);
-    // Asks the processor early for what DrawOrReplay reads of the transform, which lies elsewhere.
-    void FetchTransformEarly() const;
+    // Asks the processor early for what DrawOrReplay reads first of the transform and of the
+    // recorded shapes, which lie elsewhere.
+    void FetchEarly() const;
 
 protected:
     // Writes all that Draw's shapes are made from, besides the list's own state, and says whether

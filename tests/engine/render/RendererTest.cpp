@@ -174,6 +174,57 @@ TEST_F(RendererTest, BatchingKeepsTheOrderOfWhatOverlaps) {
     EXPECT_LE(Renderer::Measure().drawCalls, 30);
 }
 
+TEST_F(RendererTest, ARunOfSpritesDrawsAndBatchesAsTheSpritesOneByOne) {
+    const Sprite red = Solid(Red);
+    const Sprite green = Solid(Green);
+    const Sprite blue = Solid(Blue);
+    // The first two share a shape in a run, which joins the call of the little green square
+    // before it; the screen cuts the first, and a clip the last.
+    const std::vector<std::pair<const Sprite*, Rect>> sprites{{&red, {{-25, -25}, {50, 50}}},
+                                                              {&red, {{220, 430}, {270, 480}}},
+                                                              {&green, {{25, 25}, {75, 75}}},
+                                                              {&red, {{35, 35}, {60, 60}}}};
+    const Rect clipped{{350, 525}, {450, 575}};
+    bool isRun = false;
+    NewObject().Add<Sketch>([&](DrawList& list) {
+        list.AddSprite({}, blue, {{}, Screen::Size()}, {});
+        list.AddSprite({}, green, {{450, 50}, {455, 55}}, {});
+        if (isRun) {
+            DrawList::SpriteRun run(list);
+            for (const auto& [sprite, rect] : sprites) {
+                run.Add({}, *sprite, rect, Color::White(), false);
+            }
+        } else {
+            for (const auto& [sprite, rect] : sprites) {
+                list.AddSprite({}, *sprite, rect, {});
+            }
+        }
+        // Only the background lies under it, though it lies between sprites of the run.
+        list.AddSprite({}, blue, {{100, 150}, {200, 400}}, {.color = Color::Black()});
+        list.PushClip({}, {{300, 500}, {400, 600}});
+        if (isRun) {
+            DrawList::SpriteRun(list).Add({}, red, clipped, Color::White(), false);
+        } else {
+            list.AddSprite({}, red, clipped, {});
+        }
+        list.Pop();
+    });
+
+    const Bitmap oneByOne = Renderer::Capture();
+    const int callsOneByOne = Renderer::Measure().drawCalls;
+    isRun = true;
+    const Bitmap run = Renderer::Capture();
+    EXPECT_EQ(Renderer::Measure().drawCalls, callsOneByOne);
+    EXPECT_TRUE(run.pixels == oneByOne.pixels);
+    const std::pair<Vec2, Pixel> expected[] = {
+        {{10, 10}, Red},    {{30, 30}, Green},   {{40, 40}, Red},
+        {{250, 450}, Red},  {{150, 250}, Black}, {{375, 550}, Red},
+        {{425, 550}, Blue}, {{452, 52}, Green},  {{500, 900}, Blue}};
+    for (const auto& [point, pixel] : expected) {
+        EXPECT_EQ(At(run, point), pixel) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(RendererTest, ClipsFadeAndMasksShapeUntilTheyArePopped) {
     Bitmap lowerHalf(100, 100, Black);
     std::fill_n(lowerHalf.pixels.begin(), 50 * 100, Pixel{});
