@@ -184,26 +184,44 @@ void DrawList::AddSprite(const Affine& toWorld, const Sprite& sprite, const Rect
 
 void DrawList::SpriteRun::Add(const Affine& toWorld, const Sprite& sprite, const Rect& rect,
                               Color color, bool additive) {
-    const Paint paint{
-        .texture = sprite.GetTexture().get(), .color = color, .additive = additive, .frame = rect};
+    const SpritePatches patches = sprite.Patches(rect);
+    Add(toWorld, sprite.GetTexture().get(), {patches.begin(), patches.end()}, color, additive);
+}
+
+void DrawList::SpriteRun::Add(const Affine& toWorld, const Texture* texture,
+                              std::span<const SpritePatch> patches, Color color, bool additive) {
     if (!_isGathering) {
-        _list.AddSprite(toWorld, sprite, rect, paint);
+        _list.AddQuads(toWorld, patches,
+                       {.texture = texture, .color = color, .additive = additive});
         return;
     }
-    if (_list.IsLeftOut(paint)) {
+    // As IsLeftOut, but with the texture asked about once.
+    if (color.a < FaintestAlpha) {
         return;
     }
-    const Affine toScreen = _list._view * toWorld;
-    const Texture* texture = _list.Describe(toScreen, paint).surface.texture;
+    if (texture == Texture::White().get()) {
+        texture = nullptr;
+    }
     if (texture != _texture) {
         Send();
         _texture = texture;
+        _hasPixels.reset();
     }
+    if (_list._patience == Patience::SkipWhileFadingIn && color.a < 1 && texture != nullptr) {
+        if (!_hasPixels) {
+            _hasPixels = texture->AskForPixels();
+        }
+        if (!*_hasPixels) {
+            _list._hasSkippedAny = true;
+            return;
+        }
+    }
+    const Affine toScreen = _list._view * toWorld;
     const auto premultiplied = Premultiplied(color, additive);
     std::vector<ScreenVertex>& corners = _list._runCorners;
     const auto& [xAxis, yAxis, origin] = toScreen;
     const float scale = std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
-    for (const SpritePatch& patch : sprite.Patches(rect)) {
+    for (const SpritePatch& patch : patches) {
         const std::array<Vertex, 4> local = CornersOf(patch);
         std::array<ScreenVertex, 4> placed;
         for (std::size_t i = 0; i < local.size(); ++i) {

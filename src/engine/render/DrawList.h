@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -172,6 +173,10 @@ public:
         // As AddSprite without borders or a material.
         void Add(const Affine& toWorld, const Sprite& sprite, const Rect& rect, Color color,
                  bool additive);
+        // The same for patches that the caller took from the sprite once, for a rectangle that
+        // the place now scales: the sprite's texture, or null for plain white.
+        void Add(const Affine& toWorld, const Texture* texture,
+                 std::span<const SpritePatch> patches, Color color, bool additive);
 
     private:
         void Send();
@@ -180,6 +185,8 @@ public:
         // Under a clip each sprite is added on its own.
         const bool _isGathering;
         const Texture* _texture = nullptr;
+        // Whether the texture's pixels are there, once asked.
+        std::optional<bool> _hasPixels;
         float _area = 0;
     };
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <random>
 
@@ -31,6 +33,26 @@ float Between(ParticleSettings::Range range) {
 
 std::size_t IndexBelow(std::size_t count) {
     return std::min(static_cast<std::size_t>(Chance() * static_cast<float>(count)), count - 1);
+}
+
+constexpr std::size_t UsualPictureCount = 4;
+
+// What a particle's shape is cut from.
+struct Picture {
+    static Picture Of(const Sprite& sprite) {
+        return {sprite.GetTexture().get(), sprite.Patches(sprite.RectAroundPivot({1, 1})),
+                sprite ? sprite.Size().y / sprite.Size().x : 1};
+    }
+
+    const Texture* texture;
+    SpritePatches patches;
+    // Height for a width of one.
+    float aspect;
+};
+
+// The place, made larger as it is first.
+Affine Scaled(const Affine& place, Vec2 size) {
+    return {place.xAxis * size.x, place.yAxis * size.y, place.origin};
 }
 
 // Gives an emitter its place among the graphics of a canvas. It is enabled only while the emitter
@@ -119,6 +141,13 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
     const std::vector<Sprite>& sprites = settings.sprites;
     const bool isAdditive = settings.additive;
     const Affine toWorld = ToWorld();
+    // Each picture is cut into patches once, for a rectangle one unit wide around its pivot,
+    // which each particle's place then scales. The plain square comes last.
+    boost::container::small_vector<Picture, UsualPictureCount> pictures;
+    for (const Sprite& sprite : sprites) {
+        pictures.push_back(Picture::Of(sprite));
+    }
+    pictures.push_back(Picture::Of(square));
     DrawList::SpriteRun run(list);
     for (std::size_t index = 0; index < _particles.size(); ++index) {
         const Particle& particle = _particles[index];
@@ -128,15 +157,16 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
         if (DrawList::IsTooFaint(alpha)) {
             continue;
         }
-        const Sprite& sprite = particle.sprite < sprites.size() ? sprites[particle.sprite] : square;
+        const Picture& picture = pictures[std::min<std::size_t>(particle.sprite, sprites.size())];
         const float width = particle.size * sizeOverLife.At(life, 1);
-        const Vec2 size{width, sprite ? width * sprite.Size().y / sprite.Size().x : width};
+        const Vec2 size{width, width * picture.aspect};
         const Affine place = Place(particle, life, _birthplaces[index], toWorld);
+        const std::span<const SpritePatch> patches{picture.patches.begin(), picture.patches.end()};
         if (particle.hasHalo) {
-            run.Add(place, sprite, sprite.RectAroundPivot(size * HaloScale),
+            run.Add(Scaled(place, size * HaloScale), picture.texture, patches,
                     particle.color.WithAlpha(alpha * HaloAlpha), true);
         }
-        run.Add(place, sprite, sprite.RectAroundPivot(size), particle.color.WithAlpha(alpha),
+        run.Add(Scaled(place, size), picture.texture, patches, particle.color.WithAlpha(alpha),
                 isAdditive);
     }
 }
