@@ -74,6 +74,7 @@ void Batches::Reset(Vec2 screenSize) {
     _unlent.clear();
     _count = 0;
     _firstCorner = 0;
+    _lastChoice.isFree = false;
 }
 
 void Batches::Add(std::span<const ScreenVertex> corners, const Surface& surface) {
@@ -401,6 +402,11 @@ std::size_t Batches::TopmostBatchIn(const Cells& cells) const {
 }
 
 std::size_t Batches::Choose(std::size_t earliest, const Surface& surface, float area) {
+    // Batches only ever gain textures, so one that is not free for a surface never becomes so.
+    if (_lastChoice.isFree && earliest >= _lastChoice.earliest && earliest <= _lastChoice.batch &&
+        surface == _lastChoice.surface) {
+        return _lastChoice.batch;
+    }
     std::size_t best = _count;
     float bestPrice = Impossible;
     for (std::size_t i = earliest; i < _count && bestPrice > 0; ++i) {
@@ -417,7 +423,11 @@ std::size_t Batches::Choose(std::size_t earliest, const Surface& surface, float 
         }
         return _callPrice;
     };
-    return bestPrice == 0 || bestPrice < priceOfACall() ? best : Open(surface.shading);
+    const bool isFree = bestPrice == 0;
+    const bool joins = isFree || bestPrice < priceOfACall();
+    // A batch that opens for a surface is free for it once the shape is in.
+    _lastChoice = {surface, earliest, joins ? best : Open(surface.shading), isFree || !joins};
+    return _lastChoice.batch;
 }
 
 std::size_t Batches::Open(const Shading& shading) {

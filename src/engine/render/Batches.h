@@ -243,6 +243,17 @@ private:
     Recording* _recording = nullptr;
     std::size_t _recordingFrom = 0;
 
+    // The last batch chosen. While it is free for its surface, meaning that the shape added
+    // nothing that the batch did not read already, and no batch from the earliest on was free
+    // before it, the next shape of that surface can take it without a search.
+    struct Choice {
+        Surface surface;
+        std::size_t earliest = 0;
+        std::size_t batch = 0;
+        bool isFree = false;
+    };
+    Choice _lastChoice;
+
     // The price of a further draw call, for so many batches.
     std::size_t _callPriceCount = std::numeric_limits<std::size_t>::max();
     float _callPrice = 0;

@@ -153,7 +153,10 @@ void DrawList::AddQuads(const Affine& toWorld, std::span<const SpritePatch> quad
     }
     const Affine toScreen = _view * toWorld;
     const Shape shape = Describe(toScreen, paint);
-    if (const Rect bounds = toScreen.MapBounds(BoundsOf(quads)); IsUncut(bounds)) {
+    // The device itself cuts an upright rectangle to the screen as cheaply as one that is inside.
+    const auto isUpright = [&] { return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0; };
+    if (const Rect bounds = toScreen.MapBounds(BoundsOf(quads));
+        IsInsideClips(bounds) && (Encloses(_screen, bounds) || isUpright())) {
         AddUncut(toScreen, quads, bounds, shape);
     } else if (MayShow(bounds)) {
         for (const SpritePatch& quad : quads) {
@@ -448,10 +451,14 @@ bool DrawList::MayShow(const Rect& screenBounds) const {
 }
 
 bool DrawList::IsUncut(const Rect& screenBounds) const {
-    return Encloses(_screen, screenBounds) && std::ranges::all_of(_clips, [&](const Clip& clip) {
-               return !clip.mask && Encloses(clip.rect.Expanded(-clip.softness),
-                                             clip.screenToLocal.MapBounds(screenBounds));
-           });
+    return Encloses(_screen, screenBounds) && IsInsideClips(screenBounds);
+}
+
+bool DrawList::IsInsideClips(const Rect& screenBounds) const {
+    return std::ranges::all_of(_clips, [&](const Clip& clip) {
+        return !clip.mask && Encloses(clip.rect.Expanded(-clip.softness),
+                                      clip.screenToLocal.MapBounds(screenBounds));
+    });
 }
 
 void DrawList::AddCut(const Affine& toScreen, std::span<const Vertex> corners, const Shape& shape) {
@@ -467,13 +474,23 @@ void DrawList::AddCut(const Affine& toScreen, std::span<const Vertex> corners, c
 
 void DrawList::AddUncut(const Affine& toScreen, std::span<const SpritePatch> quads,
                         const Rect& screenBounds, const Shape& shape) {
-    float localArea = 0;
-    for (const SpritePatch& quad : quads) {
-        localArea += std::abs(quad.rect.Width() * quad.rect.Height());
+    float area = 0;
+    if (Encloses(_screen, screenBounds)) {
+        for (const SpritePatch& quad : quads) {
+            area += std::abs(quad.rect.Width() * quad.rect.Height());
+        }
+        const auto& [xAxis, yAxis, origin] = toScreen;
+        area *= std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
+    } else {
+        // Upright, and partly beyond the screen: only what shows is drawn.
+        for (const SpritePatch& quad : quads) {
+            if (const Rect shown = toScreen.MapBounds(quad.rect).Intersection(_screen);
+                !shown.IsEmpty()) {
+                area += shown.Width() * shown.Height();
+            }
+        }
     }
-    const auto& [xAxis, yAxis, origin] = toScreen;
-    const float area = localArea * std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
-    if (!_batches.BeginShape(screenBounds, area, shape.surface)) {
+    if (!_batches.BeginShape(screenBounds.Intersection(_screen), area, shape.surface)) {
         return;
     }
     const auto color = Premultiplied(shape.paint.color, shape.paint.additive);

@@ -267,7 +267,9 @@ private:
     void Hold(DrawRecording& recording, const DrawInputs& inputs);
     bool MayShow(const Rect& screenBounds) const;
     bool IsUncut(const Rect& screenBounds) const;
+    bool IsInsideClips(const Rect& screenBounds) const;
     void AddCut(const Affine& toScreen, std::span<const Vertex> corners, const Shape& shape);
+    // The quads lie inside the clips, and inside the screen unless they are upright.
     void AddUncut(const Affine& toScreen, std::span<const SpritePatch> quads,
                   const Rect& screenBounds, const Shape& shape);
     Shape Describe(const Affine& toScreen, const Paint& paint) const;
