@@ -32,6 +32,30 @@ TEST_F(CanvasTest, ATallerScreenGivesATallerCanvasOfTheSameWidth) {
     EXPECT_NEAR(canvas.GetTransform().Size().y, 1920, 0.01);
 }
 
+TEST_F(CanvasTest, ACanvasIsFittedToTheScreenInEveryFrameWhileItIsARootAndOnlyThen) {
+    const auto height = [](const Object& object) { return object.GetTransform().Size().y; };
+    Object& inner = Box(canvas, {100, 100});
+    inner.Add<Canvas>();
+    canvas.GetTransform().SetSizeDelta({5, 5});
+    StepFrames();
+    EXPECT_NEAR(height(canvas), 1920, 0.01);
+    EXPECT_EQ(height(inner), 100);
+
+    // Out of the other canvas's branch it is a root; under a new canvas it is not.
+    Object& elsewhere = NewObject("Elsewhere");
+    inner.SetParent(elsewhere);
+    StepFrames();
+    EXPECT_NEAR(height(inner), 1920, 0.01);
+    inner.GetTransform().SetSizeDelta({100, 100});
+    elsewhere.Add<Canvas>();
+    StepFrames();
+    EXPECT_EQ(height(inner), 100);
+    EXPECT_NEAR(height(elsewhere), 1920, 0.01);
+    elsewhere.Get<Canvas>()->Destroy();
+    StepFrames(2);
+    EXPECT_NEAR(height(inner), 1920, 0.01);
+}
+
 TEST_F(CanvasTest, ALiftedBranchIsDrawnOnceAndStillFadesWithItsAncestors) {
     canvas.Add<CanvasGroup>().SetAlpha(0.5f);
     Object& lifted = Box(canvas, {100, 100});
