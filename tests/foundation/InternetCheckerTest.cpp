@@ -41,6 +41,17 @@ TEST_F(InternetCheckerTest, ThePopupCatchesUpWithAnOfflineStartAndLeavesWithTheN
     EXPECT_EQ(flips, "off on ");
 }
 
+TEST_F(InternetCheckerTest, AFlipAfterAQuietSpellStillReachesAPopupManagerThatComesLater) {
+    StepSeconds(4);
+    Network::Set(Reachability::None);
+    StepSeconds(3);
+    ASSERT_EQ(flips, "off ");
+    StepSeconds(10);
+    AddPopupManager(NewObject());
+    StepFrames();
+    EXPECT_TRUE(UIManager::IsPopupShowing(PopupId::NoInternetPopup));
+}
+
 TEST_F(InternetCheckerTest, ComingBackFromTheBackgroundProbesAtOnce) {
     StepSeconds(0.5);
     EXPECT_TRUE(checker->IsOnline());

@@ -159,6 +159,7 @@ void PkController::ResetDuel() {
 void PkController::BeginFighting() {
     SetBarVisible(true);
     _state = PkState::Fighting;
+    WakeForFrames();
     if (_tapSource) {
         _tapSource->GameplayTapProcessed.Add({this, &PkController::AddUserTaps});
     }
@@ -175,7 +176,12 @@ void PkController::BeginFighting() {
 }
 
 void PkController::OnFrame() {
-    if (_state != PkState::Fighting || AdsManager::IsAnyFullScreenAdShowing()) {
+    // Until the next duel's fight begins.
+    if (_state != PkState::Fighting) {
+        RestFromFrames();
+        return;
+    }
+    if (AdsManager::IsAnyFullScreenAdShowing()) {
         return;
     }
     if (!IsGameplayPresentation()) {
