@@ -245,8 +245,9 @@ void Canvas::FitToScreen() {
         _fitting->orderRevision != Object::OrderRevision() ||
         _fitting->canvasChanges != Census::changes || _fitting->match != _match) {
         const bool isRoot = IsRoot();
-        _fitting = Fitting{screenSize, Object::OrderRevision(), Census::changes, _match, isRoot,
-                           isRoot ? FromScreen(screenSize) : Vec2{}};
+        _fitting = Fitting{screenSize,      Object::OrderRevision(),
+                           Census::changes, _match,
+                           isRoot,          isRoot ? FromScreen(screenSize) : Vec2{}};
     }
     if (!_fitting->isRoot) {
         return;
