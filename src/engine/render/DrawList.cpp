@@ -185,12 +185,6 @@ void DrawList::AddSprite(const Affine& toWorld, const Sprite& sprite, const Rect
     AddQuads(toWorld, {patches.begin(), patches.end()}, paint);
 }
 
-void DrawList::SpriteRun::Add(const Affine& toWorld, const Sprite& sprite, const Rect& rect,
-                              Color color, bool additive) {
-    const SpritePatches patches = sprite.Patches(rect);
-    Add(toWorld, sprite.GetTexture().get(), {patches.begin(), patches.end()}, color, additive);
-}
-
 void DrawList::SpriteRun::Add(const Affine& toWorld, const Texture* texture,
                               std::span<const SpritePatch> patches, Color color, bool additive) {
     if (!_isGathering) {

@@ -170,11 +170,9 @@ public:
         SpriteRun& operator=(const SpriteRun&) = delete;
         ~SpriteRun() { Send(); }
 
-        // As AddSprite without borders or a material.
-        void Add(const Affine& toWorld, const Sprite& sprite, const Rect& rect, Color color,
-                 bool additive);
-        // The same for patches that the caller took from the sprite once, for a rectangle that
-        // the place now scales: the sprite's texture, or null for plain white.
+        // As AddSprite without borders or a material, of the patches that the caller took from
+        // the sprite, and its texture (null for plain white): the caller can take them once for
+        // a rectangle one unit wide, and let each place scale them.
         void Add(const Affine& toWorld, const Texture* texture,
                  std::span<const SpritePatch> patches, Color color, bool additive);
 

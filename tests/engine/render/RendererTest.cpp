@@ -186,13 +186,18 @@ TEST_F(RendererTest, ARunOfSpritesDrawsAndBatchesAsTheSpritesOneByOne) {
                                                               {&red, {{35, 35}, {60, 60}}}};
     const Rect clipped{{350, 525}, {450, 575}};
     bool isRun = false;
+    const auto addToRun = [](DrawList::SpriteRun& run, const Sprite& sprite, const Rect& rect) {
+        const SpritePatches patches = sprite.Patches(rect);
+        run.Add({}, sprite.GetTexture().get(), {patches.begin(), patches.end()}, Color::White(),
+                false);
+    };
     NewObject().Add<Sketch>([&](DrawList& list) {
         list.AddSprite({}, blue, {{}, Screen::Size()}, {});
         list.AddSprite({}, green, {{450, 50}, {455, 55}}, {});
         if (isRun) {
             DrawList::SpriteRun run(list);
             for (const auto& [sprite, rect] : sprites) {
-                run.Add({}, *sprite, rect, Color::White(), false);
+                addToRun(run, *sprite, rect);
             }
         } else {
             for (const auto& [sprite, rect] : sprites) {
@@ -203,7 +208,8 @@ TEST_F(RendererTest, ARunOfSpritesDrawsAndBatchesAsTheSpritesOneByOne) {
         list.AddSprite({}, blue, {{100, 150}, {200, 400}}, {.color = Color::Black()});
         list.PushClip({}, {{300, 500}, {400, 600}});
         if (isRun) {
-            DrawList::SpriteRun(list).Add({}, red, clipped, Color::White(), false);
+            DrawList::SpriteRun run(list);
+            addToRun(run, red, clipped);
         } else {
             list.AddSprite({}, red, clipped, {});
         }
