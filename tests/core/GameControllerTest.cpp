@@ -5,6 +5,7 @@
 #include "core/visuals/RoomVisualController.h"
 #include "core/visuals/TouchSuggest.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 
 using engine::DateTime;
@@ -115,6 +116,23 @@ TEST_F(GameControllerTest, TheClosetZoomShowsItsBackdropAndHoldsTheTapHintBack) 
     EXPECT_TRUE(StepUntil(isHinting, 0.4));
     EXPECT_FALSE(Game()._bg->IsActiveSelf());
     EXPECT_EQ(Game().GetIdolSpriteRenderer()->SortingOrder(), 47);
+}
+
+TEST_F(GameControllerTest, EachPoseEndsTheTapHintThatIdlingBrought) {
+    Start();
+    RemoteConfig::Instance()->OnOffTut = false;
+    ::TouchSuggest& hint = *Game().TouchSuggest;
+    const auto isPressing = [&] { return hint._hand2->IsActiveSelf(); };
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(StepUntil(isPressing, 8)) << round;
+        EXPECT_TRUE(hint._ringPS->IsPlaying()) << round;
+        Game().IdolController->SetIdolState(IdolState::Pose);
+        EXPECT_FALSE(hint._hand1->IsActiveSelf() || isPressing()) << round;
+        EXPECT_FALSE(hint._ringPS->IsPlaying()) << round;
+        EXPECT_EQ(hint._ringPS->ParticleCount(), 0) << round;
+        Game().IdolController->SetIdolState(IdolState::Pose);
+        Game().IdolController->SetIdolState(IdolState::Idle);
+    }
 }
 
 TEST_F(GameControllerTest, TheChatQuickensWithRankWithinItsLimits) {

@@ -3,12 +3,19 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Object.h"
 
+#include <utility>
+
 void TouchSuggest::PlaySuggestEffect() {
     EndSuggest();
+    _mayShow = true;
     _suggestTask = StartTask(Suggest());
 }
 
+// Every tap ends the suggestion, which has mostly ended already.
 void TouchSuggest::EndSuggest() {
+    if (!std::exchange(_mayShow, false)) {
+        return;
+    }
     _suggestTask.Stop();
     if (_ringPS) {
         _ringPS->StopAndClear();

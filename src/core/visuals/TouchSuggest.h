@@ -24,4 +24,7 @@ private:
     void ShowHand(const engine::Object* shown);
 
     engine::TaskHandle _suggestTask;
+    // Whether the hands or the ring may be showing: so they may be, as the scene left them, until
+    // the first end.
+    bool _mayShow = true;
 };
