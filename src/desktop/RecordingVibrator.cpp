@@ -25,7 +25,7 @@ public:
     }
 
     void Vibrate(const platform::VibrationEffect& effect) override {
-        SucceedOrThrow("vibrator.effect");
+        SucceedOrThrowEffect();
         Record("vibrate", {{"milliseconds", std::to_string(effect.milliseconds)},
                            {"amplitude", std::to_string(effect.amplitude)}});
     }
@@ -48,6 +48,21 @@ private:
         return _motor;
     }
 
+    // A tap vibrates, and the settings seldom script the effect: while they leave it out, the
+    // settings are not searched again until they change.
+    void SucceedOrThrowEffect() const {
+        constexpr std::string_view Operation = "vibrator.effect";
+        const std::uint64_t revision = Settings::Revision();
+        if (_effectUnscriptedAt == revision) {
+            return;
+        }
+        if (!Settings::Json(Operation)) {
+            _effectUnscriptedAt = revision;
+            return;
+        }
+        SucceedOrThrow(Operation);
+    }
+
     void Record(std::string call, JournalEntry::Params params) const {
         params.emplace_back("source", _source);
         Journal::AddCall("vibrator", std::move(call), std::move(params));
@@ -56,6 +71,7 @@ private:
     std::string _source;
     mutable Motor _motor;
     mutable std::optional<std::uint64_t> _motorRevision;
+    mutable std::optional<std::uint64_t> _effectUnscriptedAt;
 };
 
 } // namespace

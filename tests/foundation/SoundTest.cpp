@@ -173,4 +173,21 @@ TEST_F(VibratorSettingsTest, AChangeOfTheMotorInMidRunIsFeltAtTheNextVibration) 
     EXPECT_EQ(felt(), "255,-1,-1,");
 }
 
+TEST_F(VibratorSettingsTest, AnEffectScriptedInMidRunFailsAsOftenAsItSays) {
+    platform::Service<platform::VibratorProvider>::Install<desktop::RecordingVibratorProvider>();
+    Vibration::Haptic(PresetType::Heavy);
+    Vibration::Haptic(PresetType::Heavy);
+    desktop::Settings::Set("vibrator.effect", R"(["fail", "ok", "fail"])");
+    for (int time = 0; time < 4; ++time) {
+        Vibration::Haptic(PresetType::Heavy);
+    }
+
+    std::string amplitudes;
+    for (const desktop::JournalEntry& call : desktop::Journal::Calls("vibrator")) {
+        amplitudes += call.Param("amplitude") + ",";
+    }
+    // A failed effect is felt as a plain vibration, which has no amplitude.
+    EXPECT_EQ(amplitudes, "255,255,,255,,255,");
+}
+
 } // namespace
