@@ -66,8 +66,9 @@ GameController::TapDonation GameController::AddCoinDonateFromTap(Decimal coinAmo
     const Decimal after = Decimal::SaturatingAdd(before, rounded);
     StaticVariables::SetCoinDonate(after);
 
-    const BigInteger crossed = after.Floor().ToBigInteger() - before.Floor().ToBigInteger();
-    return {rounded, std::max(crossed, BigInteger(0))};
+    // Both are whole and within range, so their difference is exact.
+    const Decimal crossed = after.Floor() - before.Floor();
+    return {rounded, std::max(crossed, Decimal()).ToBigInteger()};
 }
 
 int GameController::GetMaxTap() const {
