@@ -106,7 +106,10 @@ struct RecordListText final : FieldText {
         auto item = items.begin();
         for (const Record& record : list) {
             const Span last{span.offset + item->offset, item->length};
-            item->offset += shift;
+            // Most saves change no record, and leave the copies as they are, unwritten.
+            if (shift != 0) {
+                item->offset += shift;
+            }
             if (!(item->record == record)) {
                 const std::string text = engine::ToJson(record);
                 document.Replace(last, text);
