@@ -204,17 +204,17 @@ void Batches::StopRecording() {
 }
 
 void Batches::Replay(const PackedRecording& recording) {
-    const std::span<const std::uint32_t> polygonEnds = recording.PolygonEnds();
+    const std::span<const PackedRecording::Run> runs = recording.Runs();
     const std::span<const ScreenVertex> corners = recording.Corners();
-    std::uint32_t polygon = 0;
-    for (const Recording::Shape& shape : recording.Shapes()) {
-        BeginShape(shape.bounds, shape.area, shape.surface);
-        if (shape.lastPolygon == polygon) {
+    std::uint32_t run = 0;
+    for (const PackedRecording::Shape& shape : recording.Shapes()) {
+        BeginShape(shape.bounds, shape.area, recording.SurfaceOf(shape));
+        if (shape.lastRun == run) {
             continue;
         }
         // The shape's corners go in at once, and its polygons are closed after them.
-        const std::uint32_t first = polygon == 0 ? 0 : polygonEnds[polygon - 1];
-        const std::uint32_t last = polygonEnds[shape.lastPolygon - 1];
+        const std::uint32_t first = run == 0 ? 0 : runs[run - 1].end;
+        const std::uint32_t last = runs[shape.lastRun - 1].end;
         const auto offset = static_cast<std::uint32_t>(VertexCount()) - first;
         if (_shapeSlot == shape.slot && _recording == nullptr) {
             AddPiece(corners.data() + first, last - first);
@@ -224,10 +224,34 @@ void Batches::Replay(const PackedRecording& recording) {
                 corner->textureSlot = _shapeSlot;
             }
         }
-        for (; polygon < shape.lastPolygon; ++polygon) {
-            CloseAt(polygonEnds[polygon] + offset);
+        for (; run < shape.lastRun; ++run) {
+            CloseRunAt(runs[run].end + offset, runs[run].corners);
         }
     }
+}
+
+void Batches::CloseRunAt(std::uint32_t end, std::uint32_t corners) {
+    if (corners < 3) {
+        // Such a run holds one polygon.
+        CloseAt(end);
+        return;
+    }
+    if (_recording != nullptr) {
+        // A recording writes down each polygon.
+        for (std::uint32_t next = _firstCorner + corners; next <= end; next += corners) {
+            CloseAt(next);
+        }
+        return;
+    }
+    Batch& batch = _batches[_shapeBatch];
+    if (!batch.runs.empty() && batch.runs.back().end == _firstCorner &&
+        batch.runs.back().corners == corners) {
+        batch.runs.back().end = end;
+    } else {
+        batch.runs.push_back({_firstCorner, end, corners});
+    }
+    batch.triangleCount += static_cast<int>((end - _firstCorner) / corners * (corners - 2));
+    _firstCorner = end;
 }
 
 void Batches::AddPiece(const ScreenVertex* lent, std::uint32_t count) {
@@ -279,10 +303,36 @@ std::vector<ScreenVertex> Batches::Vertices() const {
 }
 
 void Batches::PackedRecording::Pack(std::span<const std::byte> prefix, const Recording& recording) {
-    const Header header{static_cast<std::uint32_t>(prefix.size()),
-                        static_cast<std::uint32_t>(recording.shapes.size()),
-                        static_cast<std::uint32_t>(recording.polygonEnds.size()),
-                        static_cast<std::uint32_t>(recording.corners.size())};
+    std::vector<Shape> shapes;
+    std::vector<Run> runs;
+    std::vector<Shading> shadings;
+    shapes.reserve(recording.shapes.size());
+    std::uint32_t polygon = 0;
+    for (const Recording::Shape& shape : recording.shapes) {
+        // A run ends with its shape, whose polygons may go to another batch than the next's.
+        const std::size_t firstRun = runs.size();
+        for (; polygon < shape.lastPolygon; ++polygon) {
+            const std::uint32_t end = recording.polygonEnds[polygon];
+            const std::uint32_t begin = polygon == 0 ? 0 : recording.polygonEnds[polygon - 1];
+            if (runs.size() > firstRun && runs.back().corners == end - begin && end - begin >= 3) {
+                runs.back().end = end;
+            } else {
+                runs.push_back({end, end - begin});
+            }
+        }
+        const Surface& surface = shape.surface;
+        if (surface.shading != Shading{}) {
+            shadings.push_back(surface.shading);
+        }
+        shapes.push_back(
+            {shape.bounds, shape.area, static_cast<std::uint32_t>(runs.size()), surface.texture,
+             surface.mask, shape.slot,
+             surface.shading != Shading{} ? static_cast<std::uint32_t>(shadings.size()) : 0});
+    }
+    const Header header{
+        static_cast<std::uint16_t>(prefix.size()), static_cast<std::uint16_t>(shadings.size()),
+        static_cast<std::uint32_t>(shapes.size()), static_cast<std::uint32_t>(runs.size()),
+        static_cast<std::uint32_t>(recording.corners.size())};
     const Layout layout = LayoutOf(header);
     _block.resize(layout.end);
     const auto copy = [this](std::size_t unit, const void* from, std::size_t bytes) {
@@ -292,11 +342,10 @@ void Batches::PackedRecording::Pack(std::span<const std::byte> prefix, const Rec
     };
     copy(0, &header, sizeof(header));
     copy(layout.prefix, prefix.data(), prefix.size());
-    copy(layout.shapes, recording.shapes.data(),
-         recording.shapes.size() * sizeof(Recording::Shape));
-    copy(layout.polygonEnds, recording.polygonEnds.data(),
-         recording.polygonEnds.size() * sizeof(std::uint32_t));
+    copy(layout.shapes, shapes.data(), shapes.size() * sizeof(Shape));
+    copy(layout.runs, runs.data(), runs.size() * sizeof(Run));
     copy(layout.corners, recording.corners.data(), recording.corners.size() * sizeof(ScreenVertex));
+    copy(layout.shadings, shadings.data(), shadings.size() * sizeof(Shading));
 }
 
 std::span<const std::byte> Batches::PackedRecording::Prefix() const {
@@ -306,18 +355,18 @@ std::span<const std::byte> Batches::PackedRecording::Prefix() const {
     return Part<std::byte>(LayoutOf(GetHeader()).prefix, GetHeader().prefixSize);
 }
 
-std::span<const Batches::Recording::Shape> Batches::PackedRecording::Shapes() const {
+std::span<const Batches::PackedRecording::Shape> Batches::PackedRecording::Shapes() const {
     if (_block.empty()) {
         return {};
     }
-    return Part<Recording::Shape>(LayoutOf(GetHeader()).shapes, GetHeader().shapeCount);
+    return Part<Shape>(LayoutOf(GetHeader()).shapes, GetHeader().shapeCount);
 }
 
-std::span<const std::uint32_t> Batches::PackedRecording::PolygonEnds() const {
+std::span<const Batches::PackedRecording::Run> Batches::PackedRecording::Runs() const {
     if (_block.empty()) {
         return {};
     }
-    return Part<std::uint32_t>(LayoutOf(GetHeader()).polygonEnds, GetHeader().polygonCount);
+    return Part<Run>(LayoutOf(GetHeader()).runs, GetHeader().runCount);
 }
 
 std::span<const ScreenVertex> Batches::PackedRecording::Corners() const {
@@ -327,18 +376,52 @@ std::span<const ScreenVertex> Batches::PackedRecording::Corners() const {
     return Part<ScreenVertex>(LayoutOf(GetHeader()).corners, GetHeader().cornerCount);
 }
 
+Surface Batches::PackedRecording::SurfaceOf(const Shape& shape) const {
+    Surface surface{shape.texture, shape.mask, {}};
+    if (shape.shading != 0) {
+        surface.shading = Part<Shading>(LayoutOf(GetHeader()).shadings,
+                                        GetHeader().shadingCount)[shape.shading - 1];
+    }
+    return surface;
+}
+
 bool Batches::PackedRecording::HasShapesOf(const Recording& recording) const {
     // A corner's slot is that of the batch that took it, which another frame may choose anew.
     const auto sameCorner = [](const ScreenVertex& a, const ScreenVertex& b) {
         return a.position == b.position && a.uv == b.uv && a.maskUv == b.maskUv &&
                a.color == b.color;
     };
-    const auto sameShape = [](const Recording::Shape& a, const Recording::Shape& b) {
-        return a.bounds == b.bounds && a.area == b.area && a.surface == b.surface &&
-               a.lastPolygon == b.lastPolygon;
-    };
-    return std::ranges::equal(Shapes(), recording.shapes, sameShape) &&
-           std::ranges::equal(PolygonEnds(), recording.polygonEnds) &&
+    // The runs as polygons, and where each shape's polygons end among them.
+    std::vector<std::uint32_t> polygonEnds;
+    std::vector<std::uint32_t> lastPolygons;
+    std::uint32_t begin = 0;
+    std::uint32_t run = 0;
+    for (const Shape& shape : Shapes()) {
+        for (; run < shape.lastRun; ++run) {
+            const Run& polygons = Runs()[run];
+            if (polygons.corners < 3) {
+                polygonEnds.push_back(polygons.end);
+            }
+            for (std::uint32_t end = begin + polygons.corners;
+                 polygons.corners >= 3 && end <= polygons.end; end += polygons.corners) {
+                polygonEnds.push_back(end);
+            }
+            begin = polygons.end;
+        }
+        lastPolygons.push_back(static_cast<std::uint32_t>(polygonEnds.size()));
+    }
+    if (Shapes().size() != recording.shapes.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < recording.shapes.size(); ++i) {
+        const Shape& a = Shapes()[i];
+        const Recording::Shape& b = recording.shapes[i];
+        if (a.bounds != b.bounds || a.area != b.area || SurfaceOf(a) != b.surface ||
+            lastPolygons[i] != b.lastPolygon) {
+            return false;
+        }
+    }
+    return polygonEnds == recording.polygonEnds &&
            std::ranges::equal(Corners(), recording.corners, sameCorner);
 }
 
@@ -354,17 +437,19 @@ void Batches::PackedRecording::FetchEarly() const {
 }
 
 Batches::PackedRecording::Layout Batches::PackedRecording::LayoutOf(const Header& header) {
-    static_assert(std::is_trivially_copyable_v<Recording::Shape> &&
-                  std::is_trivially_copyable_v<ScreenVertex>);
-    static_assert(alignof(Recording::Shape) <= alignof(Unit) &&
-                  alignof(ScreenVertex) <= alignof(Unit) && sizeof(Header) % sizeof(Unit) == 0);
+    static_assert(std::is_trivially_copyable_v<Shape> &&
+                  std::is_trivially_copyable_v<ScreenVertex> &&
+                  std::is_trivially_copyable_v<Shading>);
+    static_assert(alignof(Shape) <= alignof(Unit) && alignof(ScreenVertex) <= alignof(Unit) &&
+                  alignof(Shading) <= alignof(Unit) && sizeof(Header) % sizeof(Unit) == 0);
     const auto units = [](std::size_t bytes) { return (bytes + sizeof(Unit) - 1) / sizeof(Unit); };
     Layout layout{};
     layout.shapes = units(sizeof(Header));
-    layout.polygonEnds = layout.shapes + units(header.shapeCount * sizeof(Recording::Shape));
-    layout.prefix = layout.polygonEnds + units(header.polygonCount * sizeof(std::uint32_t));
+    layout.runs = layout.shapes + units(header.shapeCount * sizeof(Shape));
+    layout.prefix = layout.runs + units(header.runCount * sizeof(Run));
     layout.corners = layout.prefix + units(header.prefixSize);
-    layout.end = layout.corners + units(header.cornerCount * sizeof(ScreenVertex));
+    layout.shadings = layout.corners + units(header.cornerCount * sizeof(ScreenVertex));
+    layout.end = layout.shadings + units(header.shadingCount * sizeof(Shading));
     return layout;
 }
 
@@ -425,9 +510,14 @@ std::size_t Batches::Choose(std::size_t earliest, const Surface& surface, float 
     };
     const bool isFree = bestPrice == 0;
     const bool joins = isFree || bestPrice < priceOfACall();
-    // A batch that opens for a surface is free for it once the shape is in.
-    _lastChoice = {surface, earliest, joins ? best : Open(surface.shading), isFree || !joins};
-    return _lastChoice.batch;
+    // A batch that opens for a surface is free for it once the shape is in. Set field by field,
+    // as a whole choice built first and then copied is read back before its writes are done.
+    const std::size_t chosen = joins ? best : Open(surface.shading);
+    _lastChoice.surface = surface;
+    _lastChoice.earliest = earliest;
+    _lastChoice.batch = chosen;
+    _lastChoice.isFree = isFree || !joins;
+    return chosen;
 }
 
 std::size_t Batches::Open(const Shading& shading) {

@@ -140,29 +140,54 @@ public:
         void Pack(std::span<const std::byte> prefix) { Pack(prefix, {}); }
         void Pack(std::span<const std::byte> prefix, const Recording& recording);
 
+        // A shape as the block keeps it: a material's shading, which few shapes have, lies
+        // apart, so that the shape takes less than a line.
+        struct Shape {
+            Rect bounds;
+            float area = 0;
+            // Where its runs end among those of the recording.
+            std::uint32_t lastRun = 0;
+            const Texture* texture = nullptr;
+            const Texture* mask = nullptr;
+            float slot = -1;
+            // Among the shadings, counting from 1; 0 for none.
+            std::uint32_t shading = 0;
+        };
+
         std::span<const std::byte> Prefix() const;
-        std::span<const Recording::Shape> Shapes() const;
-        std::span<const std::uint32_t> PolygonEnds() const;
+        std::span<const Shape> Shapes() const;
+        // Polygons of one shape with as many corners, one after another.
+        struct Run {
+            // Where the last of them ends among the corners.
+            std::uint32_t end = 0;
+            std::uint32_t corners = 0;
+        };
+
+        std::span<const Run> Runs() const;
         std::span<const ScreenVertex> Corners() const;
+        Surface SurfaceOf(const Shape& shape) const;
         // Whether the shapes are those of the recording, whichever slots their corners took.
         bool HasShapesOf(const Recording& recording) const;
         // Asks the processor early for the first lines, which hold what a replay reads first.
         void FetchEarly() const;
 
     private:
+        // The prefix is a graphic's inputs, which are short.
         struct Header {
-            std::uint32_t prefixSize = 0;
+            std::uint16_t prefixSize = 0;
+            std::uint16_t shadingCount = 0;
             std::uint32_t shapeCount = 0;
-            std::uint32_t polygonCount = 0;
+            std::uint32_t runCount = 0;
             std::uint32_t cornerCount = 0;
         };
-        // In units of the block, from its start. The shapes and their polygons come first, as a
+        // In units of the block, from its start. The shapes and their runs come first, as a
         // replay of a graphic that knows itself unchanged reads nothing else.
         struct Layout {
             std::size_t shapes;
-            std::size_t polygonEnds;
+            std::size_t runs;
             std::size_t prefix;
             std::size_t corners;
+            std::size_t shadings;
             std::size_t end;
         };
         using Unit = std::uint64_t;
@@ -204,6 +229,8 @@ private:
 
     // Ends the open polygon before that corner.
     void CloseAt(std::uint32_t end);
+    // Ends polygons of so many corners each until that corner.
+    void CloseRunAt(std::uint32_t end, std::uint32_t corners);
     Cells CellsUnder(const Rect& bounds) const;
     // Joins the shape to a batch that may draw it after all that lies in the cells.
     Batch& Place(const Cells& cells, float area, const Surface& surface);

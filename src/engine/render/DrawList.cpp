@@ -17,6 +17,7 @@ namespace {
 ReplayMode replayMode =
     std::getenv("RINGLIGHT_CHECK_REPLAYS") ? ReplayMode::Checked : ReplayMode::On;
 std::uint64_t lastFrame = 0;
+std::uint64_t lastState = 0;
 
 constexpr std::size_t UsualCornerCount = 8;
 constexpr float FaintestAlpha = 0.5f / 255;
@@ -61,6 +62,11 @@ float EdgeFade(float place, float min, float max, float softness) {
 }
 
 } // namespace
+
+std::vector<DrawList::State> DrawList::_states;
+std::size_t DrawList::_stateCount = 0;
+std::vector<DrawList::State> DrawList::_lastStates;
+std::size_t DrawList::_lastStateCount = 0;
 
 // A convex polygon in screen pixels.
 class DrawList::Polygon {
@@ -128,12 +134,15 @@ void DrawList::Reset(Vec2 screenSize, Patience patience) {
     _frame = ++lastFrame;
     _screen = {{}, screenSize};
     _batches.Reset(screenSize);
+    std::swap(_states, _lastStates);
+    _lastStateCount = std::exchange(_stateCount, 0);
     Begin({});
 }
 
 void DrawList::Begin(const Affine& view) {
     _view = view;
     _clips.clear();
+    _state = 0;
 }
 
 void DrawList::AddQuad(const Affine& toWorld, const Rect& rect, const Rect& uv,
@@ -266,6 +275,7 @@ void DrawList::PushClip(const Affine& toWorld, const Rect& rect, Vec2 softness) 
     clip.screenToLocal = (_view * toWorld).Inverse();
     clip.rect = rect;
     clip.softness = {std::min(softness.x, half.x), std::min(softness.y, half.y)};
+    _state = 0;
 }
 
 void DrawList::PushMask(const Affine& toWorld, const Sprite& sprite, const Rect& rect,
@@ -277,6 +287,7 @@ void DrawList::PushMask(const Affine& toWorld, const Sprite& sprite, const Rect&
 
 void DrawList::Pop() {
     _clips.pop_back();
+    _state = 0;
 }
 
 bool DrawList::IsVisible(const Affine& toWorld, const Rect& rect) const {
@@ -386,8 +397,64 @@ bool DrawList::IsLeftOut(const Paint& paint) {
     return false;
 }
 
-bool DrawList::IsInState(const DrawRecording& recording) const {
-    const auto sameClip = [](const Clip& clip, const DrawRecording::HeldClip& held) {
+bool DrawList::IsInState(const DrawRecording& recording) {
+    return recording.state == StateNumber();
+}
+
+std::uint64_t DrawList::StateNumber() {
+    if (_state != 0) {
+        return _state;
+    }
+    const std::uint64_t hash = HashOfState();
+    const auto isThis = [&](const State& state) { return state.hash == hash && IsIn(state); };
+    const std::span<const State> last = std::span(_lastStates).first(_lastStateCount);
+    if (_stateCount < last.size() && isThis(last[_stateCount])) {
+        _state = last[_stateCount].number;
+    } else if (const auto found = std::ranges::find_if(last, isThis); found != last.end()) {
+        _state = found->number;
+    } else {
+        _state = ++lastState;
+    }
+    if (_stateCount == _states.size()) {
+        _states.emplace_back();
+    }
+    State& state = _states[_stateCount++];
+    state.number = _state;
+    state.hash = hash;
+    state.view = _view;
+    state.screen = _screen;
+    state.patience = _patience;
+    state.clips.assign(_clips.begin(), _clips.end());
+    return _state;
+}
+
+std::uint64_t DrawList::HashOfState() const {
+    // Of the bytes: equal values of other bytes, such as 0 and -0, only miss a replay.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&hash](const auto& value) {
+        std::array<unsigned char, sizeof(value)> bytes;
+        std::memcpy(bytes.data(), &value, sizeof(value));
+        for (const unsigned char byte : bytes) {
+            hash = (hash ^ byte) * 0x100000001b3;
+        }
+    };
+    mix(_view);
+    mix(_screen);
+    mix(_patience);
+    for (const Clip& clip : _clips) {
+        mix(clip.screenToLocal);
+        mix(clip.rect);
+        mix(clip.softness);
+        mix(clip.mask.Identity());
+        for (const SpritePatch& patch : clip.maskPatches) {
+            mix(patch);
+        }
+    }
+    return hash;
+}
+
+bool DrawList::IsIn(const State& state) const {
+    const auto sameClip = [](const Clip& clip, const Clip& held) {
         const auto samePatch = [](const SpritePatch& a, const SpritePatch& b) {
             return a.rect == b.rect && a.uv == b.uv;
         };
@@ -395,8 +462,8 @@ bool DrawList::IsInState(const DrawRecording& recording) const {
                clip.softness == held.softness && clip.mask.Identity() == held.mask.Identity() &&
                std::ranges::equal(clip.maskPatches, held.maskPatches, samePatch);
     };
-    return recording.view == _view && recording.screen == _screen &&
-           recording.patience == _patience && std::ranges::equal(_clips, recording.clips, sameClip);
+    return state.view == _view && state.screen == _screen && state.patience == _patience &&
+           std::ranges::equal(_clips, state.clips, sameClip);
 }
 
 // Before a recording changes: a graphic drawn twice in a frame may have lent its corners already.
@@ -415,17 +482,7 @@ void DrawList::Hold(DrawRecording& recording, const DrawInputs& inputs) {
     for (const Sprite* sprite : inputs._sprites) {
         recording.sprites.push_back(*sprite);
     }
-    recording.view = _view;
-    recording.screen = _screen;
-    recording.patience = _patience;
-    recording.clips.clear();
-    for (const Clip& clip : _clips) {
-        recording.clips.push_back({clip.screenToLocal,
-                                   clip.rect,
-                                   clip.softness,
-                                   clip.mask,
-                                   {clip.maskPatches.begin(), clip.maskPatches.end()}});
-    }
+    recording.state = StateNumber();
 }
 
 DrawInputs& DrawInputs::operator<<(const Sprite& sprite) {

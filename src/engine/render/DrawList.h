@@ -108,28 +108,18 @@ public:
 private:
     friend class DrawList;
 
-    struct HeldClip {
-        Affine screenToLocal;
-        Rect rect;
-        Vec2 softness;
-        Sprite mask;
-        std::vector<SpritePatch> maskPatches;
-    };
-
     // Whether the shapes are those of the inputs. Only a graphic whose inputs stay as they were
     // for two frames running is recorded, so that one that moves in every frame costs little.
     bool isKept = false;
     bool isSteady = false;
     // Set in a checked list when the recording would have been replayed.
     bool wasDue = false;
-    // The frame of the list whose batches read its corners, while they may.
-    std::uint64_t lentInFrame = 0;
-    Patience patience = Patience::WaitForAll;
+    // The number of the list's state, its view, screen, patience and clips, that it was made in.
+    std::uint64_t state = 0;
     // The inputs, and behind them the shapes.
     Batches::PackedRecording packed;
-    Affine view;
-    Rect screen;
-    std::vector<HeldClip> clips;
+    // The frame of the list whose batches read its corners, while they may.
+    std::uint64_t lentInFrame = 0;
     // Only kept alive, and so last, after all that a replay reads.
     std::vector<Sprite> sprites;
 };
@@ -146,7 +136,10 @@ public:
 
     // How the world of the shapes that follow maps to screen pixels. Every drawable starts with
     // the camera's view; a canvas sets its own.
-    void SetView(const Affine& worldToScreen) { _view = worldToScreen; }
+    void SetView(const Affine& worldToScreen) {
+        _view = worldToScreen;
+        _state = 0;
+    }
     const Affine& View() const { return _view; }
 
     void AddQuad(const Affine& toWorld, const Rect& rect, const Rect& uv, const Paint& paint);
@@ -259,9 +252,25 @@ private:
         const Clip* mask = nullptr;
     };
 
+    // The view, the screen, the patience and the clips, as a recording was made in them.
+    struct State {
+        std::uint64_t number = 0;
+        std::uint64_t hash = 0;
+        Affine view;
+        Rect screen;
+        Patience patience = Patience::WaitForAll;
+        std::vector<Clip> clips;
+    };
+
     bool IsLeftOut(const Paint& paint);
     void Unlend(DrawRecording& recording);
-    bool IsInState(const DrawRecording& recording) const;
+    bool IsInState(const DrawRecording& recording);
+    // The number of the state that the list is in. A state that the last frame was in at the same
+    // point, or anywhere, keeps its number, so a recording compares one number to know that it was
+    // made in this state; any other state takes a number that no list has given before.
+    std::uint64_t StateNumber();
+    std::uint64_t HashOfState() const;
+    bool IsIn(const State& state) const;
     void Hold(DrawRecording& recording, const DrawInputs& inputs);
     bool MayShow(const Rect& screenBounds) const;
     bool IsUncut(const Rect& screenBounds) const;
@@ -282,6 +291,14 @@ private:
     Patience _patience = Patience::WaitForAll;
     Affine _view;
     std::vector<Clip> _clips;
+    // The number of the present state, or 0 until it is asked for after a change.
+    std::uint64_t _state = 0;
+    // The states that were asked for in this frame and the last, of whichever list, in order.
+    // Those beyond the counts are kept for their memory.
+    static std::vector<State> _states;
+    static std::size_t _stateCount;
+    static std::vector<State> _lastStates;
+    static std::size_t _lastStateCount;
     Batches _batches;
     // What the recorder writes down, before it is packed.
     Batches::Recording _recorded;

@@ -30,6 +30,15 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
 void Graphic::DrawOrReplay(DrawList& list, float opacity) {
     const bool isAsDescribed = IsAsDescribed(opacity);
     if (isAsDescribed && list.ReplayUnchanged(_recording)) {
+        _isMoving = false;
+        return;
+    }
+    // One that moves in every frame, such as a flame or a rising heart, would never be recorded:
+    // it describes itself again only once it has stood still for a frame.
+    if (const bool wasMoving = std::exchange(_isMoving, HasMoved()); _isMoving && wasMoving) {
+        _isDescribed = false;
+        Draw(list, opacity);
+        _describedPlacement = GetTransform().Revision();
         return;
     }
     static DrawInputs inputs;
@@ -70,6 +79,11 @@ bool Graphic::IsAsDescribed(float opacity) const {
     const Transform& transform = GetTransform();
     return transform.IsResolved() && transform.Revision() == _describedPlacement &&
            DrawingEpoch() == _describedEpoch;
+}
+
+bool Graphic::HasMoved() const {
+    const Transform& transform = GetTransform();
+    return !transform.IsResolved() || transform.Revision() != _describedPlacement;
 }
 
 void Graphic::NoteDescribed(float opacity) {

@@ -81,6 +81,8 @@ private:
     // Whether the last description still holds, as far as the graphic can tell without making it.
     bool IsAsDescribed(float opacity) const;
     void NoteDescribed(float opacity);
+    // Whether the transform may have moved since the last drawing.
+    bool HasMoved() const;
 
     // First, beside the flags of the component: all that a replay of an unchanged graphic reads
     // of it, but for its recording.
@@ -91,6 +93,8 @@ private:
     float _describedOpacity = 0;
     std::uint64_t _describedEpoch = 0;
     bool _isDescribed = false;
+    // Whether it had moved when last drawn.
+    bool _isMoving = false;
     bool _isAdditive = false;
     bool _isHitTarget = false;
     DrawRecording _recording;

@@ -334,3 +334,92 @@ TEST_F(ReplayTest, ACheckedListStopsAtAGraphicThatChangedWithoutNotingIt) {
     forgetful.hidden = Color::Hex(0xFF0000);
     EXPECT_DEATH(Drawn(ReplayMode::Checked), "without its noting the change");
 }
+
+TEST_F(ReplayTest, ARecordingIsReplayedOnlyInTheStateThatItWasMadeIn) {
+    const Vec2 screen = Screen::Size();
+    const Rect clip{{0, 0}, {300, 300}};
+    const Sprite mask = SpriteOver({{0, 0}, {1, 1}}, {64, 64});
+    const auto usual = [&](DrawList& list) {
+        list.Reset(screen, Patience::WaitForAll);
+        list.SetView(Affine::From({}, 0, {0.5f, 0.5f}));
+        list.PushClip({}, clip);
+    };
+    const std::vector<std::pair<std::string, std::function<void(DrawList&)>>> states = {
+        {"the same", usual},
+        {"the same, reached another way",
+         [&](DrawList& list) {
+             list.Reset(screen, Patience::WaitForAll);
+             list.PushClip({}, clip.Expanded({5, 5}));
+             list.Pop();
+             list.SetView(Affine::From({}, 0, {0.5f, 0.5f}));
+             list.PushClip({}, clip);
+         }},
+        {"another view",
+         [&](DrawList& list) {
+             usual(list);
+             list.SetView({});
+         }},
+        {"another screen",
+         [&](DrawList& list) {
+             list.Reset(screen * 2, Patience::WaitForAll);
+             list.SetView(Affine::From({}, 0, {0.5f, 0.5f}));
+             list.PushClip({}, clip);
+         }},
+        {"another patience",
+         [&](DrawList& list) {
+             list.Reset(screen, Patience::SkipWhileFadingIn);
+             list.SetView(Affine::From({}, 0, {0.5f, 0.5f}));
+             list.PushClip({}, clip);
+         }},
+        {"a wider clip",
+         [&](DrawList& list) {
+             list.Reset(screen, Patience::WaitForAll);
+             list.SetView(Affine::From({}, 0, {0.5f, 0.5f}));
+             list.PushClip({}, clip.Expanded({5, 5}));
+         }},
+        {"a softer clip",
+         [&](DrawList& list) {
+             list.Reset(screen, Patience::WaitForAll);
+             list.SetView(Affine::From({}, 0, {0.5f, 0.5f}));
+             list.PushClip({}, clip, {10, 10});
+         }},
+        {"a mask",
+         [&](DrawList& list) {
+             list.Reset(screen, Patience::WaitForAll);
+             list.SetView(Affine::From({}, 0, {0.5f, 0.5f}));
+             list.PushMask({}, mask, clip);
+         }},
+        {"a further clip",
+         [&](DrawList& list) {
+             usual(list);
+             list.PushClip({}, clip);
+         }},
+        {"no clip",
+         [&](DrawList& list) {
+             usual(list);
+             list.Pop();
+         }},
+    };
+    DrawInputs inputs;
+    inputs << 1;
+    for (const auto& [name, state] : states) {
+        SCOPED_TRACE(name);
+        DrawRecording recording;
+        const auto isReplayed = [&](const std::function<void(DrawList&)>& enter) {
+            DrawList list;
+            enter(list);
+            if (list.Replay(recording, inputs)) {
+                return true;
+            }
+            DrawList::Recorder recorder(list, recording);
+            list.AddQuad({}, {{10, 10}, {50, 50}}, {{}, {1, 1}}, {});
+            recorder.Finish(inputs);
+            return false;
+        };
+        DrawList::SetReplayMode(ReplayMode::On);
+        isReplayed(usual);
+        isReplayed(usual);
+        ASSERT_TRUE(isReplayed(usual));
+        EXPECT_EQ(isReplayed(state), name.starts_with("the same"));
+    }
+}
