@@ -228,28 +228,28 @@ void DrawList::SpriteRun::Add(const Affine& toWorld, const Texture* texture,
     const auto& [xAxis, yAxis, origin] = toScreen;
     const float scale = std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
     for (const SpritePatch& patch : patches) {
-        const std::array<Vertex, 4> local = CornersOf(patch);
-        std::array<ScreenVertex, 4> placed;
-        for (std::size_t i = 0; i < local.size(); ++i) {
-            placed[i] = {toScreen.Map(local[i].position), local[i].uv, ScreenVertex::Unmasked,
-                         premultiplied};
+        // Placed where they go, and taken back if the screen cuts them.
+        const std::size_t first = corners.size();
+        for (const Vertex& corner : CornersOf(patch)) {
+            corners.push_back(
+                {toScreen.Map(corner.position), corner.uv, ScreenVertex::Unmasked, premultiplied});
         }
+        const std::span<const ScreenVertex> placed = std::span(corners).subspan(first);
         Rect bounds{placed[0].position, placed[0].position};
         for (const ScreenVertex& corner : placed) {
             bounds = bounds.Including(corner.position);
         }
         if (Encloses(_list._screen, bounds)) {
-            corners.insert(corners.end(), placed.begin(), placed.end());
             _area += std::abs(patch.rect.Width() * patch.rect.Height()) * scale;
         } else {
             Polygon polygon;
             for (const ScreenVertex& corner : placed) {
                 polygon.corners.push_back({corner.position, corner.uv, color});
             }
+            corners.resize(first);
             if (!polygon.CutTo({}, _list._screen)) {
                 continue;
             }
-            const std::size_t first = corners.size();
             for (const Polygon::Corner& corner : polygon.corners) {
                 corners.push_back(
                     {corner.position, corner.uv, ScreenVertex::Unmasked, premultiplied});

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonPlayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -112,6 +113,35 @@ TEST_F(EffectsTest, ParticlesAreTheSameSizeInTheWorldAndUnderACanvas) {
     emitter.Play();
     StepFrames();
     EXPECT_NEAR(Renderer::Measure().overdraw, Share, 0.001);
+}
+
+// An emitter keeps what it cut from its sprites from frame to frame, until the sprites change.
+TEST_F(EffectsTest, ParticlesShowTheSpritesThatTheirEmitterHasNow) {
+    constexpr Pixel Red{255, 0, 0, 255};
+    constexpr Pixel Green{0, 255, 0, 255};
+    constexpr Pixel White{255, 255, 255, 255};
+    Camera& camera = NewObject().Add<Camera>();
+    camera.SetOrthographicSize(9.6f);
+    const auto solid = [](Pixel color) {
+        return Sprite::FromTexture(Texture::FromBitmap(Bitmap(10, 10, color)));
+    };
+    auto& emitter = NewObject().Add<ParticleEmitter>(ParticleSettings{
+        .burst = 1, .duration = 0, .lifetime = {60, 60}, .size = {200, 200}, .alphaOverLife = {}});
+    // Each sprite is made afresh, and the one before is let go, so that a new one may come to
+    // the address of the last. Without a sprite a particle is a white square.
+    const std::optional<Pixel> steps[] = {Red, Green, std::nullopt, Green, Red};
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        const std::optional<Pixel>& sprite = steps[step];
+        emitter.settings.sprites.clear();
+        if (sprite) {
+            emitter.settings.sprites.push_back(solid(*sprite));
+        }
+        StepFrames();
+        const Bitmap shot = Renderer::Capture();
+        const Vec2 middle = camera.WorldToScreen({});
+        EXPECT_EQ(shot.At(FloorToInt(middle.x), FloorToInt(middle.y)), sprite.value_or(White))
+            << step;
+    }
 }
 
 TEST_F(EffectsTest, ATrailKeepsEachParticleWhereItWasEmittedAfterAnOlderOneDies) {
