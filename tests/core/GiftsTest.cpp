@@ -66,6 +66,21 @@ TEST_F(Gifts, EffectsMultiplyOneAnotherAndEndInACooldown) {
     EXPECT_NEAR(cooldown.TotalSeconds(), 450, 1);
 }
 
+// The end of a cooldown is a time of the local clock, which runs on while the game is away.
+TEST_F(Gifts, ACooldownEndsByTheClockWhetherPlayedOrAway) {
+    LaunchOnDay(3);
+    for (const std::string_view pass : {"wait", "away"}) {
+        SCOPED_TRACE(pass);
+        Manager().ClaimGift(SmallMoneyPack);
+        const double cooldown = GiftDataSO::GetCooldownSeconds(SmallMoneyPack);
+        ASSERT_GT(cooldown, 2);
+        Play(fmt::format("{} {}\nframe 0.1", pass, cooldown - 1));
+        EXPECT_NE(StaticVariables::GetGiftCooldownEnd(SmallMoneyPack), engine::DateTime::Min());
+        Play(fmt::format("{} 1\nframe 0.1", pass));
+        EXPECT_EQ(StaticVariables::GetGiftCooldownEnd(SmallMoneyPack), engine::DateTime::Min());
+    }
+}
+
 TEST_F(Gifts, AnOldSavesEndTimeBecomesPlaySecondsAndShowsAtOnce) {
     Play(fmt::format(R"(save giftData [{{"Type": 6, "effectEndTime": "{}"}}])",
                      engine::WallClock::Now().AddSeconds(100).ToBinaryText()));

@@ -222,6 +222,25 @@ TEST_F(AdsTest, TheBannerWaitsForItsUnlockAndComesBackAfterAFailedRefresh) {
     EXPECT_EQ(Calls("mediation", "banner.show"), 2U);
 }
 
+// The unlock counts real time, and that runs on while the game is in the background.
+TEST_F(AdsTest, TheBannerUnlockCountsTheTimeAway) {
+    Remote().BannerUnlockTime = 10;
+    ZORTool::Tools::ZORPrefs::SetBool(StringsSafeAccess::PREF_GAMEPLAY_TUT_CLAIM_COMPLETE, true,
+                                      false);
+    StartAds();
+    EXPECT_FALSE(Ads().ShowBanner("gameplay"));
+    StepSeconds(4);
+    // So that no app-open ad covers the return.
+    Ads().NotifyPurchaseStarted();
+    App().SetPaused(true);
+    StepSeconds(5.8);
+    App().SetPaused(false);
+    StepSeconds(0.05);
+    EXPECT_EQ(Calls("mediation", "banner.show"), 0U);
+    StepSeconds(0.2);
+    EXPECT_EQ(Calls("mediation", "banner.show"), 1U);
+}
+
 TEST_F(AdsTest, AReturnBringsAnAppOpenAdUnlessCappedOrBackFromAPurchase) {
     StartAds();
     Ads().NotifyPurchaseStarted();

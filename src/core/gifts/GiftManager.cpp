@@ -11,6 +11,29 @@
 
 using namespace engine;
 
+namespace {
+
+// For as long as it lives, the checks share one reading of the local time; it is forgotten after.
+class SharedClockReading {
+public:
+    SharedClockReading(bool& isShared, std::optional<DateTime>& reading)
+        : _isShared(isShared), _reading(reading) {
+        _isShared = true;
+    }
+    ~SharedClockReading() {
+        _isShared = false;
+        _reading.reset();
+    }
+    SharedClockReading(const SharedClockReading&) = delete;
+    SharedClockReading& operator=(const SharedClockReading&) = delete;
+
+private:
+    bool& _isShared;
+    std::optional<DateTime>& _reading;
+};
+
+} // namespace
+
 GiftManager::GiftManager() : _slots(GiftDataSO::MaxVisibleSlots()) {
     for (const GiftType type : GiftDefaults::AllTypes) {
         StateOf(type).Type = type;
@@ -111,6 +134,7 @@ void GiftManager::OnFrame() {
     }
 
     const float delta = Time::RealDelta();
+    const SharedClockReading sharedNow(_isInFrameUpdate, _frameNow);
     UpdateActiveEffectRemainings(delta);
     UpdateDismissHolds(delta);
     UpdateCooldowns();

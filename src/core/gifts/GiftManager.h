@@ -124,6 +124,9 @@ private:
     // The queue and the slots (GiftManagerSlots.cpp).
     bool IsSpawnAllowed(GiftType type) const;
     bool IsAvailableForFill(GiftType type) const;
+    // The local time. The checks of one frame update share one reading, which asks for the time
+    // zone.
+    engine::DateTime LocalNow() const;
     void SeedQueue();
     void EnqueueBack(GiftType type);
     void SyncAvailableGiftsIntoQueue();
@@ -171,6 +174,9 @@ private:
     int _playDay = 1;
     float _day2HideCountdown = 0.0f;
     std::optional<float> _day3RefillCountdown;
+    // Only during a frame update, once read.
+    mutable std::optional<engine::DateTime> _frameNow;
+    bool _isInFrameUpdate = false;
     bool _isReady = false;
     bool _wasGiftSystemEnabled = false;
     bool _allowSlotRefill = false;

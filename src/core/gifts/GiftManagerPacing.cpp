@@ -1,7 +1,6 @@
 #include "core/gifts/GiftManager.h"
 
 #include "core/gifts/GiftDataSO.h"
-#include "engine/time/WallClock.h"
 
 using namespace engine;
 
@@ -60,16 +59,8 @@ void GiftManager::UpdateDismissHolds(float delta) {
 }
 
 void GiftManager::UpdateCooldowns() {
-    // The clock only when some kind waits: reading the local time asks for the time zone.
-    std::optional<DateTime> now;
     for (GiftRuntimeState& state : _states) {
-        if (state.CooldownEnd == DateTime::Min()) {
-            continue;
-        }
-        if (!now) {
-            now = WallClock::Now();
-        }
-        if (state.CooldownEnd <= *now) {
+        if (state.CooldownEnd != DateTime::Min() && state.CooldownEnd <= LocalNow()) {
             SetCooldownEnd(state, DateTime::Min());
         }
     }

@@ -39,13 +39,25 @@ bool GiftManager::IsSpawnAllowed(GiftType type) const {
                          : IsAmong(GiftDefaults::Day1Types, type);
 }
 
-// A cooldown end that has passed is cleared in the same frame, so the clock is seldom asked.
+// A cooldown end that has passed is cleared in the same frame, so the clock is seldom asked. The
+// kind's own state comes first: the frames ask about the kinds in the slots, and those need neither
+// the save nor the tables.
 bool GiftManager::IsAvailableForFill(GiftType type) const {
     const GiftRuntimeState& state = StateOf(type);
-    return IsSpawnAllowed(type) && !state.IsInSlot() && !state.IsRunning() &&
-           state.DismissHoldRemaining <= 0.0f &&
-           (state.CooldownEnd == DateTime::Min() || state.CooldownEnd <= WallClock::Now()) &&
+    return !state.IsInSlot() && !state.IsRunning() && state.DismissHoldRemaining <= 0.0f &&
+           IsSpawnAllowed(type) &&
+           (state.CooldownEnd == DateTime::Min() || state.CooldownEnd <= LocalNow()) &&
            StaticVariables::IndexCurrentRankFollower() >= GiftDataSO::Get(type).UnlockRankIndex;
+}
+
+DateTime GiftManager::LocalNow() const {
+    if (!_isInFrameUpdate) {
+        return WallClock::Now();
+    }
+    if (!_frameNow) {
+        _frameNow = WallClock::Now();
+    }
+    return *_frameNow;
 }
 
 void GiftManager::SeedQueue() {
