@@ -11,6 +11,14 @@
 
 namespace engine {
 
+namespace {
+
+// How much of a moving graphic's own class to ask for ahead of drawing it: a picture's sprite and
+// fill, or a text's string, font and format.
+constexpr std::size_t MovingFieldBytes = 128;
+
+} // namespace
+
 // Canvases remember which branches hold no target, and look again when a branch says so.
 void Graphic::SetHitTarget(bool isHitTarget) {
     if (std::exchange(_isHitTarget, isHitTarget) != isHitTarget && HasOwner()) {
@@ -67,6 +75,14 @@ void Graphic::FetchEarly() const {
         // Its revision and staleness are at its end.
         const auto* transform = reinterpret_cast<const char*>(&GetTransform());
         __builtin_prefetch(transform + sizeof(Transform) - 1);
+        // One that is moving will be drawn afresh, from its place and the fields of its class.
+        if (_isMoving) {
+            __builtin_prefetch(transform);
+            const auto* fields = reinterpret_cast<const char*>(this) + sizeof(Graphic);
+            __builtin_prefetch(fields);
+            __builtin_prefetch(fields + MovingFieldBytes / 2);
+            return;
+        }
     }
     _recording.FetchEarly();
 }
