@@ -25,6 +25,7 @@ void Animator::Play(std::string_view stateName) {
     _current = static_cast<std::size_t>(state - _states.begin());
     _isPlaying = true;
     _time = 0;
+    WakeForFrames();
     Show();
 }
 
@@ -49,11 +50,15 @@ void Animator::OnDisabled() {
     _isPlaying = false;
 }
 
+// One that holds the end of its state has nothing to do until it plays again.
 void Animator::OnFrame() {
     if (_isPlaying) {
         _time += Time::Delta();
         Show();
         _isPlaying = _states[_current].loop || NormalizedTime() < 1;
+    }
+    if (!_isPlaying) {
+        RestFromFrames();
     }
 }
 

@@ -68,9 +68,11 @@ void AdsManager::ReleaseInstance() {
 }
 
 void AdsManager::OnFrame() {
-    while (const auto callback = _nativeCallbacks.TryDequeue()) {
-        if (!_isDisposed) {
-            ads::InvokeSafely(*callback);
+    if (_hasNativeCallbacks.exchange(false, std::memory_order_acquire)) {
+        while (const auto callback = _nativeCallbacks.TryDequeue()) {
+            if (!_isDisposed) {
+                ads::InvokeSafely(*callback);
+            }
         }
     }
     RetryNativeAds();

@@ -7,6 +7,7 @@
 #include "services/ads/AdsType.h"
 
 #include <any>
+#include <atomic>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -400,8 +401,10 @@ private:
     std::string _appOpenRevenuePlacement;
     engine::TaskHandle _splashAppOpenWaitTask;
 
-    // Declared before the slots, which feed it until they are gone.
+    // Declared before the slots, which feed it until they are gone. Each callback that is queued
+    // raises the mark after it, so a frame that finds the mark down need not lock the queue.
     tvk::ConcurrentQueue<engine::Callback<>> _nativeCallbacks;
+    std::atomic<bool> _hasNativeCallbacks = false;
     NativeSlotPtr _nativeAppOpenAd;
     NativeSlotPtr _nativeEndcardAd;
 };

@@ -189,6 +189,46 @@ TEST_F(EffectsTest, AnAnimatorRestartedMidwayKeepsItsRestPose) {
     EXPECT_EQ(object.GetTransform().Position().y, 3);
 }
 
+// Plays a state of an animator in its next frame.
+class Replayer : public Component {
+public:
+    Animator* animator = nullptr;
+
+private:
+    void OnFrame() override {
+        if (animator) {
+            std::exchange(animator, nullptr)->Play("Rise");
+        }
+    }
+};
+
+TEST_F(EffectsTest, AnAnimatorThatHeldItsEndPlaysAgainInItsOwnTurnOfTheFrame) {
+    // Played by a hook that comes before it in the frame, it moves in that frame already; by one
+    // that comes after it, from the next.
+    for (const bool isPlayedFromBefore : {true, false}) {
+        Object& object = NewObject();
+        Replayer* before = isPlayedFromBefore ? &object.Add<Replayer>() : nullptr;
+        auto& animator = object.Add<Animator>();
+        Replayer* after = isPlayedFromBefore ? nullptr : &object.Add<Replayer>();
+        animator.AddState({.name = "Rise", .duration = 1, .motion = {.y = {{0, 0}, {1, 6}}}});
+        animator.Play("Rise");
+        StepSeconds(1.5);
+        EXPECT_EQ(object.GetTransform().Position().y, 6);
+
+        object.GetTransform().SetY(0);
+        StepSeconds(1);
+        EXPECT_EQ(object.GetTransform().Position().y, 0);
+        (isPlayedFromBefore ? before : after)->animator = &animator;
+        StepFrames();
+        const float moved = isPlayedFromBefore ? 6 * FrameSeconds : 0;
+        EXPECT_NEAR(object.GetTransform().Position().y, moved, 1e-4) << isPlayedFromBefore;
+        StepSeconds(0.5);
+        EXPECT_NEAR(object.GetTransform().Position().y, moved + 3, 1e-3) << isPlayedFromBefore;
+        object.Destroy();
+        StepFrames();
+    }
+}
+
 TEST_F(EffectsTest, AnAnimatorFadesTheRendererThatItsObjectHasNow) {
     Object& object = NewObject();
     auto& animator = object.Add<Animator>();
