@@ -4,6 +4,7 @@
 #include "foundation/tools/StringsSafeAccess.h"
 #include "foundation/tools/ZORPrefs.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -70,6 +71,17 @@ private:
     std::ptrdiff_t _shift = 0;
 };
 
+constexpr std::size_t FetchAhead = 4;
+constexpr std::size_t LineBytes = 64;
+
+template <class T>
+void FetchEarly(const T* target) {
+    const auto* bytes = reinterpret_cast<const char*>(target);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += LineBytes) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
 // The copy of a list field that its text was written from.
 struct FieldText {
     virtual ~FieldText() = default;
@@ -104,7 +116,18 @@ struct RecordListText final : FieldText {
         // How far the records changed so far have moved the rest of the list's text.
         std::ptrdiff_t shift = 0;
         auto item = items.begin();
+        // A save comes seldom, and finds the records and their copies out of the caches: asking
+        // for them a few records early lets their fetches overlap.
+        const std::size_t ahead = std::min(FetchAhead, list.size());
+        auto recordAhead = std::next(list.begin(), static_cast<std::ptrdiff_t>(ahead));
+        auto itemAhead = std::next(items.begin(), static_cast<std::ptrdiff_t>(ahead));
         for (const Record& record : list) {
+            if (recordAhead != list.end()) {
+                FetchEarly(&*recordAhead);
+                FetchEarly(&*itemAhead);
+                ++recordAhead;
+                ++itemAhead;
+            }
             const Span last{span.offset + item->offset, item->length};
             // Most saves change no record, and leave the copies as they are, unwritten.
             if (shift != 0) {

@@ -3,6 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scenes.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -227,30 +229,37 @@ void Object::CollectComponents(Search search, std::vector<Component*>& found) co
     }
 }
 
+// Most branches that switch, such as a pooled effect, hold a few components, which are listed
+// without taking memory from the heap.
+struct Object::Switched {
+    static constexpr std::size_t UsualCount = 32;
+    boost::container::small_vector<Component*, UsualCount> components;
+};
+
 // The whole branch is switched before any hook runs, so that hooks see a consistent tree.
 void Object::RefreshActivity() {
-    std::vector<Component*> affected;
-    SpreadActivity(affected);
+    Switched switched;
+    SpreadActivity(switched);
     if (!_isActiveInTree) {
-        for (Component* component : affected) {
+        for (Component* component : switched.components) {
             component->StopAllTasks();
         }
     }
-    for (Component* component : affected) {
+    for (Component* component : switched.components) {
         component->Synchronise();
     }
 }
 
-void Object::SpreadActivity(std::vector<Component*>& affected) {
+void Object::SpreadActivity(Switched& switched) {
     const bool isActive = _isActiveSelf && !_isBuilding && (!_parent || _parent->_isActiveInTree);
     if (std::exchange(_isActiveInTree, isActive) == isActive) {
         return;
     }
     for (const auto& component : _components) {
-        affected.push_back(component.get());
+        switched.components.push_back(component.get());
     }
     for (const auto& child : _children) {
-        child->SpreadActivity(affected);
+        child->SpreadActivity(switched);
     }
 }
 
