@@ -41,8 +41,9 @@ public:
     const SpritePatch* end() const { return _patches.data() + _count; }
 
 private:
-    std::array<SpritePatch, Capacity> _patches;
+    // First, as a caller that keeps the patches reads only as many as there are.
     std::size_t _count = 0;
+    std::array<SpritePatch, Capacity> _patches;
 };
 
 // A shared handle to a picture in a texture, or to none. It is cheap to copy and keeps the texture
