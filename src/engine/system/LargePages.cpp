@@ -1,6 +1,7 @@
 #include "engine/system/LargePages.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -45,7 +46,12 @@ void StartOnLargePages(char** argv) {
     if (setenv(TunablesVariable, telling.c_str(), 1) != 0) {
         return;
     }
-    execv("/proc/self/exe", argv);
+    // By its own path rather than through the link, so that it keeps its name among processes.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        execv(program.c_str(), argv);
+    }
     // Still here, so the program goes on as it was started.
     if (tunables != nullptr) {
         setenv(TunablesVariable, told.c_str(), 1);
