@@ -59,4 +59,13 @@ TEST_F(StreamSound, TapsAndButtonsAreHeardAndFeltUntilTheyAreSwitchedOff) {
     EXPECT_EQ(Vibrations(), felt);
 }
 
+TEST_F(StreamSound, CloseAnswersOnlyThePressThatClosesThePopup) {
+    Play("include setups/veteran.play\n press Settings\n until SettingPopup");
+    TakeHeard();
+    const std::size_t felt = Vibrations();
+    Play("tap Close\n tap Close\n wait 1");
+    EXPECT_THAT(TakeHeard(), ElementsAre(HasSubstr("ButtonUI")));
+    EXPECT_EQ(Vibrations(), felt + 1);
+}
+
 } // namespace

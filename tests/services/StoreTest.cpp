@@ -131,13 +131,17 @@ TEST_F(StoreTest, AnOrderThatComesBackIsPaidOutOnce) {
 
 TEST_F(StoreTest, AnOrderWithoutAKeyEndsThePurchaseAndIsDeliveredLater) {
     Settings::Set("store.orderIds", "false");
+    LogIn();
     OpenStore();
     EXPECT_THAT(Buy("pack_1"), ElementsAre("purchase_not_granted"));
-    EXPECT_THAT(Buy("remove_ads_ticket"), ElementsAre("success"));
+    // The bundle's ad removal comes at once, but its tickets are still owed.
+    EXPECT_THAT(Buy("remove_ads_ticket"), ElementsAre("purchase_not_granted"));
     EXPECT_EQ(TakeErrors("[IAP] Missing transaction key"), 2);
     EXPECT_TRUE(StaticVariables::IsRemoveAds());
     EXPECT_EQ(StaticVariables::Ticket(), 0);
     EXPECT_THAT(Journal::Calls("store", "confirm"), IsEmpty());
+    EXPECT_THAT(Values(BackendEvents("iap_progress"), "status"),
+                testing::UnorderedElementsAre("-1", "7", "-1", "7"));
 
     Settings::Set("store.orderIds", "true");
     OpenStore();

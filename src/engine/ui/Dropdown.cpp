@@ -16,7 +16,13 @@ constexpr float ScreenMargin = 24.0f;
 // Covers the screen from wherever the list is.
 constexpr Vec2 BlockerSize{8000.0f, 8000.0f};
 
+float coveredFoot = 0.0f;
+
 } // namespace
+
+void Dropdown::SetCoveredFoot(float height) {
+    coveredFoot = std::max(height, 0.0f);
+}
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
     Close();
@@ -100,12 +106,13 @@ void Dropdown::AddBlockerTo(Object& list) {
 
 void Dropdown::KeepOnScreen(Object& list) const {
     Layout::Rebuild(list);
-    float bottom = ScreenMargin;
+    const float floor = coveredFoot + ScreenMargin;
+    float bottom = floor;
     for (const Graphic* graphic : list.GetAllInChildren<Graphic>()) {
         bottom = std::min(bottom, graphic->GetTransform().WorldBounds().min.y);
     }
     Transform& transform = list.GetTransform();
-    transform.SetWorldPosition(transform.WorldPosition() + Vec2{0.0f, ScreenMargin - bottom});
+    transform.SetWorldPosition(transform.WorldPosition() + Vec2{0.0f, floor - bottom});
 }
 
 } // namespace engine

@@ -13,6 +13,10 @@ class Text;
 // everything else; a press beside the list closes it.
 class Dropdown final : public Control {
 public:
+    // How high up from the screen's foot something outside the interface covers it, such as an ad
+    // banner, in canvas units. Every list opens above it.
+    static void SetCoveredFoot(float height);
+
     Event<int> onValueChanged;
 
     // Shows the chosen option.

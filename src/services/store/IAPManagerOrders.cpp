@@ -70,17 +70,17 @@ void IAPManager::OnPurchasePending(const Order& order) {
     }
     const bool isOwnPurchase = IsBuying(*productId);
     const Delivery delivery = Deliver(order, *productId);
-    if (isOwnPurchase && delivery.isGranted) {
-        MarkPendingGranted(order);
-    }
-
     if (!delivery.obstacle.empty()) {
         Log::Error("{}{}; pending order retained.", delivery.obstacle, *productId);
-        // No confirmation will come to end the purchase.
+        // No confirmation will come to end the purchase. What it bought is owed until the order
+        // comes back, even when a part of it, such as a bundle's ad removal, is granted already.
         if (isOwnPurchase) {
             EndPurchase(TvkIapTracking::TvkStatusUnknown, NotGrantedReason);
         }
         return;
+    }
+    if (isOwnPurchase && delivery.isGranted) {
+        MarkPendingGranted(order);
     }
 
     if (delivery.isGranted) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "foundation/audio/SoundSystem.h"
 #include "foundation/audio/Vibration.h"
@@ -16,11 +17,17 @@ constexpr float RecoveryPerSecond = 0.5f;
 
 ClickSound::ClickSound(engine::Control& control) : _control(control) {}
 
+ClickSound::ClickSound(engine::Button& button) : _control(button), _button(button) {}
+
 void ClickSound::OnPointerUp(const engine::Pointer&) {
     _soundsBeforeClick.reset();
-    if (_control->CanBePressed()) {
+    if (WillAct()) {
         _soundsBeforeClick = SoundSystem::RequestCount();
     }
+}
+
+bool ClickSound::WillAct() const {
+    return _control->CanBePressed() && !(_button && _button->onClick.IsEmpty());
 }
 
 void ClickSound::OnPointerClick(const engine::Pointer&) {

@@ -7,8 +7,9 @@
 #include <optional>
 
 namespace engine {
+class Button;
 class Control;
-}
+} // namespace engine
 
 namespace kit {
 
@@ -18,12 +19,18 @@ namespace kit {
 class ClickSound final : public engine::Component, public engine::PressHandler {
 public:
     explicit ClickSound(engine::Control& control);
+    // A button that nothing listens to at the moment, such as a popup's close button while the
+    // popup hides, does nothing, and answers nothing.
+    explicit ClickSound(engine::Button& button);
 
 private:
     void OnPointerUp(const engine::Pointer&) override;
     void OnPointerClick(const engine::Pointer&) override;
 
+    bool WillAct() const;
+
     engine::Ref<engine::Control> _control;
+    engine::Ref<engine::Button> _button;
     // Empty when the control is going to ignore the click.
     std::optional<std::uint64_t> _soundsBeforeClick;
 };

@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "foundation/events/Listening.h"
@@ -77,13 +78,14 @@ void GamePlayUI::OnShowBanner(bool isShow) {
 }
 
 void GamePlayUI::RefreshBannerFrameLayout() {
-    if (!frameBanner) {
-        return;
-    }
     const bool hasBanner = !StaticVariables::IsRemoveAds() && AdsManager::Exists() &&
                            AdsManager::Instance()->IsBannerSessionUnlocked() &&
                            !AdsManager::IsNonRewardAdsDisabled();
-    frameBanner->GetTransform().SetPosition({0.0f, hasBanner ? frameBannerHeight : 0.0f});
+    // Lists that open, such as the languages of the settings, keep clear of the banner.
+    engine::Dropdown::SetCoveredFoot(hasBanner ? frameBannerHeight : 0.0f);
+    if (frameBanner) {
+        frameBanner->GetTransform().SetPosition({0.0f, hasBanner ? frameBannerHeight : 0.0f});
+    }
 }
 
 void GamePlayUI::RefreshTicketShopVisibility() {

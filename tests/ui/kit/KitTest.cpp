@@ -209,6 +209,9 @@ TEST_F(KitTest, AButtonSinksWhileHeldAndAClickMakesExactlyOneSound) {
     StepSeconds(0.3);
     EXPECT_NEAR(parts.label->GetTransform().WorldPosition().y, restingHeight, 0.01);
 
+    // Nothing listens to it yet, so a click does nothing and is not heard.
+    EXPECT_EQ(soundsOfATap(), 0U);
+    parts.button.onClick.Add([] {});
     EXPECT_EQ(soundsOfATap(), 1U);
     parts.button.onClick.Add([] { SoundSystem::PlayUI(); });
     EXPECT_EQ(soundsOfATap(), 1U);
