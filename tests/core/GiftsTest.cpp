@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/remote/RemoteConfig.h"
 #include "data/save/StaticVariables.h"
+#include "engine/app/Application.h"
 #include "engine/time/WallClock.h"
 #include "support/GameTest.h"
 
@@ -64,6 +65,23 @@ TEST_F(Gifts, EffectsMultiplyOneAnotherAndEndInACooldown) {
     EXPECT_EQ(Manager().GetTapIncomeMultiplier(), Decimal(4));
     const auto cooldown = StaticVariables::GetGiftCooldownEnd(X10Income) - engine::WallClock::Now();
     EXPECT_NEAR(cooldown.TotalSeconds(), 450, 1);
+}
+
+// An effect pays for no more play than it lasts, whether the window is in front or not. A pause
+// is no play, and uses none of it.
+TEST_F(Gifts, AnEffectRunsOutWithThePlayAlsoBehindAnotherWindow) {
+    LaunchOnDay(3);
+    const Decimal passive = DataManager::GetPassGps();
+    Manager().ClaimGift(X10Income);
+    engine::Application::Current().SetFocus(false);
+    Play("wait 4");
+    EXPECT_NEAR(Manager().GetEffectRemainingSeconds(X10Income), 6, 0.2);
+    Play("away 600");
+    EXPECT_NEAR(Manager().GetEffectRemainingSeconds(X10Income), 6, 0.2);
+    Play("wait 6.2");
+    EXPECT_FALSE(Manager().IsEffectActive(X10Income));
+    EXPECT_EQ(DataManager::GetPassGps(), passive);
+    engine::Application::Current().SetFocus(true);
 }
 
 // The end of a cooldown is a time of the local clock, which runs on while the game is away.

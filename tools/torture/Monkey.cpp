@@ -33,8 +33,7 @@ constexpr std::array Words{
     "Mia", " ", "<b>", "{0}", "%s", "星のアイドル", "👩‍🎤", "WWWWWWWWWWWWWWWW"};
 constexpr std::array WaysOut{"AdClose", "StoreCancel", "Close", "Later", "Ok", "Confirm", "Claim"};
 
-constexpr const char* Stall = R"("stall")";
-constexpr std::array Outcomes{R"("fail")", R"("fail")", Stall, "4", "20"};
+constexpr std::array Outcomes{R"("fail")", R"("fail")", R"("stall")", "4", "20"};
 constexpr std::array Services{
     "ads.start",
     "ads.banner.load",
@@ -67,11 +66,6 @@ constexpr std::array Services{
     "backend.all",
     "backend.probe",
 };
-
-// The splash screen cannot tell these from a person who is reading a consent form or an ad.
-bool IsAwaitedWithoutLimit(std::string_view service) {
-    return service == "ads.start" || service == "admob.appOpen.display";
-}
 
 std::string PointText(Vec2 screenPoint) {
     const Vec2 fraction = Screen::ToWindow(screenPoint) / Screen::WindowSize();
@@ -120,9 +114,6 @@ void Monkey::Act() {
 void Monkey::BreakService() {
     const std::string service = _chance.Pick(Services);
     const std::string outcome = _chance.Pick(Outcomes);
-    if (outcome == Stall && IsAwaitedWithoutLimit(service)) {
-        return;
-    }
     _sitting.Do("setting {} {}", service, outcome);
     _brokenServices.insert(service);
 }

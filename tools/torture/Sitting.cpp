@@ -20,6 +20,8 @@ constexpr std::array ExpectedErrors{
     "Request timeout",
     "Network is unreachable",
     "[Ads][MAX] Initialization failed to start.",
+    "[Splash] The ad mediation has not started",
+    "[Splash] The launch ad has not closed",
 };
 
 bool IsExpected(const std::string& error) {

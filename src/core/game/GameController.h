@@ -126,6 +126,7 @@ public:
     // Both boosters keep their time through stories and restarts.
     void PauseBoostersForStory();
     void ResumeBoostersAfterStory();
+    bool AreBoostersPausedForStory() const { return _boostersPausedForStory; }
     void TryRestoreBoostersAfterSplash();
     void PersistBoosterRemainingImmediate();
 

@@ -146,6 +146,7 @@ void GameController::PauseBoostersForStory() {
     _boostersPausedForStory = true;
     StaticVariables::SetAdsBoostRemainingSeconds(_storyPausedAdsBoostRemaining);
     StaticVariables::SetAutoClickRemainingSeconds(_storyPausedAutoClickRemaining);
+    SyncCountdowns();
 }
 
 void GameController::ResumeBoostersAfterStory() {

@@ -51,10 +51,9 @@ void GiftManager::StartTimedEffect(GiftRuntimeState& state) {
     NotifySlotsChanged();
 }
 
+// Without focus the game plays on, and so an effect counts down as it pays. A paused game, as a
+// phone's is under the phone's own screens, is not stepped and uses none of it.
 void GiftManager::UpdateActiveEffectRemainings(float delta) {
-    if (!Application::HasFocus()) {
-        return;
-    }
     for (GiftRuntimeState& state : _states) {
         if (state.IsRunning()) {
             state.EffectRemainingSeconds = std::max(state.EffectRemainingSeconds - delta, 0.0f);

@@ -5,6 +5,7 @@
 #include "data/content/ContentDeliveryManager.h"
 #include "data/remote/RemoteConfig.h"
 #include "data/save/StaticVariables.h"
+#include "engine/log/Log.h"
 #include "engine/net/Network.h"
 #include "engine/system/Device.h"
 #include "engine/tasks/Scheduler.h"
@@ -110,7 +111,7 @@ Task Splash::RunSequence() {
     co_await Until(IsRemoteTuningFinal);
     _isAwaitingTuning = false;
     RegisterLaunch();
-    co_await Until([this] { return !_adsManager || _adsManager->IsAdsPrivacyFlowCompleted(); });
+    co_await WaitForAdMediation();
     if (_adsManager) {
         _adsManager->PrepareSplashAppOpen();
     }
@@ -144,6 +145,20 @@ void Splash::RegisterLaunch() {
     SessionTrackingService::RegisterSessionLaunch();
 }
 
+// A mediation that never answers would hold the player here for good; after a while the game goes
+// on as after a failed start, and the ads come whenever the start does.
+Task Splash::WaitForAdMediation() {
+    const auto isAnswered = [this] {
+        return !_adsManager || _adsManager->IsAdsPrivacyFlowCompleted();
+    };
+    const double limit = Time::Real() + std::max(_maxAdMediationWait, 0.0f);
+    co_await Until([&] { return isAnswered() || Time::Real() >= limit; });
+    if (!isAnswered()) {
+        Log::Error("[Splash] The ad mediation has not started in {} s. Going on without it.",
+                   _maxAdMediationWait);
+    }
+}
+
 void Splash::BeginAppOpenAd() {
     if (RemoteConfig::Values().OnOffAOA && _adsManager &&
         _adsManager->IsAppOpenAllowedForCurrentSession()) {
@@ -169,8 +184,18 @@ Task Splash::WaitForTablesAndAd() {
         if (_adsManager) {
             _adsManager->StopWaitingForSplashAppOpen();
         }
-        // An ad that is already on screen is watched to its end.
-        co_await Until([&] { return !isRequested() || !_adsManager->HasSplashAppOpenStarted(); });
+        // An ad that is already on screen is watched to its end, but one that never answers is
+        // given up as if it had failed.
+        const auto isShowing = [&] {
+            return isRequested() && _adsManager->HasSplashAppOpenStarted();
+        };
+        const double limit = Time::Real() + std::max(_maxLaunchAdWait, 0.0f);
+        co_await Until([&] { return !isShowing() || Time::Real() >= limit; });
+        if (isShowing()) {
+            Log::Error("[Splash] The launch ad has not closed in {} s. Going on without it.",
+                       _maxLaunchAdWait);
+            _adsManager->AbandonSplashAppOpen();
+        }
         _splashAppOpenFinished = _splashAppOpenFinished || !isRequested();
     }
     if (AreTablesPending()) {

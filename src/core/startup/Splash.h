@@ -22,10 +22,12 @@ public:
     std::string _uiStreamerSceneName = "UIStreamerScene";
     std::string _gameplaySceneName = "Gameplay";
 
-    // In seconds: both fills of the bar together, the limits of three waits, and a step of the
+    // In seconds: both fills of the bar together, the limits of five waits, and a step of the
     // dots.
     float _timeSliderLoading = 3.0f;
+    float _maxAdMediationWait = 20.0f;
     float _maxWaitAtEightyPercent = 2.0f;
+    float _maxLaunchAdWait = 30.0f;
     float _maxInitialDataWait = 20.0f;
     float _maxRuntimeReadyWait = 10.0f;
     float _speedTextLoading = 0.5f;
@@ -67,6 +69,7 @@ private:
     void BeginLoading();
     engine::Task RunSequence();
     void RegisterLaunch();
+    engine::Task WaitForAdMediation();
     void BeginAppOpenAd();
     void OnAppOpenAdFinished() { _splashAppOpenFinished = true; }
     engine::Task WaitForTablesAndAd();

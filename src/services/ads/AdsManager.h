@@ -87,6 +87,8 @@ public:
     void PrepareSplashAppOpen();
     void ShowSplashAppOpen(std::string_view placement, engine::Callback<> onFinished);
     void StopWaitingForSplashAppOpen();
+    // Ends a launch ad that was told to show and has not closed, as one that failed.
+    void AbandonSplashAppOpen();
     bool IsSplashAppOpenRequestActive() const;
     bool HasSplashAppOpenStarted() const;
 

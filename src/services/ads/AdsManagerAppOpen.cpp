@@ -179,6 +179,23 @@ void AdsManager::StopWaitingForSplashAppOpen() {
     }
 }
 
+void AdsManager::AbandonSplashAppOpen() {
+    if (!IsSplashAppOpenRequestActive()) {
+        return;
+    }
+    const ShowPtr show = _activeShow;
+    if (show->NativePresentationActive) {
+        RecoverNativePresentation(show, false, "Native presentation did not end in time.");
+        return;
+    }
+    // What it reports later is then no longer of the current ad, and is ignored.
+    if (!show->UsesNativeAppOpen) {
+        RecycleAppOpenAd();
+    }
+    show->HasStartedAd = false;
+    CompleteShowFailed(show);
+}
+
 bool AdsManager::IsSplashAppOpenRequestActive() const {
     return IsOpen(_activeShow) && _activeShow->IsSplashAppOpen;
 }

@@ -120,12 +120,20 @@ void GamePlayUI::SyncBoosterCountdownsFromController() {
         return;
     }
     const GameController& game = *GameController::Instance();
-    if (countDownX2Heart) {
-        countDownX2Heart->SetFrameTime(game.GetAdsBoostRemainingTime());
-    }
-    if (countDownAutoClick) {
-        countDownAutoClick->SetFrameTime(game.GetAutoClickRemainingTime());
-    }
+    // Behind a story the boosters stand still, and so do their labels.
+    const bool isHeld = game.AreBoostersPausedForStory();
+    const auto sync = [isHeld](FrameCountDownTime* countdown, float seconds) {
+        if (!countdown) {
+            return;
+        }
+        if (isHeld) {
+            countdown->HoldFrameTime(seconds);
+        } else {
+            countdown->SetFrameTime(seconds);
+        }
+    };
+    sync(countDownX2Heart.Get(), game.GetAdsBoostRemainingTime());
+    sync(countDownAutoClick.Get(), game.GetAutoClickRemainingTime());
 }
 
 void GamePlayUI::AddTimeCountDownX2Heart(float time) {

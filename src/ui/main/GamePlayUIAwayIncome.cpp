@@ -82,13 +82,23 @@ void GamePlayUI::StopAfkPopupCoroutine(bool clearReward) {
 }
 
 void GamePlayUI::CalculateCoinAfk() {
-    if (coinAfk > 0 || IsEntryPopupVisible(PopupId::ClaimAfkPopup) || !RemoteConfig::Exists() ||
-        !DataManager::IsInitialDataReady()) {
-        return;
-    }
     const engine::DateTime stamp = StaticVariables::TimeAfk();
     const TimeSpan absence = AwayIncome::TimeSince(stamp);
-    if (absence <= TimeSpan::Zero()) {
+    if (coinAfk > 0 || IsEntryPopupVisible(PopupId::ClaimAfkPopup)) {
+        // The player has come back from an absence that began while this reward waited. It is
+        // given up, as the popup gives it up when it closes, and must not stretch the next one
+        // over the play in between.
+        if (absence >= TimeSpan::Zero()) {
+            ClearAfkTimeStamp();
+        }
+        return;
+    }
+    if (!RemoteConfig::Exists() || !DataManager::IsInitialDataReady()) {
+        return;
+    }
+    // A stamp in the future waits for the clock to pass it. One of this very instant is an absence
+    // already over, such as the pause and resume of a closing ad, and is used up like any other.
+    if (absence < TimeSpan::Zero()) {
         return;
     }
     ZORDebug::LogFormat("CalculateCoinAfk: timeAfkStamp {0} _ timeAfk {1} seconds", stamp,

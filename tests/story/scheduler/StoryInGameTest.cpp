@@ -10,12 +10,14 @@
 #include "engine/ui/Button.h"
 #include "engine/values/JsonMapping.h"
 #include "foundation/localization/GameLocalization.h"
+#include "foundation/tools/Helpers.h"
 #include "foundation/ui/UIManager.h"
 #include "story/data/StorySheetParser.h"
 #include "story/scheduler/StoryLitePopup.h"
 #include "story/scheduler/StoryManager.h"
 #include "support/EngineTest.h"
 #include "ui/main/GamePlayUI.h"
+#include "ui/main/boosters/FrameCountDownTime.h"
 #include "ui/screens/shops/BuyNewHousePopup.h"
 
 namespace {
@@ -100,6 +102,29 @@ TEST_F(StoryInGame, WaitsForPopupsFreezesBoostersAndFollowsTheLanguage) {
     StepSeconds(1);
     EXPECT_TRUE(StoryManager::HasSeenChapter("1-2"));
     EXPECT_NEAR(game.GetAdsBoostRemainingTime(), boosterSeconds - 1, 0.2);
+}
+
+TEST_F(StoryInGame, TheBoostersCountdownStandsStillWithTheBooster) {
+    Launch();
+    GameController& game = *GameController::Instance();
+    GamePlayUI& screen = *GamePlayUI::Find();
+    game.SetAdsBoostActive(true);
+    screen.AddTimeCountDownX2Heart(RemoteConfig::Values().X2CoinRewardTime);
+    const auto expectLabelOnTime = [&] {
+        EXPECT_EQ(screen.countDownX2Heart->textTime->GetText(),
+                  Helpers::FormatTime(game.GetAdsBoostRemainingTime()));
+    };
+
+    StaticVariables::SetFollower(10);
+    ASSERT_TRUE(Reads("Ten fans!"));
+    StepSeconds(20);
+    expectLabelOnTime();
+    Stage()->buttonNext->Click();
+    ASSERT_TRUE(Closes());
+    for (int frame = 0; frame < 60; ++frame) {
+        StepSeconds(1.0 / 30);
+        expectLabelOnTime();
+    }
 }
 
 TEST_F(StoryInGame, SwitchingItOffLeavesTheChapterForLater) {

@@ -1,5 +1,6 @@
 #include "core/game/GameController.h"
 #include "core/visuals/IdolController.h"
+#include "engine/app/Application.h"
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 
@@ -10,14 +11,49 @@ protected:
     void SetUp() override { Play("include setups/veteran.play\n frame 0.05"); }
 
     // A dance that lasts until it is stopped is a soft reason to wait.
-    void ComeBackToADanceOf(double seconds) {
+    static IdolController& StartADance() {
         IdolController& idol = *GameController::Instance()->IdolController;
         idol._hypeAnimDuration = 1000;
         idol.SetIdolState(IdolState::Hype);
+        return idol;
+    }
+
+    void ComeBackToADanceOf(double seconds) {
+        IdolController& idol = StartADance();
         Play(fmt::format("away 7200\n wait {}\n expect no popup ClaimAfkPopup", seconds));
         idol.StopHype();
     }
+
+    // As the stand-ins do when an ad or a store dialog closes.
+    static void PauseAndResumeAtOnce() {
+        engine::Application::Current().SetPaused(true);
+        engine::Application::Current().SetPaused(false);
+    }
+
+    // Ten minutes of play, then a real absence: only the absence is paid for.
+    void ExpectOnlyTheNextAbsencePaid() {
+        Play(R"(wait 600
+                away 1000
+                until ClaimAfkPopup
+                expect text "16:40"
+                press Claim
+                await no popup ClaimAfkPopup)");
+    }
 };
+
+TEST_F(AwayReward, AnInterruptionOfNoTimeStartsNoAbsence) {
+    PauseAndResumeAtOnce();
+    ExpectOnlyTheNextAbsencePaid();
+}
+
+TEST_F(AwayReward, AnInterruptionWhileARewardWaitsIsNotPaidWithTheNextAbsence) {
+    IdolController& idol = StartADance();
+    Play("away 7200\n wait 5");
+    PauseAndResumeAtOnce();
+    Play("wait 45\n expect no popup ClaimAfkPopup");
+    idol.StopHype();
+    ExpectOnlyTheNextAbsencePaid();
+}
 
 TEST_F(AwayReward, IsNotOfferedAgainAfterItsButtonHasShownIt) {
     Play("away 7200");

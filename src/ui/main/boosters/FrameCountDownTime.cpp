@@ -17,6 +17,11 @@ void FrameCountDownTime::SetFrameTime(float time) {
     }
 }
 
+void FrameCountDownTime::HoldFrameTime(float time) {
+    countdownTween.Kill();
+    ShowTime(std::max(time, 0.0f));
+}
+
 void FrameCountDownTime::ShowTime(float seconds) {
     timeRemaining = seconds;
     textTime->SetText(Helpers::FormatTime(seconds));

@@ -17,6 +17,8 @@ public:
     // The first adds to what is left, the second starts over.
     void ActiveFrameTime(float time) { SetFrameTime(timeRemaining + time); }
     void SetFrameTime(float time);
+    // Shows the time of a booster that stands still, until it is set again.
+    void HoldFrameTime(float time);
 
 private:
     void ShowTime(float seconds);
