@@ -67,21 +67,28 @@ TEST_F(Gifts, EffectsMultiplyOneAnotherAndEndInACooldown) {
     EXPECT_NEAR(cooldown.TotalSeconds(), 450, 1);
 }
 
-// An effect pays for no more play than it lasts, whether the window is in front or not. A pause
-// is no play, and uses none of it.
-TEST_F(Gifts, AnEffectRunsOutWithThePlayAlsoBehindAnotherWindow) {
+// An effect pays for no more play than it lasts. Behind another window its time stands still, as
+// under a phone's own overlays, and it pays nothing; a pause is no play, and uses none of it.
+TEST_F(Gifts, AnEffectPaysOnlyWhileItsTimeRuns) {
     LaunchOnDay(3);
     const Decimal passive = DataManager::GetPassGps();
     Manager().ClaimGift(X10Income);
-    engine::Application::Current().SetFocus(false);
     Play("wait 4");
     EXPECT_NEAR(Manager().GetEffectRemainingSeconds(X10Income), 6, 0.2);
+    EXPECT_EQ(DataManager::GetPassGps(), passive * 10);
+
+    engine::Application::Current().SetFocus(false);
+    Play("wait 30");
+    EXPECT_NEAR(Manager().GetEffectRemainingSeconds(X10Income), 6, 0.2);
+    EXPECT_EQ(DataManager::GetPassGps(), passive);
     Play("away 600");
     EXPECT_NEAR(Manager().GetEffectRemainingSeconds(X10Income), 6, 0.2);
+
+    engine::Application::Current().SetFocus(true);
+    EXPECT_EQ(DataManager::GetPassGps(), passive * 10);
     Play("wait 6.2");
     EXPECT_FALSE(Manager().IsEffectActive(X10Income));
     EXPECT_EQ(DataManager::GetPassGps(), passive);
-    engine::Application::Current().SetFocus(true);
 }
 
 // The end of a cooldown is a time of the local clock, which runs on while the game is away.

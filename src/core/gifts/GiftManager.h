@@ -63,6 +63,7 @@ public:
     bool IsEffectActive(GiftType type) const { return GetEffectRemainingSeconds(type) > 0.0f; }
     float GetEffectRemainingSeconds(GiftType type) const;
     float GetEffectTotalSeconds(GiftType type) const;
+    // The income multipliers count only the effects that pay now.
     engine::Decimal GetTapIncomeMultiplier() const;
     engine::Decimal GetPassiveIncomeMultiplier() const;
     engine::Decimal GetPriceFactor() const;
@@ -76,6 +77,8 @@ public:
     void NotifyFirstFreePopupClosed() { TryStartFirstFreePopups(); }
 
 private:
+    bool IsEffectPaying(GiftType type) const;
+
     struct Slot {
         std::optional<GiftType> gift;
         // Until an untouched gift leaves (from day 3), and until an empty slot is filled (before).

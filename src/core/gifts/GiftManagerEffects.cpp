@@ -2,6 +2,7 @@
 
 #include "core/gifts/GiftDataSO.h"
 #include "data/save/StaticVariables.h"
+#include "engine/app/Application.h"
 #include "engine/time/WallClock.h"
 #include "foundation/tools/ZORDebug.h"
 #include "foundation/ui/UIManager.h"
@@ -23,14 +24,20 @@ float GiftManager::GetEffectTotalSeconds(GiftType type) const {
     return std::max(GiftDataSO::GetEffectDurationSeconds(type), ShortestTotalSeconds);
 }
 
+// Behind another window an effect's time stands still, so that none of it is lost under a
+// phone's own overlays; and so it pays nothing then, or it would pay for more play than it lasts.
+bool GiftManager::IsEffectPaying(GiftType type) const {
+    return IsEffectActive(type) && Application::HasFocus();
+}
+
 Decimal GiftManager::GetTapIncomeMultiplier() const {
-    return (IsEffectActive(GiftType::X4TapIncome) ? TapBuffMultiplier : 1) *
-           (IsEffectActive(GiftType::X10Income) ? AllIncomeBuffMultiplier : 1);
+    return (IsEffectPaying(GiftType::X4TapIncome) ? TapBuffMultiplier : 1) *
+           (IsEffectPaying(GiftType::X10Income) ? AllIncomeBuffMultiplier : 1);
 }
 
 Decimal GiftManager::GetPassiveIncomeMultiplier() const {
-    return (IsEffectActive(GiftType::X4PassiveIncome) ? PassiveBuffMultiplier : 1) *
-           (IsEffectActive(GiftType::X10Income) ? AllIncomeBuffMultiplier : 1);
+    return (IsEffectPaying(GiftType::X4PassiveIncome) ? PassiveBuffMultiplier : 1) *
+           (IsEffectPaying(GiftType::X10Income) ? AllIncomeBuffMultiplier : 1);
 }
 
 Decimal GiftManager::GetPriceFactor() const {
@@ -51,9 +58,10 @@ void GiftManager::StartTimedEffect(GiftRuntimeState& state) {
     NotifySlotsChanged();
 }
 
-// Without focus the game plays on, and so an effect counts down as it pays. A paused game, as a
-// phone's is under the phone's own screens, is not stepped and uses none of it.
 void GiftManager::UpdateActiveEffectRemainings(float delta) {
+    if (!Application::HasFocus()) {
+        return;
+    }
     for (GiftRuntimeState& state : _states) {
         if (state.IsRunning()) {
             state.EffectRemainingSeconds = std::max(state.EffectRemainingSeconds - delta, 0.0f);
