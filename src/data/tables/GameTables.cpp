@@ -345,7 +345,8 @@ RankFollowerItemData GameTables::GetRankFollowerData() {
 }
 
 RankFollowerItemData GameTables::GetRankFollowerData(int index) {
-    if (!_ready.ranks) {
+    const std::vector<RankFollowerItemData>& ranks = GetAllRankFollowerData();
+    if (!_ready.ranks || ranks.empty()) {
         Log::Warning("[DataManager] RankFollower not ready, index={}", index);
         return DefaultRank(std::max(index, 0));
     }
@@ -359,13 +360,16 @@ RankFollowerItemData GameTables::GetRankFollowerData(int index) {
     if (const RankFollowerItemData* rank = TryGetRankFollowerData(clamped)) {
         return *rank;
     }
-    RankFollowerItemData nearest =
-        std::ranges::min(GetAllRankFollowerData(), {}, [clamped](const RankFollowerItemData& rank) {
-            return std::abs(std::int64_t{rank.Index} - clamped);
-        });
-    Log::Warning("[DataManager] RankFollower clamp index={} missing, using nearest Index={}",
-                 clamped, nearest.Index);
-    return nearest;
+    const auto nearest = std::ranges::min_element(ranks, {}, [clamped](const auto& rank) {
+        return std::abs(std::int64_t{rank.Index} - clamped);
+    });
+    if (nearest != ranks.end()) {
+        Log::Warning("[DataManager] RankFollower clamp index={} missing, using nearest Index={}",
+                     clamped, nearest->Index);
+        return *nearest;
+    }
+    Log::Warning("[DataManager] RankFollower fallback default for index={}", index);
+    return DefaultRank(clamped);
 }
 
 const RankFollowerItemData* GameTables::TryGetRankFollowerData(int index) {

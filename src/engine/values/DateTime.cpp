@@ -78,14 +78,15 @@ TimeSpan OffsetAtUtc(std::int64_t utcTicks) {
     return TimeSpan(local.tm_gmtoff * TimeSpan::TicksPerSecond);
 }
 
-// In the hour that a change of the clocks skips or repeats, the offset before the change holds.
-TimeSpan OffsetAtLocal(std::int64_t localTicks) {
+// In the hour that a change of the clocks skips, the offset before the change holds; in the hour
+// that it repeats, the one of the showing asked for.
+TimeSpan OffsetAtLocal(std::int64_t localTicks, bool isSecondShowing = false) {
     const TimeSpan before = OffsetAtUtc(localTicks - TimeSpan::TicksPerDay);
     const TimeSpan after = OffsetAtUtc(localTicks + TimeSpan::TicksPerDay);
     const auto holds = [&](TimeSpan offset) {
         return OffsetAtUtc(localTicks - offset.Ticks()) == offset;
     };
-    return before != after && !holds(before) && holds(after) ? after : before;
+    return before != after && holds(after) && (isSecondShowing || !holds(before)) ? after : before;
 }
 
 // Takes the first run of one letter off a pattern.
@@ -158,20 +159,24 @@ std::int64_t DateTime::ToBinary() const {
 
 DateTime DateTime::FromBinary(std::int64_t binary) {
     const auto bits = static_cast<std::uint64_t>(binary);
+    const bool isLocal = (bits & LocalBit) != 0;
     auto ticks = static_cast<std::int64_t>(bits & TicksMask);
-    DateTimeKind kind = (bits & UtcBit) != 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified;
-    if ((bits & LocalBit) != 0) {
+    TimeSpan offset;
+    if (isLocal) {
         // The first local hours of the calendar may lie before its start in UTC, and wrap around.
         if (ticks > static_cast<std::int64_t>(UtcBit) - TimeSpan::TicksPerDay) {
             ticks -= static_cast<std::int64_t>(UtcBit);
         }
-        ticks = std::max<std::int64_t>(0, ticks + OffsetAtUtc(ticks).Ticks());
-        kind = DateTimeKind::Local;
+        offset = OffsetAtUtc(ticks);
+        ticks = std::max<std::int64_t>(0, ticks + offset.Ticks());
     }
     if (ticks > MaxTicks) {
         throw FormatError(fmt::format("{} is not the binary form of an instant.", binary));
     }
-    return DateTime(ticks, kind);
+    if (isLocal) {
+        return LocalReading(ticks, offset);
+    }
+    return DateTime(ticks, (bits & UtcBit) != 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 
 std::optional<DateTime> DateTime::TryParseBinaryText(std::string_view text) {
@@ -260,21 +265,31 @@ std::optional<DateTime> DateTime::TryParseIso(std::string_view text) {
 }
 
 TimeSpan DateTime::LocalOffset() const {
-    return _kind == DateTimeKind::Utc ? OffsetAtUtc(_ticks) : OffsetAtLocal(_ticks);
+    return _kind == DateTimeKind::Utc ? OffsetAtUtc(_ticks)
+                                      : OffsetAtLocal(_ticks, _isSecondShowing);
+}
+
+DateTime DateTime::LocalReading(std::int64_t localTicks, TimeSpan offset) {
+    DateTime reading(localTicks, DateTimeKind::Local);
+    // Away from a change of the clocks the offset a day before is the same, and is quicker to ask.
+    reading._isSecondShowing = OffsetAtUtc(localTicks - TimeSpan::TicksPerDay) != offset &&
+                               OffsetAtLocal(localTicks) != offset;
+    return reading;
 }
 
 DateTime DateTime::ToLocal() const {
     if (_kind == DateTimeKind::Local) {
         return *this;
     }
-    return (*this + OffsetAtUtc(_ticks)).WithKind(DateTimeKind::Local);
+    const TimeSpan offset = OffsetAtUtc(_ticks);
+    return LocalReading((*this + offset).Ticks(), offset);
 }
 
 DateTime DateTime::ToUtc() const {
     if (_kind == DateTimeKind::Utc) {
         return *this;
     }
-    return (*this - OffsetAtLocal(_ticks)).WithKind(DateTimeKind::Utc);
+    return (*this - LocalOffset()).WithKind(DateTimeKind::Utc);
 }
 
 std::int64_t DateTime::ToUnixMilliseconds() const {
@@ -290,7 +305,9 @@ int DateTime::Day() const {
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
-    return DateTime(_ticks + std::clamp(span.Ticks(), -_ticks, MaxTicks - _ticks), _kind);
+    DateTime sum(_ticks + std::clamp(span.Ticks(), -_ticks, MaxTicks - _ticks), _kind);
+    sum._isSecondShowing = _isSecondShowing;
+    return sum;
 }
 
 } // namespace engine

@@ -46,7 +46,8 @@ public:
     std::string ToIso() const;
     static std::optional<DateTime> TryParseIso(std::string_view text);
 
-    // An Unspecified value is taken to be in the other zone.
+    // An Unspecified value is taken to be in the other zone. A local reading of an hour that the
+    // clocks show twice keeps which showing it is.
     DateTime ToLocal() const;
     DateTime ToUtc() const;
     constexpr DateTime WithKind(DateTimeKind kind) const { return DateTime(_ticks, kind); }
@@ -65,7 +66,7 @@ public:
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
 
-    // Results stop at Min and Max.
+    // Results stop at Min and Max. A local reading stays in the same showing of a repeated hour.
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
@@ -79,8 +80,14 @@ public:
     }
 
 private:
+    // The local reading of a moment that is so far ahead of UTC.
+    static DateTime LocalReading(std::int64_t localTicks, TimeSpan offset);
+
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
+    // A local reading in the hour that the clocks go back through: its second showing, on the
+    // offset after the change. A reading without it is taken to be in the first.
+    bool _isSecondShowing = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/values/JsonWriter.h"
 
 #include "engine/values/NumberText.h"
+#include "engine/values/Text.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,10 @@ constexpr int IndentWidth = 4;
 
 bool NeedsEscape(char letter) {
     return static_cast<unsigned char>(letter) < ' ' || letter == '"' || letter == '\\';
+}
+
+bool IsPlainAscii(char letter) {
+    return static_cast<unsigned char>(letter) < 0x80 && !NeedsEscape(letter);
 }
 
 std::string Escape(char letter) {
@@ -146,14 +151,22 @@ void JsonWriter::BreakLine() {
 
 void JsonWriter::Quote(std::string_view text) {
     _text += '"';
+    std::size_t offset = 0;
     while (true) {
-        const auto special = std::ranges::find_if(text, [](char c) { return NeedsEscape(c); });
-        _text.append(text.data(), static_cast<std::size_t>(special - text.begin()));
-        if (special == text.end()) {
+        const auto plainEnd = std::find_if_not(text.begin() + offset, text.end(), IsPlainAscii);
+        const auto plainSize = static_cast<std::size_t>(plainEnd - text.begin()) - offset;
+        _text.append(text.substr(offset, plainSize));
+        offset += plainSize;
+        if (offset == text.size()) {
             break;
         }
-        _text += Escape(*special);
-        text = {special + 1, text.end()};
+        if (NeedsEscape(text[offset])) {
+            _text += Escape(text[offset]);
+            ++offset;
+        } else {
+            // Broken UTF-8 goes out as U+FFFD, so that any reader still takes the text as JSON.
+            AppendCodePoint(_text, NextCodePoint(text, offset));
+        }
     }
     _text += '"';
 }

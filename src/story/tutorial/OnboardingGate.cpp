@@ -104,10 +104,14 @@ void OnboardingGate::SkipEntireOnboardingChain(bool saveImmediately) {
 void OnboardingGate::MarkAllLiteFirstEnterStoriesSeen() {
     // Before any mark: a seen story would make an undecided save look like a returning player's.
     EnsureResolved();
-    for (const StoryChapterJson& chapter : StoryLogicLoader::GetAll()) {
-        if (!chapter.id.empty() && IsFirstEnterChapter(chapter) &&
-            !StoryManager::HasSeenChapter(chapter.id)) {
-            StoryManager::MarkChapterSeen(chapter.id, false);
+    // The save is often decided before the story file has loaded. There are no chapters to mark
+    // then, and the boot marks them once it has.
+    if (StoryLogicLoader::IsLoaded()) {
+        for (const StoryChapterJson& chapter : StoryLogicLoader::GetAll()) {
+            if (!chapter.id.empty() && IsFirstEnterChapter(chapter) &&
+                !StoryManager::HasSeenChapter(chapter.id)) {
+                StoryManager::MarkChapterSeen(chapter.id, false);
+            }
         }
     }
     for (const std::string_view id : {IntroFallbackId, LegacyIntroId}) {

@@ -32,6 +32,46 @@ TEST(DateTime, ALocalInstantSurvivesAChangeOfZoneToTheTick) {
               TimeSpan::FromHours(1));
 }
 
+// Around each change of the clocks, a moment read on the local clock is stored as that moment in
+// UTC and reads back as it, also in the hour that the clocks go back and show twice.
+TEST(DateTime, ALocalReadingIsStoredAsItsMomentAcrossEachChangeOfTheClocks) {
+    const struct {
+        const char* zone;
+        const char* utc;
+        const char* local;
+    } cases[] = {
+        {"Europe/Berlin", "2023-03-26T00:59:59", "2023-03-26T01:59:59.0000000+01:00"},
+        {"Europe/Berlin", "2023-03-26T01:00:00", "2023-03-26T03:00:00.0000000+02:00"},
+        {"Europe/Berlin", "2023-10-29T00:00:00", "2023-10-29T02:00:00.0000000+02:00"},
+        {"Europe/Berlin", "2023-10-29T00:25:00", "2023-10-29T02:25:00.0000000+02:00"},
+        {"Europe/Berlin", "2023-10-29T01:00:00", "2023-10-29T02:00:00.0000000+01:00"},
+        {"Europe/Berlin", "2023-10-29T01:25:00", "2023-10-29T02:25:00.0000000+01:00"},
+        {"Europe/Berlin", "2023-10-29T01:59:59", "2023-10-29T02:59:59.0000000+01:00"},
+        {"Europe/Berlin", "2023-10-29T02:00:00", "2023-10-29T03:00:00.0000000+01:00"},
+        {"America/New_York", "2023-03-12T06:59:59", "2023-03-12T01:59:59.0000000-05:00"},
+        {"America/New_York", "2023-03-12T07:00:00", "2023-03-12T03:00:00.0000000-04:00"},
+        {"America/New_York", "2023-11-05T05:25:00", "2023-11-05T01:25:00.0000000-04:00"},
+        {"America/New_York", "2023-11-05T06:25:00", "2023-11-05T01:25:00.0000000-05:00"},
+        {"America/New_York", "2023-11-05T07:00:00", "2023-11-05T02:00:00.0000000-05:00"},
+    };
+    for (const auto& [zone, utcText, localText] : cases) {
+        MoveToZone(zone);
+        const DateTime utc = DateTime::TryParseIso(std::string(utcText) + "Z").value();
+        const DateTime local = utc.ToLocal();
+        EXPECT_EQ(local.ToIso(), localText) << zone << ' ' << utcText;
+        EXPECT_EQ(local.ToUtc().ToIso(), utc.ToIso()) << zone << ' ' << utcText;
+        const std::int64_t stored = local.ToBinary();
+        EXPECT_EQ(stored & ((1LL << 62) - 1), utc.Ticks()) << zone << ' ' << utcText;
+        const DateTime read = DateTime::FromBinary(stored);
+        EXPECT_EQ(read.ToIso(), localText) << zone << ' ' << utcText;
+        EXPECT_EQ(read.ToBinary(), stored) << zone << ' ' << utcText;
+        // Ten minutes on in the second showing of the hour are still in it.
+        EXPECT_EQ((read + TimeSpan::FromSeconds(600)).ToUtc().ToIso(),
+                  (utc + TimeSpan::FromSeconds(600)).ToIso())
+            << zone << ' ' << utcText;
+    }
+}
+
 TEST(DateTime, TheBinaryFormKeepsTheKindAndRefusesNonsense) {
     EXPECT_EQ(DateTime::Min().ToBinaryText(), "0");
     EXPECT_EQ(DateTime::Max().ToBinaryText(), "3155378975999999999");

@@ -1,5 +1,6 @@
 #include "engine/values/Color.h"
 #include "engine/values/JsonMapping.h"
+#include "engine/values/JsonWriter.h"
 #include "engine/values/Vec2.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,32 @@ TEST(Json, RefusesMalformedTextAndSaysWhere) {
     EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
     EXPECT_THAT([] { Json::Parse("[1,\n ?]"); },
                 ThrowsMessage<JsonError>(HasSubstr("line 2, column 2")));
+}
+
+TEST(Json, WritesEachBrokenUtf8SequenceAsAReplacementCharacter) {
+    const std::string R = "\uFFFD";
+    const struct {
+        std::string_view written;
+        std::string read;
+    } cases[] = {
+        {"caf\xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBD", "café 😀 " + R},
+        {"a\xC0\xAF", "a" + R + R},
+        {"\xE0\x80\xAFz", R + R + R + "z"},
+        {"\xF0\x80\x80\x80", R + R + R + R},
+        {"\xE2\x82", R},
+        {"\xE2\x82z\xF0\x9F\x98", R + "z" + R},
+        {"\x80\xBF", R + R},
+        {"\xED\xA0\x80\xED\xBF\xBF", R + R + R + R + R + R},
+        {"\xF4\x90\x80\x80", R + R + R + R},
+        {"\xF5\xFF", R + R},
+    };
+    for (const auto& [written, read] : cases) {
+        JsonWriter writer;
+        writer.String(written);
+        const std::string json = writer.TakeText();
+        EXPECT_EQ(json, '"' + read + '"') << testing::PrintToString(written);
+        EXPECT_EQ(Json::Parse(json).AsString(), read);
+    }
 }
 
 TEST(JsonMapping, WritesFieldsAsDescribedAndReadsThemBack) {

@@ -43,7 +43,9 @@ TEST_F(AwayIncomeTest, PaysAShareOfTheIncomeForTheCappedAbsence) {
 TEST_F(AwayIncomeTest, DaylightSavingNeitherAddsNorTakesAnHour) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();
-    for (const char* leaving : {"2026-03-28T23:00:00Z", "2026-10-24T23:00:00Z"}) {
+    // The last two leave in the hour that the clocks show twice, once in each showing.
+    for (const char* leaving : {"2026-03-28T23:00:00Z", "2026-10-24T23:00:00Z",
+                                "2026-10-25T00:25:00Z", "2026-10-25T01:25:00Z"}) {
         const DateTime start = *DateTime::TryParseIso(leaving);
         const DateTime stamp = DateTime::FromBinary(start.ToLocal().ToBinary());
         engine::WallClock::Set(start.AddHours(4));

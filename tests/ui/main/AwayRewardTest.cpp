@@ -4,6 +4,9 @@
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
 
 class AwayReward : public GameTest {
@@ -73,6 +76,37 @@ TEST_F(AwayReward, OutwaitsAShortDanceAndIsDroppedAfterHalfAMinute) {
     ComeBackToADanceOf(50);
     Play("wait 5\n expect no popup ClaimAfkPopup");
     EXPECT_FALSE(GamePlayUI::Find()->ShouldDeferFreeGiftForAfk());
+}
+
+using AwayOverTheClocksGoingBack = GameTest;
+
+// The hour that the clocks go back shows twice, and an hour away begun in it is still an hour.
+TEST_F(AwayOverTheClocksGoingBack, PaysForTheHourThatThePlayerWasAwayInEachShowing) {
+    const struct {
+        const char* zone;
+        const char* leaving;
+    } cases[] = {
+        {"Europe/Berlin", "2023-10-29T00:25:00Z"},
+        {"Europe/Berlin", "2023-10-29T01:25:00Z"},
+        {"America/New_York", "2023-11-05T05:25:00Z"},
+        {"America/New_York", "2023-11-05T06:25:00Z"},
+    };
+    Play(R"(include setups/returning.play
+            save totalCompletedRoomProductIncome "1000"
+            save economyFormulaVersion 2
+            include setups/launch.play)");
+    for (const auto& [zone, leaving] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", zone, leaving));
+        setenv("TZ", zone, 1);
+        tzset();
+        Play(fmt::format(R"(device now "{}"
+                            away 3600
+                            until ClaimAfkPopup
+                            expect text "You were away for 60:00"
+                            press Claim
+                            await no popup ClaimAfkPopup)",
+                         leaving));
+    }
 }
 
 } // namespace
