@@ -271,9 +271,7 @@ TimeSpan DateTime::LocalOffset() const {
 
 DateTime DateTime::LocalReading(std::int64_t localTicks, TimeSpan offset) {
     DateTime reading(localTicks, DateTimeKind::Local);
-    // Away from a change of the clocks the offset a day before is the same, and is quicker to ask.
-    reading._isSecondShowing = OffsetAtUtc(localTicks - TimeSpan::TicksPerDay) != offset &&
-                               OffsetAtLocal(localTicks) != offset;
+    reading._isSecondShowing = OffsetAtLocal(localTicks) != offset;
     return reading;
 }
 
