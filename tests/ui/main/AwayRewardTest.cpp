@@ -3,6 +3,8 @@
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 
+#include <algorithm>
+
 namespace {
 
 class AwayReward : public GameTest {
@@ -37,6 +39,18 @@ TEST_F(AwayReward, OutwaitsAShortDanceAndIsDroppedAfterHalfAMinute) {
     ComeBackToADanceOf(50);
     Play("wait 5\n expect no popup ClaimAfkPopup");
     EXPECT_FALSE(GamePlayUI::Find()->ShouldDeferFreeGiftForAfk());
+}
+
+// A screen left out would have the away income, the rank-up and the chat come up over it. The
+// tutorial's overlay and the private chat have rules of their own.
+TEST(AutomaticPopups, WaitForEveryScreenOverTheMainOne) {
+    const auto overlays = GamePlayUI::RankUpBlockingOverlayPopupIds();
+    for (const PopupId id : engine::EnumValues<PopupId>) {
+        const bool isPassedOver = id == PopupId::None || id == PopupId::GamePlayUI ||
+                                  id == PopupId::TutorialPopup || id == PopupId::PrivateChatPopup;
+        EXPECT_EQ(std::ranges::count(overlays, id), isPassedOver ? 0 : 1)
+            << engine::EnumName(id) << " in OverlayPopupIds of GamePlayUIBlockers.cpp";
+    }
 }
 
 } // namespace
