@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs clang-tidy over the game and its tools, a folder at a time, as the release preset compiles them.
 
-    sudo apt-get install clang-tidy-16 && ./run --build && tools/tidy.py [PART_OF_A_PATH]
+    ./run --build && tools/tidy.py [PART_OF_A_PATH]
 
 Debian's default clang-tidy, 14, cannot read the standard library's ranges.
 """

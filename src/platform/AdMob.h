@@ -89,8 +89,7 @@ struct AdMobInitializationStatus {
     std::map<std::string, bool> adapterIsReady;
 };
 
-enum class AppState { Background, Foreground };
-ENGINE_ENUM_NAMES(AppState, Background, Foreground);
+ENGINE_ENUM(AppState, Background, Foreground);
 
 // Google Mobile Ads. Answers come in a later frame.
 class AdMob {

@@ -11,22 +11,10 @@
 
 namespace platform {
 
-enum class AssetPackStatus {
-    Unknown,
-    Pending,
-    Downloading,
-    Transferring,
-    Completed,
-    Failed,
-    Canceled,
-    WaitingForWifi,
-    NotInstalled
-};
-ENGINE_ENUM_NAMES(AssetPackStatus, Unknown, Pending, Downloading, Transferring, Completed, Failed,
-                  Canceled, WaitingForWifi, NotInstalled);
+ENGINE_ENUM(AssetPackStatus, Unknown, Pending, Downloading, Transferring, Completed, Failed,
+            Canceled, WaitingForWifi, NotInstalled);
 
-enum class AssetPackError { NoError, PackUnavailable, NetworkError, InsufficientStorage };
-ENGINE_ENUM_NAMES(AssetPackError, NoError, PackUnavailable, NetworkError, InsufficientStorage);
+ENGINE_ENUM(AssetPackError, NoError, PackUnavailable, NetworkError, InsufficientStorage);
 
 struct AssetPackState {
     std::string name;

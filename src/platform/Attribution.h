@@ -21,8 +21,7 @@ public:
     virtual void onAppOpenAttributionFailure(const std::string& error) = 0;
 };
 
-enum class MediationNetwork { GoogleAdMob, ApplovinMax };
-ENGINE_ENUM_NAMES(MediationNetwork, GoogleAdMob, ApplovinMax);
+ENGINE_ENUM(MediationNetwork, GoogleAdMob, ApplovinMax);
 
 // What one ad impression earned.
 struct AdRevenue {

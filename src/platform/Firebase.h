@@ -27,8 +27,7 @@ struct FirebaseResult {
 
 using FirebaseCallback = engine::Callback<const FirebaseResult&>;
 
-enum class DependencyStatus { Available, Disabled, Invalid, NeedsUpdate, Updating };
-ENGINE_ENUM_NAMES(DependencyStatus, Available, Disabled, Invalid, NeedsUpdate, Updating);
+ENGINE_ENUM(DependencyStatus, Available, Disabled, Invalid, NeedsUpdate, Updating);
 
 // What the other services need before they can be used.
 class Firebase {
@@ -59,8 +58,7 @@ public:
     virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
 };
 
-enum class LastFetchStatus { Success, Failure, Pending };
-ENGINE_ENUM_NAMES(LastFetchStatus, Success, Failure, Pending);
+ENGINE_ENUM(LastFetchStatus, Success, Failure, Pending);
 
 // Values from a server. Fetched values are read only after they have been activated.
 class FirebaseRemoteConfig {

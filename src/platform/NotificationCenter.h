@@ -30,8 +30,7 @@ struct LocalNotification {
     std::string intentData;
 };
 
-enum class PermissionStatus { NotRequested, Allowed, Denied, RequestPending };
-ENGINE_ENUM_NAMES(PermissionStatus, NotRequested, Allowed, Denied, RequestPending);
+ENGINE_ENUM(PermissionStatus, NotRequested, Allowed, Denied, RequestPending);
 
 // The system's question to the player. Its status changes when they answer.
 struct PermissionRequest {

@@ -43,24 +43,13 @@ struct OrderItem {
     std::string productListingId;
 };
 
-enum class PurchaseFailureReason {
-    PurchasingUnavailable,
-    ExistingPurchasePending,
-    ProductUnavailable,
-    SignatureInvalid,
-    UserCancelled,
-    PaymentDeclined,
-    DuplicateTransaction,
-    Unknown = 10,
-};
-ENGINE_ENUM_NAMES(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending,
-                  ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined,
-                  DuplicateTransaction, Unknown);
+ENGINE_ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending,
+            ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined,
+            DuplicateTransaction, Unknown = 10);
 
 // A pending order is paid for and waits for the game to confirm its delivery. A deferred one waits
 // for the payment.
-enum class OrderState { Pending, Confirmed, Deferred, Failed };
-ENGINE_ENUM_NAMES(OrderState, Pending, Confirmed, Deferred, Failed);
+ENGINE_ENUM(OrderState, Pending, Confirmed, Deferred, Failed);
 
 // A purchase, at some point of its way through the store.
 struct Order {

@@ -47,8 +47,8 @@ def content_keys():
         yield f"Content.Rank.{rank['Index']}.Name"
     for outfit in read_built(BUILT / "Resources/SO/ClosetDataSO.json")["outfits"]:
         yield f"Content.Clothes.{outfit['Type']}.Name"
-    gift_types = re.search(r"enum class GiftType \{(.*?)\}", read_code("GiftType.h"), re.DOTALL)
-    for gift in re.findall(r"^\s*(\w+)", gift_types[1], re.MULTILINE):
+    gift_types = re.search(r"ENGINE_ENUM\(GiftType,(.*?)\);", read_code("GiftType.h"), re.DOTALL)
+    for gift in re.findall(r"\w+", gift_types[1]):
         yield f"Content.Gift.{gift}.Title"
         yield f"Content.Gift.{gift}.Description"
 

@@ -83,9 +83,8 @@ void ShowWithinAFrame(PopupId screen) {
 std::vector<PopupId> AllScreens() {
     std::vector<PopupId> screens;
     RegisterPopups();
-    for (int number = 0; number <= static_cast<int>(PopupId::DailyRewardPopup); ++number) {
-        if (const auto id = static_cast<PopupId>(number);
-            ZORTool::UI::BasePopupSO::GetResourceData(id)) {
+    for (const PopupId id : EnumValues<PopupId>) {
+        if (ZORTool::UI::BasePopupSO::GetResourceData(id)) {
             screens.push_back(id);
         }
     }

@@ -7,8 +7,7 @@
 #include <vector>
 
 // Where the packs come from: the application's own files, or the store. Odr counts as Local.
-enum class ContentDeliveryBackend { Local, Pad, Odr };
-ENGINE_ENUM_NAMES(ContentDeliveryBackend, Local, Pad, Odr);
+ENGINE_ENUM(ContentDeliveryBackend, Local, Pad, Odr);
 
 // How this build's bundles are delivered, and which need which. The asset build writes it.
 class ContentDeliveryBuildInfo final {

@@ -9,8 +9,7 @@
 #include <vector>
 
 // When a pack reaches the device: with the application, right after it, or when it is asked for.
-enum class ContentDeliveryMode { Base, FastFollow, OnDemand };
-ENGINE_ENUM_NAMES(ContentDeliveryMode, Base, FastFollow, OnDemand);
+ENGINE_ENUM(ContentDeliveryMode, Base, FastFollow, OnDemand);
 
 // Which bundle holds each content key, and which pack each bundle. The asset build writes it.
 class ContentPackCatalogSO final {

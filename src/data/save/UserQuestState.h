@@ -6,8 +6,7 @@
 #include <string>
 
 // BeClaimed is a quest that is done and waits for its claim; Claim is one that has been paid.
-enum class QuestState { Inactive, Activate, BeClaimed, Claim };
-ENGINE_ENUM_NAMES(QuestState, Inactive, Activate, BeClaimed, Claim);
+ENGINE_ENUM(QuestState, Inactive, Activate, BeClaimed, Claim);
 
 // The saved progress of one quest. The three texts are numbers.
 struct UserQuestState {

@@ -7,23 +7,8 @@
 #include <string_view>
 
 // The languages that a file of chat comments can be in.
-enum class ChatCommentLanguage {
-    English,
-    English_US,
-    French,
-    German,
-    Japanese,
-    Korean,
-    Portuguese,
-    Spanish,
-    Russian,
-    Chinese,
-    Thai,
-    Polish,
-    Vietnamese
-};
-ENGINE_ENUM_NAMES(ChatCommentLanguage, English, English_US, French, German, Japanese, Korean,
-                  Portuguese, Spanish, Russian, Chinese, Thai, Polish, Vietnamese);
+ENGINE_ENUM(ChatCommentLanguage, English, English_US, French, German, Japanese, Korean, Portuguese,
+            Spanish, Russian, Chinese, Thai, Polish, Vietnamese);
 
 // Finds the chat's language and its file.
 class ChatCommentLanguageUtility final {

@@ -4,8 +4,7 @@
 #include "engine/values/EnumNames.h"
 
 // How lively the chat is, which follows what the idol is doing.
-enum class ChatSpawnState { Idle, Tapping, FullHype };
-ENGINE_ENUM_NAMES(ChatSpawnState, Idle, Tapping, FullHype);
+ENGINE_ENUM(ChatSpawnState, Idle, Tapping, FullHype);
 
 // The pace of the chat in one state.
 struct ChatSpawnRuleData {

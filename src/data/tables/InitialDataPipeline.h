@@ -8,8 +8,7 @@
 #include <memory>
 #include <vector>
 
-enum class InitialDataSource { None, Online, Packaged };
-ENGINE_ENUM_NAMES(InitialDataSource, None, Online, Packaged);
+ENGINE_ENUM(InitialDataSource, None, Online, Packaged);
 
 // The tables that one attempt gathers. They are installed together or not at all.
 struct InitialDataBundle {

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-enum class Reachability { None, Mobile, Wifi };
-ENGINE_ENUM_NAMES(Reachability, None, Mobile, Wifi);
+ENGINE_ENUM(Reachability, None, Mobile, Wifi);
 
 // What the device says about its connection. It is Wi-Fi until a setting or a script says
 // otherwise; with None, every request fails.

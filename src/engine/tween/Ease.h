@@ -4,26 +4,10 @@
 
 namespace engine {
 
-// The named ways in which a tween can cover its distance.
-enum class Ease {
-    Unset, // Whatever a tween does when nothing is asked for: OutQuad.
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InBack,
-    OutBack,
-    OutElastic,
-    OutBounce,
-};
-ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
-                  InCubic, OutCubic, InOutCubic, InBack, OutBack, OutElastic, OutBounce);
+// The named ways in which a tween can cover its distance. Unset is whatever a tween does when
+// nothing is asked for: OutQuad.
+ENGINE_ENUM(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+            OutCubic, InOutCubic, InBack, OutBack, OutElastic, OutBounce);
 
 // The share of the distance that is covered after the share `t` (0 to 1) of the time. It is exactly
 // 0 at the start and 1 at the end; in between, the back and elastic eases overshoot.

@@ -4,19 +4,79 @@
 #include "engine/values/Text.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
-// Gives an enumeration's values their names as text. It follows the enumeration in the same
-// namespace (after the class, for a nested one):
+// Declares an enumeration and gives its values their names as text, from one list. The values
+// count up from 0 as in any enumeration, and a value may be given as a plain number:
 //
-//     enum class Side { Left, Right };
-//     ENGINE_ENUM_NAMES(Side, Left, Right);
-#define ENGINE_ENUM_NAMES(Enum, ...)                                                               \
+//     ENGINE_ENUM(Side, Left, Right = 1000);
+//
+// Inside a class, ENGINE_NESTED_ENUM does the same.
+#define ENGINE_ENUM(Enum, ...)                                                                     \
+    enum class Enum { __VA_ARGS__ };                                                               \
     [[maybe_unused]] constexpr auto DescribeEnum(Enum) {                                           \
-        using enum Enum;                                                                           \
-        return std::pair(std::to_array({__VA_ARGS__}), ENGINE_NAME_LIST(#__VA_ARGS__));            \
+        return ENGINE_ENUMERATORS(Enum, #__VA_ARGS__);                                             \
     }                                                                                              \
     static_assert(true)
+
+#define ENGINE_NESTED_ENUM(Enum, ...)                                                              \
+    enum class Enum { __VA_ARGS__ };                                                               \
+    friend constexpr auto DescribeEnum(Enum) {                                                     \
+        return ENGINE_ENUMERATORS(Enum, #__VA_ARGS__);                                             \
+    }                                                                                              \
+    static_assert(true)
+
+#define ENGINE_ENUMERATORS(Enum, text)                                                             \
+    ::engine::detail::ReadEnumerators<Enum, ::engine::detail::CountNames(text)>(text)
+
+// Reads the list while compiling. A value that is not a plain number, or a comma too many, stops
+// the build where the names are first used.
+namespace engine::detail {
+
+constexpr std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos
+               ? std::string_view{}
+               : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+constexpr long long ReadEnumeratorNumber(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    text.remove_prefix(isNegative ? 1 : 0);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        throw std::invalid_argument("an enumeration's value must be a plain number");
+    }
+    long long number = 0;
+    for (const char digit : text) {
+        number = number * 10 + (digit - '0');
+    }
+    return isNegative ? -number : number;
+}
+
+template <class Enum, std::size_t Count>
+constexpr auto ReadEnumerators(std::string_view list) {
+    std::array<Enum, Count> values{};
+    std::array<std::string_view, Count> names{};
+    long long next = 0;
+    for (std::size_t index = 0; index < Count; ++index) {
+        const std::string_view entry = list.substr(0, list.find(','));
+        list.remove_prefix(std::min(entry.size() + 1, list.size()));
+        const std::size_t equals = entry.find('=');
+        names[index] = TrimSpaces(entry.substr(0, equals));
+        if (names[index].empty()) {
+            throw std::invalid_argument("an enumeration's list has an empty entry");
+        }
+        if (equals != std::string_view::npos) {
+            next = ReadEnumeratorNumber(TrimSpaces(entry.substr(equals + 1)));
+        }
+        values[index] = static_cast<Enum>(next++);
+    }
+    return std::pair(values, names);
+}
+
+} // namespace engine::detail
 
 namespace engine {
 

@@ -7,8 +7,7 @@
 
 namespace ZORTool::SDK {
 
-enum class AdType { Rewarded, Interstitial, Banner, AppOpen };
-ENGINE_ENUM_NAMES(AdType, Rewarded, Interstitial, Banner, AppOpen);
+ENGINE_ENUM(AdType, Rewarded, Interstitial, Banner, AppOpen);
 
 // An ad network, as the facade sees it. `where` names the placement; of a show's two callbacks,
 // exactly one is called.

@@ -4,5 +4,4 @@
 
 // The houses, in the order in which the idol moves through them. Saves store the number, and text
 // keys the name.
-enum class HouseType { House1, House2, House3, House4, House5, House6, None = 1000 };
-ENGINE_ENUM_NAMES(HouseType, House1, House2, House3, House4, House5, House6, None);
+ENGINE_ENUM(HouseType, House1, House2, House3, House4, House5, House6, None = 1000);

@@ -3,7 +3,8 @@
 #include "engine/values/EnumNames.h"
 
 // What can be announced on the event bus, each with its payload where it has one.
-enum class EventName {
+// clang-format off
+ENGINE_ENUM(EventName,
     NONE,
     OnChangeCoin,      // BigInteger: the balance before the change; as a refresh, the current one.
     OnChangeTicket,    // int: the new count.
@@ -36,15 +37,6 @@ enum class EventName {
     OnContentPackProgress,     // std::string: the pack.
     OnClosetLevelChanged,      // int: the new level.
     OnClosetUnlockChanged,     // TypeCloset, or nothing when it is not about one outfit.
-    OnClosetUpgradeCompleted,  // int: the level reached.
-};
-ENGINE_ENUM_NAMES(EventName, NONE, OnChangeCoin, OnChangeTicket, OnChangeCloset, OnUpdateItemRoom,
-                  OnUpdateItemSkill, OnRoomIconDataReady, OnAddFollower, OnChangeView,
-                  OnChangeCoinDonate, OnChangeRankFollower, OnTapEarnView, OnShowUpgradePopup,
-                  OnChangeNameIdol, OnMaxUpgrade, OnRemoveAds, OnGiftSlotsChanged,
-                  OnGiftEffectChanged, OnGiftClaimed, OnQuestSlotsChanged, OnAdsBoostActivated,
-                  OnAutoClickActivated, OnChangePkTicket, OnCompleteStepTutorial,
-                  OnBuyItemTutorialCompleted, OnUpgradeTutorial2Completed,
-                  OnGameplayClaimTutorialCompleted, OnStoryLiteLineEvent, OnContentPackStateChanged,
-                  OnContentPackProgress, OnClosetLevelChanged, OnClosetUnlockChanged,
-                  OnClosetUpgradeCompleted);
+    OnClosetUpgradeCompleted   // int: the level reached.
+);
+// clang-format on

@@ -11,7 +11,7 @@
 // It serves any component of the same class.
 class Member final {
 public:
-    enum class Kind { FIELD, PROPERTY };
+    ENGINE_NESTED_ENUM(Kind, FIELD, PROPERTY);
 
     // Throws std::invalid_argument when there is no such member, or it cannot be written as asked.
     Member(engine::Component& sample, std::string name, bool writable);
@@ -31,5 +31,3 @@ private:
     Kind _type;
     const std::type_info* _nodeType;
 };
-
-ENGINE_ENUM_NAMES(Member::Kind, FIELD, PROPERTY);

@@ -5,49 +5,13 @@
 namespace ZORTool::UI {
 
 // Names every screen of the game. Analytics reports carry these names.
-enum class PopupId {
-    None,
-    LoadingScenePopup,
-    GamePlayUI,
-    SettingPopup,
-    ClosetPopup,
-    HousePopup,
-    ClaimAfkPopup,
-    ClaimDonatePopup,
-    BuyNewHousePopup,
-    ShowPopup,
-    PkRequestPopup,
-    PkPopup,
-    PkWinLosePopup,
-    RankUpPopup,
-    TutorialPopup,
-    Boosterx2HeartPopup,
-    BoosterAutoClickPopup,
-    AdBreakPopup,
-    GiftPopup,
-    NoAdsPopup,
-    NoInternetPopup,
-    RatePopup,
-    RateThanksPopup,
-    StoryPopup,
-    RequestNotificationPopup,
-    RemoveAdsPopup,
-    StoryLitePopup,
-    SkillPopup,
-    SetNamePopup,
-    TicketShopPopup,
-    TaskPopup,
-    FreeGiftPopup,
-    PrivateChatPopup,
-    DailyRewardPopup,
-};
-ENGINE_ENUM_NAMES(PopupId, None, LoadingScenePopup, GamePlayUI, SettingPopup, ClosetPopup,
-                  HousePopup, ClaimAfkPopup, ClaimDonatePopup, BuyNewHousePopup, ShowPopup,
-                  PkRequestPopup, PkPopup, PkWinLosePopup, RankUpPopup, TutorialPopup,
-                  Boosterx2HeartPopup, BoosterAutoClickPopup, AdBreakPopup, GiftPopup, NoAdsPopup,
-                  NoInternetPopup, RatePopup, RateThanksPopup, StoryPopup, RequestNotificationPopup,
-                  RemoveAdsPopup, StoryLitePopup, SkillPopup, SetNamePopup, TicketShopPopup,
-                  TaskPopup, FreeGiftPopup, PrivateChatPopup, DailyRewardPopup);
+ENGINE_ENUM(PopupId, None, LoadingScenePopup, GamePlayUI, SettingPopup, ClosetPopup, HousePopup,
+            ClaimAfkPopup, ClaimDonatePopup, BuyNewHousePopup, ShowPopup, PkRequestPopup, PkPopup,
+            PkWinLosePopup, RankUpPopup, TutorialPopup, Boosterx2HeartPopup, BoosterAutoClickPopup,
+            AdBreakPopup, GiftPopup, NoAdsPopup, NoInternetPopup, RatePopup, RateThanksPopup,
+            StoryPopup, RequestNotificationPopup, RemoveAdsPopup, StoryLitePopup, SkillPopup,
+            SetNamePopup, TicketShopPopup, TaskPopup, FreeGiftPopup, PrivateChatPopup,
+            DailyRewardPopup);
 
 } // namespace ZORTool::UI
 

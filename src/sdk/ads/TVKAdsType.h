@@ -6,17 +6,8 @@
 namespace tvk {
 
 // The shapes of creative that the ad server knows, by its numbers.
-enum class TVKAdsType {
-    Icon = 1,
-    Banner = 2,
-    Square = 3,
-    AdFullPortrait = 4,
-    AdFullLandscape = 5,
-    VideoAdPortrait = 6,
-    VideoAdLandscape = 7,
-};
-ENGINE_ENUM_NAMES(TVKAdsType, Icon, Banner, Square, AdFullPortrait, AdFullLandscape,
-                  VideoAdPortrait, VideoAdLandscape);
+ENGINE_ENUM(TVKAdsType, Icon = 1, Banner = 2, Square = 3, AdFullPortrait = 4, AdFullLandscape = 5,
+            VideoAdPortrait = 6, VideoAdLandscape = 7);
 
 // Our own cross-promotion, or a mediation's ads.
 enum class AdSourceType { InHouse = 0, OutHouse = 1 };

@@ -5,25 +5,12 @@
 namespace tvk {
 
 // Reports carry these by name or by number, so neither may change.
-enum class AdType {
-    interstitial = 1,
-    videoReward = 2,
-    banner = 3,
-    interstitialReward = 4,
-    native = 5,
-    appOpenAd = 6,
-    collapsibleBanner = 7,
-    MREC = 8,
-    offerWall = 9,
-    banner300x250 = 10,
-};
-ENGINE_ENUM_NAMES(AdType, interstitial, videoReward, banner, interstitialReward, native, appOpenAd,
-                  collapsibleBanner, MREC, offerWall, banner300x250);
+ENGINE_ENUM(AdType, interstitial = 1, videoReward = 2, banner = 3, interstitialReward = 4,
+            native = 5, appOpenAd = 6, collapsibleBanner = 7, MREC = 8, offerWall = 9,
+            banner300x250 = 10);
 
-enum class AdPlatform { Ironsource = 1, Applovin = 2, GoogleMobileAds = 3, FbInstant = 4 };
-ENGINE_ENUM_NAMES(AdPlatform, Ironsource, Applovin, GoogleMobileAds, FbInstant);
+ENGINE_ENUM(AdPlatform, Ironsource = 1, Applovin = 2, GoogleMobileAds = 3, FbInstant = 4);
 
-enum class AdActionType { start = 0, show = 1, click = 2, view = 3, end = 4 };
-ENGINE_ENUM_NAMES(AdActionType, start, show, click, view, end);
+ENGINE_ENUM(AdActionType, start = 0, show = 1, click = 2, view = 3, end = 4);
 
 } // namespace tvk

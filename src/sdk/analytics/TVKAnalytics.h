@@ -9,11 +9,9 @@
 
 namespace tvk {
 
-enum class LevelTrackingStatus { start = 0, win = 1, lose = 2, quit = 3 };
-ENGINE_ENUM_NAMES(LevelTrackingStatus, start, win, lose, quit);
+ENGINE_ENUM(LevelTrackingStatus, start = 0, win = 1, lose = 2, quit = 3);
 
-enum class TaskQuestStatus { start = 0, candone = 1, done = 2 };
-ENGINE_ENUM_NAMES(TaskQuestStatus, start, candone, done);
+ENGINE_ENUM(TaskQuestStatus, start = 0, candone = 1, done = 2);
 
 enum class FlowType { earn = 1, spend = 2 };
 enum class EventType { SendNow = 0, SendBatch = 1 };

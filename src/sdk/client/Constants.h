@@ -8,8 +8,7 @@ namespace tvk {
 
 inline constexpr const char* SdkVersionText = "1.2.4.9";
 
-enum class Environment { Production = 0, Development = 1 };
-ENGINE_ENUM_NAMES(Environment, Production, Development);
+ENGINE_ENUM(Environment, Production = 0, Development = 1);
 
 // The backend's codes for operating systems, and the one that this build is for.
 class Platform final {

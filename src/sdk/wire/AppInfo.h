@@ -32,15 +32,8 @@ struct IronSourceInfo {
 
 // How MAX mediation is set up.
 struct MAXInfo {
-    enum class MAXAdFormat {
-        Banner = 1,
-        Interstitial = 2,
-        MREC = 3,
-        Native = 4,
-        Rewarded = 5,
-        CollapsibleBanner = 6,
-        AppOpen = 7,
-    };
+    ENGINE_NESTED_ENUM(MAXAdFormat, Banner = 1, Interstitial = 2, MREC = 3, Native = 4,
+                       Rewarded = 5, CollapsibleBanner = 6, AppOpen = 7);
 
     // An ad unit, and the name that the game asks for it by.
     struct MAXAdUnit {
@@ -69,8 +62,6 @@ struct MAXInfo {
     std::vector<MAXAdUnit> adUnits;
     ENGINE_FIELDS(sdkKey, sdkVersion, adUnits)
 };
-ENGINE_ENUM_NAMES(MAXInfo::MAXAdFormat, Banner, Interstitial, MREC, Native, Rewarded,
-                  CollapsibleBanner, AppOpen);
 
 // How AdMob is set up.
 struct AdmobInfo {

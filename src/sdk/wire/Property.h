@@ -10,22 +10,8 @@
 namespace tvk {
 
 // The user properties that the backend knows. A member's name is its key on the wire.
-enum class PropertyPreset {
-    name,
-    avatar,
-    facebookId,
-    email,
-    firebaseId,
-    lang,
-    userType,
-    fcmToken,
-    scene,
-    deviceName,
-    tvkid,
-    receiveData,
-};
-ENGINE_ENUM_NAMES(PropertyPreset, name, avatar, facebookId, email, firebaseId, lang, userType,
-                  fcmToken, scene, deviceName, tvkid, receiveData);
+ENGINE_ENUM(PropertyPreset, name, avatar, facebookId, email, firebaseId, lang, userType, fcmToken,
+            scene, deviceName, tvkid, receiveData);
 
 // One user property to set.
 struct Property {

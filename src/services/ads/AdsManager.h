@@ -28,7 +28,7 @@ struct MediationAdInfo;
 // All of its times are real time, which runs on under an ad.
 class AdsManager final : public Singleton<AdsManager> {
 public:
-    enum class AdBreakState { Inactive, Counting, Ready, Presenting };
+    ENGINE_NESTED_ENUM(AdBreakState, Inactive, Counting, Ready, Presenting);
     enum class AdBreakProtectionReason {
         OutfitUnlocked,
         RoomUnlocked,
@@ -410,7 +410,5 @@ private:
     NativeSlotPtr _nativeAppOpenAd;
     NativeSlotPtr _nativeEndcardAd;
 };
-
-ENGINE_ENUM_NAMES(AdsManager::AdBreakState, Inactive, Counting, Ready, Presenting);
 
 using AdBreakProtectionReason = AdsManager::AdBreakProtectionReason;

@@ -3,24 +3,7 @@
 #include "engine/values/EnumNames.h"
 
 // The steps at which the tutorial overlay points.
-enum class TypeUpgradeTutorial {
-    None,
-    FirstClickUpgrade,
-    FirstBuyItem,
-    FirstBuyUpgrade,
-    FirstBuyCloset,
-    FirstClickCloset,
-    FirstClickSkill,
-    FirstBuySkill,
-    FirstClickQuest,
-    QuestIntroItem,
-    QuestIntroClose,
-    FirstClickQuestClaim,
-    FirstQuestCollect,
-    FirstPreviewCloset,
-    FirstEquipCloset,
-};
-ENGINE_ENUM_NAMES(TypeUpgradeTutorial, None, FirstClickUpgrade, FirstBuyItem, FirstBuyUpgrade,
-                  FirstBuyCloset, FirstClickCloset, FirstClickSkill, FirstBuySkill, FirstClickQuest,
-                  QuestIntroItem, QuestIntroClose, FirstClickQuestClaim, FirstQuestCollect,
-                  FirstPreviewCloset, FirstEquipCloset);
+ENGINE_ENUM(TypeUpgradeTutorial, None, FirstClickUpgrade, FirstBuyItem, FirstBuyUpgrade,
+            FirstBuyCloset, FirstClickCloset, FirstClickSkill, FirstBuySkill, FirstClickQuest,
+            QuestIntroItem, QuestIntroClose, FirstClickQuestClaim, FirstQuestCollect,
+            FirstPreviewCloset, FirstEquipCloset);

@@ -18,7 +18,8 @@ namespace {
 
 constexpr char SplashSceneName[] = "Splash";
 
-// The order decides which one is named as the reason.
+// Every screen that opens over the main one, but the tutorial's overlay and the private chat, which
+// have rules of their own. The order decides which one is named as the reason.
 constexpr PopupId OverlayPopupIds[] = {
     PopupId::LoadingScenePopup,   PopupId::SettingPopup,
     PopupId::ClosetPopup,         PopupId::HousePopup,

@@ -9,8 +9,11 @@ using testing::ElementsAre;
 
 namespace {
 
-enum class Side { Left, Right = 1000 };
-ENGINE_ENUM_NAMES(Side, Left, Right);
+ENGINE_ENUM(Side, Left, Right = 1000, Beyond, Behind = -2);
+
+struct Walker {
+    ENGINE_NESTED_ENUM(Pace, Slow, Fast);
+};
 
 } // namespace
 
@@ -52,4 +55,10 @@ TEST(EnumNames, GoBothWays) {
     EXPECT_EQ(TryParseEnum<Side>(" 1000"), Side::Right);
     EXPECT_EQ(TryParseEnum<Side>("left", Case::Ignore), Side::Left);
     EXPECT_FALSE(TryParseEnum<Side>("left"));
+    EXPECT_EQ(EnumName(Walker::Pace::Fast), "Fast");
+}
+
+TEST(EnumNames, HoldTheValuesThatTheCompilerGives) {
+    EXPECT_THAT(EnumValues<Side>, ElementsAre(Side::Left, Side::Right, Side::Beyond, Side::Behind));
+    EXPECT_THAT(EnumNames<Side>, ElementsAre("Left", "Right", "Beyond", "Behind"));
 }

@@ -4,8 +4,11 @@
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -91,6 +94,9 @@ TEST_F(AwayOverTheClocksGoingBack, PaysForTheHourThatThePlayerWasAwayInEachShowi
         {"America/New_York", "2023-11-05T05:25:00Z"},
         {"America/New_York", "2023-11-05T06:25:00Z"},
     };
+    const char* const zoneBefore = std::getenv("TZ");
+    const std::optional<std::string> keptZone =
+        zoneBefore ? std::optional<std::string>(zoneBefore) : std::nullopt;
     Play(R"(include setups/returning.play
             save totalCompletedRoomProductIncome "1000"
             save economyFormulaVersion 2
@@ -106,6 +112,24 @@ TEST_F(AwayOverTheClocksGoingBack, PaysForTheHourThatThePlayerWasAwayInEachShowi
                             press Claim
                             await no popup ClaimAfkPopup)",
                          leaving));
+    }
+    if (keptZone) {
+        setenv("TZ", keptZone->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+// A screen left out would have the away income, the rank-up and the chat come up over it. The
+// tutorial's overlay and the private chat have rules of their own.
+TEST(AutomaticPopups, WaitForEveryScreenOverTheMainOne) {
+    const auto overlays = GamePlayUI::RankUpBlockingOverlayPopupIds();
+    for (const PopupId id : engine::EnumValues<PopupId>) {
+        const bool isPassedOver = id == PopupId::None || id == PopupId::GamePlayUI ||
+                                  id == PopupId::TutorialPopup || id == PopupId::PrivateChatPopup;
+        EXPECT_EQ(std::ranges::count(overlays, id), isPassedOver ? 0 : 1)
+            << engine::EnumName(id) << " in OverlayPopupIds of GamePlayUIBlockers.cpp";
     }
 }
 

@@ -11,7 +11,7 @@ class Text;
 // One of the two offers of the remove-ads popup: its labels, its price and its buy button.
 class RemoveAdsOfferView final : public engine::Component {
 public:
-    enum class OfferType { RemoveAds, RemoveAdsTicket };
+    ENGINE_NESTED_ENUM(OfferType, RemoveAds, RemoveAdsTicket);
 
     static constexpr char PricePlaceholder[] = "...";
 
@@ -50,5 +50,3 @@ private:
     engine::Callback<RemoveAdsOfferView&> buyClicked;
     bool listenerAdded = false;
 };
-
-ENGINE_ENUM_NAMES(RemoveAdsOfferView::OfferType, RemoveAds, RemoveAdsTicket);
