@@ -9,20 +9,12 @@
 
 #include <boost/container/small_vector.hpp>
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t UsualGroupDepth = 8;
-// How many steps ahead a canvas asks for the memory of the objects that its steps draw, and how
-// much of each: what a replay reads of a graphic, wherever the object begins in its first line.
-constexpr std::size_t FetchAhead = 4;
-constexpr std::size_t FetchedBytes = 256;
-constexpr std::size_t LineBytes = 64;
 
 std::vector<Canvas*> liveCanvases;
 
@@ -45,15 +37,6 @@ bool IsDrawnAbove(const Canvas& canvas, const Canvas& other) {
 float ScaleFactorAt(const Transform& transform) {
     Canvas* canvas = transform.Owner().GetInParents<Canvas>();
     return canvas ? canvas->ScaleFactor() : Screen::Size().x / Canvas::ReferenceSize.x;
-}
-
-// The objects of a branch lie scattered in memory, which a processor does not foresee by itself:
-// asking for them a few steps early lets their fetches overlap.
-void FetchEarly(const void* target) {
-    const auto* bytes = static_cast<const char*>(target);
-    for (std::size_t offset = 0; offset < FetchedBytes; offset += LineBytes) {
-        __builtin_prefetch(bytes + offset);
-    }
 }
 
 } // namespace
@@ -151,20 +134,6 @@ void Canvas::ListSteps() {
     _steps.steps.clear();
     _branch.Watch(Owner());
     _branch.ListSteps(_steps, previousFirst, true);
-    if (DrawList::GetReplayMode() == ReplayMode::Checked) {
-        CheckSteps();
-    }
-}
-
-void Canvas::CheckSteps() {
-    CanvasSteps fresh;
-    fresh.isFresh = true;
-    _branch.ListSteps(fresh, {}, true);
-    if (fresh.steps != _steps.steps) {
-        fmt::print(stderr, "A canvas's steps, partly copied from the frame before, differ from a "
-                           "fresh listing of its branch.\n");
-        std::abort();
-    }
 }
 
 void Canvas::DrawSteps(DrawList& list, float opacity) const {
@@ -177,20 +146,11 @@ void Canvas::DrawSteps(DrawList& list, float opacity) const {
     const std::vector<CanvasStep>& steps = _steps.steps;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const CanvasStep& step = steps[index];
-        if (index + FetchAhead < steps.size()) {
-            FetchEarly(steps[index + FetchAhead].target);
-        }
-        // By now the graphic's first lines should have come, and with them where its transform
-        // and its recording are.
-        if (const std::size_t near = index + FetchAhead / 2;
-            near < steps.size() && steps[near].kind == Kind::Paint) {
-            static_cast<const Graphic*>(steps[near].target)->FetchEarly();
-        }
         switch (step.kind) {
         case Kind::Paint: {
             auto* graphic = static_cast<Graphic*>(step.target);
             if (graphic->IsLive() && graphic->Alpha() > 0.0f) {
-                Guarded(typeid(*graphic), [&] { graphic->DrawOrReplay(list, opacity); });
+                Guarded(typeid(*graphic), [&] { graphic->Draw(list, opacity); });
             }
             break;
         }

@@ -80,8 +80,6 @@ private:
     void FitToScreen();
     // Lists the steps again if anything in the branch has changed.
     void ListSteps();
-    // Stops the program if the steps differ from a listing made afresh.
-    void CheckSteps();
     void DrawSteps(DrawList& list, float opacity) const;
     bool SortsItself() { return _overridesSorting || IsRoot(); }
     const std::vector<CanvasNode>& Ancestors();

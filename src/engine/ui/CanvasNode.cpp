@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasNode.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -54,9 +53,7 @@ void CanvasNode::ListSteps(CanvasSteps& listing, std::optional<std::uint32_t> pr
     using Kind = CanvasStep::Kind;
     static std::uint32_t lastStamp = 0;
     const std::uint32_t previousStamp = _stamp;
-    if (!listing.isFresh) {
-        _stamp = ++lastStamp;
-    }
+    _stamp = ++lastStamp;
     std::vector<CanvasStep>& steps = listing.steps;
     const auto first = static_cast<std::uint32_t>(steps.size());
     const auto passOverFrom = [&steps](std::size_t step) {
@@ -102,10 +99,6 @@ void CanvasNode::ListChildSteps(CanvasSteps& listing, int childIndex, std::uint3
                                 std::optional<std::uint32_t> previousFirst,
                                 std::uint32_t previousStamp) {
     CanvasNode& child = Visit(childIndex);
-    if (listing.isFresh) {
-        child.ListSteps(listing, {}, false);
-        return;
-    }
     std::vector<CanvasStep>& steps = listing.steps;
     std::optional<std::uint32_t> childFirst;
     if (previousFirst && previousStamp != 0 && child._parentStamp == previousStamp) {

@@ -53,8 +53,6 @@ struct CanvasSteps {
     std::vector<CanvasStep> previous;
     // The root's branch revision as of the steps.
     std::optional<std::uint32_t> revision;
-    // Lists every branch afresh and leaves the nodes' records as they were, to check the steps.
-    bool isFresh = false;
 };
 
 // A canvas's memory of one object: which of its components matter, and the same for its children.
