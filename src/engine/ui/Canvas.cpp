@@ -125,15 +125,10 @@ void Canvas::ListSteps() {
     if (_steps.revision == revision) {
         return;
     }
-    std::optional<std::uint32_t> previousFirst;
-    if (_steps.revision) {
-        previousFirst = 0;
-    }
     _steps.revision = revision;
-    std::swap(_steps.steps, _steps.previous);
     _steps.steps.clear();
     _branch.Watch(Owner());
-    _branch.ListSteps(_steps, previousFirst, true);
+    _branch.ListSteps(_steps.steps, true);
 }
 
 void Canvas::DrawSteps(DrawList& list, float opacity) const {
