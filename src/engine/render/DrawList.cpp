@@ -210,25 +210,20 @@ void DrawList::SpriteRun::Add(const Affine& toWorld, const Texture* texture,
     std::vector<ScreenVertex>& corners = _list._runCorners;
     const auto& [xAxis, yAxis, origin] = toScreen;
     const float scale = std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
-    for (const auto& [rect, uv] : patches) {
-        // As Map does, with the products that the corners share taken once.
-        const Vec2 left = xAxis * rect.min.x;
-        const Vec2 right = xAxis * rect.max.x;
-        const Vec2 bottom = yAxis * rect.min.y;
-        const Vec2 top = yAxis * rect.max.y;
-        const std::array<ScreenVertex, 4> placed{{
-            {left + bottom + origin, uv.min, ScreenVertex::Unmasked, premultiplied},
-            {right + bottom + origin, {uv.max.x, uv.min.y}, ScreenVertex::Unmasked, premultiplied},
-            {right + top + origin, uv.max, ScreenVertex::Unmasked, premultiplied},
-            {left + top + origin, {uv.min.x, uv.max.y}, ScreenVertex::Unmasked, premultiplied},
-        }};
+    for (const SpritePatch& patch : patches) {
+        std::array<ScreenVertex, 4> placed;
+        const std::array<Vertex, 4> local = CornersOf(patch);
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            placed[i] = {toScreen.Map(local[i].position), local[i].uv, ScreenVertex::Unmasked,
+                         premultiplied};
+        }
         Rect bounds{placed[0].position, placed[0].position};
         for (const ScreenVertex& corner : placed) {
             bounds = bounds.Including(corner.position);
         }
         if (Encloses(_list._screen, bounds)) {
             corners.insert(corners.end(), placed.begin(), placed.end());
-            _area += std::abs(rect.Width() * rect.Height()) * scale;
+            _area += std::abs(patch.rect.Width() * patch.rect.Height()) * scale;
         } else {
             // Cut to the screen, if any of it shows.
             Polygon polygon;
