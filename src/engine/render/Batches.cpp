@@ -63,11 +63,9 @@ void Batch::AppendIndices(std::vector<std::uint32_t>& indices) const {
 
 void Batches::Reset(Vec2 screenSize) {
     _screenSize = screenSize;
-    _callPriceCount = std::numeric_limits<std::size_t>::max();
     _vertices.clear();
     _count = 0;
     _firstCorner = 0;
-    _lastChoice.isFree = false;
 }
 
 void Batches::Add(std::span<const ScreenVertex> corners, const Surface& surface) {
@@ -197,11 +195,6 @@ std::size_t Batches::TopmostBatchIn(const Cells& cells) const {
 }
 
 std::size_t Batches::Choose(std::size_t earliest, const Surface& surface, float area) {
-    // Batches only ever gain textures, so one that is not free for a surface never becomes so.
-    if (_lastChoice.isFree && earliest >= _lastChoice.earliest && earliest <= _lastChoice.batch &&
-        surface == _lastChoice.surface) {
-        return _lastChoice.batch;
-    }
     std::size_t best = _count;
     float bestPrice = Impossible;
     for (std::size_t i = earliest; i < _count && bestPrice > 0; ++i) {
@@ -210,24 +203,9 @@ std::size_t Batches::Choose(std::size_t earliest, const Surface& surface, float 
             bestPrice = price;
         }
     }
-    const auto priceOfACall = [this] {
-        if (_callPriceCount != _count) {
-            _callPriceCount = _count;
-            _callPrice = FirstCallPrice * _screenSize.x * _screenSize.y *
-                         std::exp2(static_cast<float>(_count) / CallsPerDoubling);
-        }
-        return _callPrice;
-    };
-    const bool isFree = bestPrice == 0;
-    const bool joins = isFree || bestPrice < priceOfACall();
-    // A batch that opens for a surface is free for it once the shape is in. Set field by field,
-    // as a whole choice built first and then copied is read back before its writes are done.
-    const std::size_t chosen = joins ? best : Open(surface.shading);
-    _lastChoice.surface = surface;
-    _lastChoice.earliest = earliest;
-    _lastChoice.batch = chosen;
-    _lastChoice.isFree = isFree || !joins;
-    return chosen;
+    const float priceOfACall = FirstCallPrice * _screenSize.x * _screenSize.y *
+                               std::exp2(static_cast<float>(_count) / CallsPerDoubling);
+    return bestPrice == 0 || bestPrice < priceOfACall ? best : Open(surface.shading);
 }
 
 std::size_t Batches::Open(const Shading& shading) {

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -51,8 +50,6 @@ struct Surface {
     const Texture* texture = nullptr;
     const Texture* mask = nullptr;
     Shading shading;
-
-    bool operator==(const Surface&) const = default;
 };
 
 // What one draw call draws.
@@ -148,21 +145,6 @@ private:
     std::size_t _shapeBatch = 0;
     float _shapeSlot = -1;
     std::uint32_t _firstCorner = 0;
-
-    // The last batch chosen. While it is free for its surface, meaning that the shape added
-    // nothing that the batch did not read already, and no batch from the earliest on was free
-    // before it, the next shape of that surface can take it without a search.
-    struct Choice {
-        Surface surface;
-        std::size_t earliest = 0;
-        std::size_t batch = 0;
-        bool isFree = false;
-    };
-    Choice _lastChoice;
-
-    // The price of a further draw call, for so many batches.
-    std::size_t _callPriceCount = std::numeric_limits<std::size_t>::max();
-    float _callPrice = 0;
 };
 
 } // namespace engine
