@@ -192,25 +192,14 @@ void Canvas::DrawSteps(DrawList& list, float opacity) const {
     }
 }
 
-// Whether the canvas is a root, and its scale, stay as they are until the screen, the match, the
-// objects above it or the canvases among them change; its rectangle is set again all the same.
 void Canvas::FitToScreen() {
-    const Vec2 screenSize = Screen::Size();
-    if (!_fitting || _fitting->screenSize != screenSize ||
-        _fitting->orderRevision != Object::OrderRevision() ||
-        _fitting->canvasChanges != Census::changes || _fitting->match != _match) {
-        const bool isRoot = IsRoot();
-        _fitting = Fitting{screenSize,      Object::OrderRevision(),
-                           Census::changes, _match,
-                           isRoot,          isRoot ? FromScreen(screenSize) : Vec2{}};
-    }
-    if (!_fitting->isRoot) {
+    if (!IsRoot()) {
         return;
     }
     Transform& transform = GetTransform();
     transform.SetAnchor({});
     transform.SetPivot({});
-    transform.SetSizeDelta(_fitting->sizeDelta);
+    transform.SetSizeDelta(FromScreen(Screen::Size()));
 }
 
 const std::vector<CanvasNode>& Canvas::Ancestors() {
