@@ -41,9 +41,8 @@ public:
     const SpritePatch* end() const { return _patches.data() + _count; }
 
 private:
-    // First, as a caller that keeps the patches reads only as many as there are.
-    std::size_t _count = 0;
     std::array<SpritePatch, Capacity> _patches;
+    std::size_t _count = 0;
 };
 
 // A shared handle to a picture in a texture, or to none. It is cheap to copy and keeps the texture

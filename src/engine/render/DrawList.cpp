@@ -5,19 +5,12 @@
 
 #include <boost/container/small_vector.hpp>
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 
 namespace engine {
 
 namespace {
-
-ReplayMode replayMode =
-    std::getenv("RINGLIGHT_CHECK_REPLAYS") ? ReplayMode::Checked : ReplayMode::On;
-std::uint64_t lastFrame = 0;
-std::uint64_t lastState = 0;
 
 constexpr std::size_t UsualCornerCount = 8;
 constexpr float FaintestAlpha = 0.5f / 255;
@@ -62,11 +55,6 @@ float EdgeFade(float place, float min, float max, float softness) {
 }
 
 } // namespace
-
-std::vector<DrawList::State> DrawList::_states;
-std::size_t DrawList::_stateCount = 0;
-std::vector<DrawList::State> DrawList::_lastStates;
-std::size_t DrawList::_lastStateCount = 0;
 
 // A convex polygon in screen pixels.
 class DrawList::Polygon {
@@ -131,18 +119,14 @@ private:
 
 void DrawList::Reset(Vec2 screenSize, Patience patience) {
     _patience = patience;
-    _frame = ++lastFrame;
     _screen = {{}, screenSize};
     _batches.Reset(screenSize);
-    std::swap(_states, _lastStates);
-    _lastStateCount = std::exchange(_stateCount, 0);
     Begin({});
 }
 
 void DrawList::Begin(const Affine& view) {
     _view = view;
     _clips.clear();
-    _state = 0;
 }
 
 void DrawList::AddQuad(const Affine& toWorld, const Rect& rect, const Rect& uv,
@@ -218,7 +202,6 @@ void DrawList::SpriteRun::Add(const Affine& toWorld, const Texture* texture,
             _hasPixels = texture->AskForPixels();
         }
         if (!*_hasPixels) {
-            _list._hasSkippedAny = true;
             return;
         }
     }
@@ -227,25 +210,20 @@ void DrawList::SpriteRun::Add(const Affine& toWorld, const Texture* texture,
     std::vector<ScreenVertex>& corners = _list._runCorners;
     const auto& [xAxis, yAxis, origin] = toScreen;
     const float scale = std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x);
-    for (const auto& [rect, uv] : patches) {
-        // As Map does, with the products that the corners share taken once.
-        const Vec2 left = xAxis * rect.min.x;
-        const Vec2 right = xAxis * rect.max.x;
-        const Vec2 bottom = yAxis * rect.min.y;
-        const Vec2 top = yAxis * rect.max.y;
-        const std::array<ScreenVertex, 4> placed{{
-            {left + bottom + origin, uv.min, ScreenVertex::Unmasked, premultiplied},
-            {right + bottom + origin, {uv.max.x, uv.min.y}, ScreenVertex::Unmasked, premultiplied},
-            {right + top + origin, uv.max, ScreenVertex::Unmasked, premultiplied},
-            {left + top + origin, {uv.min.x, uv.max.y}, ScreenVertex::Unmasked, premultiplied},
-        }};
+    for (const SpritePatch& patch : patches) {
+        std::array<ScreenVertex, 4> placed;
+        const std::array<Vertex, 4> local = CornersOf(patch);
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            placed[i] = {toScreen.Map(local[i].position), local[i].uv, ScreenVertex::Unmasked,
+                         premultiplied};
+        }
         Rect bounds{placed[0].position, placed[0].position};
         for (const ScreenVertex& corner : placed) {
             bounds = bounds.Including(corner.position);
         }
         if (Encloses(_list._screen, bounds)) {
             corners.insert(corners.end(), placed.begin(), placed.end());
-            _area += std::abs(rect.Width() * rect.Height()) * scale;
+            _area += std::abs(patch.rect.Width() * patch.rect.Height()) * scale;
         } else {
             // Cut to the screen, if any of it shows.
             Polygon polygon;
@@ -281,7 +259,6 @@ void DrawList::PushClip(const Affine& toWorld, const Rect& rect, Vec2 softness) 
     clip.screenToLocal = (_view * toWorld).Inverse();
     clip.rect = rect;
     clip.softness = {std::min(softness.x, half.x), std::min(softness.y, half.y)};
-    _state = 0;
 }
 
 void DrawList::PushMask(const Affine& toWorld, const Sprite& sprite, const Rect& rect,
@@ -293,7 +270,6 @@ void DrawList::PushMask(const Affine& toWorld, const Sprite& sprite, const Rect&
 
 void DrawList::Pop() {
     _clips.pop_back();
-    _state = 0;
 }
 
 bool DrawList::IsVisible(const Affine& toWorld, const Rect& rect) const {
@@ -304,201 +280,12 @@ bool DrawList::IsTooFaint(float alpha) {
     return alpha < FaintestAlpha;
 }
 
-bool DrawList::Replay(DrawRecording& recording, const DrawInputs& inputs) {
-    if (replayMode == ReplayMode::Off || !inputs.IsComplete()) {
-        recording.isKept = false;
-        recording.isSteady = false;
-        recording.wasDue = false;
-        return false;
-    }
-    const std::span<const std::byte> bytes = inputs.Bytes();
-    const std::span<const std::byte> held = recording.packed.Prefix();
-    recording.isSteady =
-        held.size() == bytes.size() && std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
-    if (!recording.isSteady) {
-        Unlend(recording);
-        recording.packed.Pack(bytes);
-        recording.isKept = false;
-    }
-    const bool isDue = recording.isKept && IsInState(recording);
-    recording.wasDue = isDue;
-    if (isDue && replayMode == ReplayMode::On) {
-        _batches.Replay(recording.packed);
-        recording.lentInFrame = _frame;
-        return true;
-    }
-    return false;
-}
-
-bool DrawList::ReplayUnchanged(DrawRecording& recording) {
-    if (replayMode != ReplayMode::On || !recording.isKept || !IsInState(recording)) {
-        return false;
-    }
-    recording.isSteady = true;
-    recording.wasDue = true;
-    _batches.Replay(recording.packed);
-    recording.lentInFrame = _frame;
-    return true;
-}
-
-bool DrawList::IsKeptFromOther(const DrawRecording& recording, const DrawInputs& inputs) {
-    const std::span<const std::byte> bytes = inputs.Bytes();
-    const std::span<const std::byte> held = recording.packed.Prefix();
-    return recording.isKept && (held.size() != bytes.size() ||
-                                std::memcmp(held.data(), bytes.data(), bytes.size()) != 0);
-}
-
-DrawList::Recorder::Recorder(DrawList& list, DrawRecording& recording)
-    : _list(list), _recording(recording), _isRecording(recording.isSteady) {
-    if (!_isRecording) {
-        return;
-    }
-    if (_recording.wasDue) {
-        _due = _recording.packed;
-    }
-    _recording.isKept = false;
-    _list._hasSkippedAny = false;
-    _list._batches.StartRecording(_list._recorded);
-}
-
-DrawList::Recorder::~Recorder() {
-    if (_isRecording && !_isFinished) {
-        _list._batches.StopRecording();
-    }
-}
-
-void DrawList::Recorder::Finish(const DrawInputs& inputs) {
-    if (!_isRecording) {
-        return;
-    }
-    _list._batches.StopRecording();
-    _isFinished = true;
-    if (_recording.wasDue && !_due.HasShapesOf(_list._recorded)) {
-        fmt::print(stderr, "A graphic's recorded shapes differ from a fresh drawing of the same "
-                           "inputs: something that it depends on is missing from them.\n");
-        std::abort();
-    }
-    if (replayMode != ReplayMode::Off && !_list._hasSkippedAny) {
-        _list.Hold(_recording, inputs);
-    }
-}
-
-ReplayMode DrawList::GetReplayMode() {
-    return replayMode;
-}
-
-void DrawList::SetReplayMode(ReplayMode mode) {
-    replayMode = mode;
-}
-
-bool DrawList::IsLeftOut(const Paint& paint) {
-    const bool maySkip = _patience == Patience::SkipWhileFadingIn && paint.color.a < 1;
+bool DrawList::IsLeftOut(const Paint& paint) const {
     if (paint.color.a < FaintestAlpha) {
         return true;
     }
-    if (maySkip && paint.texture != nullptr && !paint.texture->AskForPixels()) {
-        _hasSkippedAny = true;
-        return true;
-    }
-    return false;
-}
-
-bool DrawList::IsInState(const DrawRecording& recording) {
-    return recording.state == StateNumber();
-}
-
-std::uint64_t DrawList::StateNumber() {
-    if (_state != 0) {
-        return _state;
-    }
-    const std::uint64_t hash = HashOfState();
-    const auto isThis = [&](const State& state) { return state.hash == hash && IsIn(state); };
-    const std::span<const State> last = std::span(_lastStates).first(_lastStateCount);
-    if (_stateCount < last.size() && isThis(last[_stateCount])) {
-        _state = last[_stateCount].number;
-    } else if (const auto found = std::ranges::find_if(last, isThis); found != last.end()) {
-        _state = found->number;
-    } else {
-        _state = ++lastState;
-    }
-    if (_stateCount == _states.size()) {
-        _states.emplace_back();
-    }
-    State& state = _states[_stateCount++];
-    state.number = _state;
-    state.hash = hash;
-    state.view = _view;
-    state.screen = _screen;
-    state.patience = _patience;
-    state.clips.assign(_clips.begin(), _clips.end());
-    return _state;
-}
-
-std::uint64_t DrawList::HashOfState() const {
-    // Of the bytes: equal values of other bytes, such as 0 and -0, only miss a replay.
-    std::uint64_t hash = 0xcbf29ce484222325;
-    const auto mix = [&hash](const auto& value) {
-        std::array<unsigned char, sizeof(value)> bytes;
-        std::memcpy(bytes.data(), &value, sizeof(value));
-        for (const unsigned char byte : bytes) {
-            hash = (hash ^ byte) * 0x100000001b3;
-        }
-    };
-    mix(_view);
-    mix(_screen);
-    mix(_patience);
-    for (const Clip& clip : _clips) {
-        mix(clip.screenToLocal);
-        mix(clip.rect);
-        mix(clip.softness);
-        mix(clip.mask.Identity());
-        for (const SpritePatch& patch : clip.maskPatches) {
-            mix(patch);
-        }
-    }
-    return hash;
-}
-
-bool DrawList::IsIn(const State& state) const {
-    const auto sameClip = [](const Clip& clip, const Clip& held) {
-        const auto samePatch = [](const SpritePatch& a, const SpritePatch& b) {
-            return a.rect == b.rect && a.uv == b.uv;
-        };
-        return clip.screenToLocal == held.screenToLocal && clip.rect == held.rect &&
-               clip.softness == held.softness && clip.mask.Identity() == held.mask.Identity() &&
-               std::ranges::equal(clip.maskPatches, held.maskPatches, samePatch);
-    };
-    return state.view == _view && state.screen == _screen && state.patience == _patience &&
-           std::ranges::equal(_clips, state.clips, sameClip);
-}
-
-// Before a recording changes: a graphic drawn twice in a frame may have lent its corners already.
-void DrawList::Unlend(DrawRecording& recording) {
-    if (recording.lentInFrame == _frame) {
-        _batches.Unlend(recording.packed);
-        recording.lentInFrame = 0;
-    }
-}
-
-void DrawList::Hold(DrawRecording& recording, const DrawInputs& inputs) {
-    Unlend(recording);
-    recording.isKept = true;
-    recording.packed.Pack(inputs.Bytes(), _recorded);
-    recording.sprites.clear();
-    for (const Sprite* sprite : inputs._sprites) {
-        recording.sprites.push_back(*sprite);
-    }
-    recording.state = StateNumber();
-}
-
-DrawInputs& DrawInputs::operator<<(const Sprite& sprite) {
-    _sprites.push_back(&sprite);
-    return Address(sprite.Identity());
-}
-
-void DrawInputs::Clear() {
-    _size = 0;
-    _sprites.clear();
+    const bool maySkip = _patience == Patience::SkipWhileFadingIn && paint.color.a < 1;
+    return maySkip && paint.texture != nullptr && !paint.texture->AskForPixels();
 }
 
 bool DrawList::MayShow(const Rect& screenBounds) const {

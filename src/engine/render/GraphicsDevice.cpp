@@ -28,24 +28,6 @@ void Fill(GLenum buffer, const std::vector<T>& items) {
                  GL_STREAM_DRAW);
 }
 
-// The corners go straight from where the batches hold them into the driver's buffer.
-void SendVertices(const Batches& batches) {
-    const std::size_t count = batches.VertexCount();
-    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(ScreenVertex));
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    if (count == 0) {
-        return;
-    }
-    void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes,
-                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
-    if (mapped == nullptr) {
-        Fill(GL_ARRAY_BUFFER, batches.Vertices());
-        return;
-    }
-    batches.CopyVertices({static_cast<ScreenVertex*>(mapped), count});
-    glUnmapBuffer(GL_ARRAY_BUFFER);
-}
-
 void SetArea(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
     setter(RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.Width()),
            RoundToInt(area.Height()));
@@ -106,7 +88,7 @@ void GraphicsDevice::SendGeometry(const Batches& batches) {
     for (const Batch& batch : batches.All()) {
         batch.AppendIndices(_indices);
     }
-    SendVertices(batches);
+    Fill(GL_ARRAY_BUFFER, batches.Vertices());
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices);
 }
 

@@ -44,7 +44,7 @@ void JsonMapping<Keyframes>::Read(const Json& node, Keyframes& keyframes, const 
         }
         keys.push_back({parts[0].AsFloat(), parts[1].AsFloat(), *ease});
     }
-    keyframes = Keyframes(keys);
+    keyframes = Keyframes(std::move(keys));
 }
 
 } // namespace engine

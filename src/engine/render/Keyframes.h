@@ -3,17 +3,13 @@
 #include "engine/tween/Ease.h"
 #include "engine/values/JsonMapping.h"
 
-#include <boost/container/small_vector.hpp>
-
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 namespace engine {
 
 // A value over time, given by keys in the order of their times. In JSON it is a list of
-// [time, value] or [time, value, "OutBack"]. A few keys are kept in the object itself, since a
-// frame may read the curves of a few dozen emitters and animators.
+// [time, value] or [time, value, "OutBack"].
 class Keyframes {
 public:
     struct Key {
@@ -25,17 +21,15 @@ public:
 
     Keyframes() = default;
     Keyframes(std::initializer_list<Key> keys) : _keys(keys) {}
-    explicit Keyframes(const std::vector<Key>& keys) : _keys(keys.begin(), keys.end()) {}
+    explicit Keyframes(std::vector<Key> keys) : _keys(std::move(keys)) {}
 
     // Holds the first and last value outside the keys, and gives `fallback` when there are none.
     float At(float time, float fallback) const;
 
-    std::span<const Key> Keys() const { return {_keys.data(), _keys.size()}; }
+    const std::vector<Key>& Keys() const { return _keys; }
 
 private:
-    static constexpr std::size_t UsualKeyCount = 4;
-
-    boost::container::small_vector<Key, UsualKeyCount> _keys;
+    std::vector<Key> _keys;
 };
 
 template <>

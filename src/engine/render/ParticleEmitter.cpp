@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <random>
 
@@ -32,6 +34,21 @@ float Between(ParticleSettings::Range range) {
 std::size_t IndexBelow(std::size_t count) {
     return std::min(static_cast<std::size_t>(Chance() * static_cast<float>(count)), count - 1);
 }
+
+constexpr std::size_t UsualPictureCount = 4;
+
+// What a particle's shape is cut from.
+struct Picture {
+    static Picture Of(const Sprite& sprite) {
+        return {sprite.GetTexture().get(), sprite.Patches(sprite.RectAroundPivot({1, 1})),
+                sprite ? sprite.Size().y / sprite.Size().x : 1};
+    }
+
+    const Texture* texture;
+    SpritePatches patches;
+    // Height for a width of one.
+    float aspect;
+};
 
 // The place, made larger as it is first.
 Affine Scaled(const Affine& place, Vec2 size) {
@@ -114,17 +131,23 @@ void ParticleEmitter::Draw(DrawList& list) {
 }
 
 void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
-    // For a particle without a sprite.
-    static const Picture square = Picture::Of(Sprite());
+    static const Sprite square;
     if (_particles.empty()) {
         return;
     }
     // Read once, since the list's writes could be to anything as far as the compiler can tell.
     const Keyframes& alphaOverLife = settings.alphaOverLife;
     const Keyframes& sizeOverLife = settings.sizeOverLife;
+    const std::vector<Sprite>& sprites = settings.sprites;
     const bool isAdditive = settings.additive;
-    const std::span<const Picture> pictures = Pictures();
     const Affine toWorld = ToWorld();
+    // Each picture is cut into patches once, for a rectangle one unit wide around its pivot,
+    // which each particle's place then scales. The plain square comes last.
+    boost::container::small_vector<Picture, UsualPictureCount> pictures;
+    for (const Sprite& sprite : sprites) {
+        pictures.push_back(Picture::Of(sprite));
+    }
+    pictures.push_back(Picture::Of(square));
     DrawList::SpriteRun run(list);
     for (std::size_t index = 0; index < _particles.size(); ++index) {
         const Particle& particle = _particles[index];
@@ -134,12 +157,11 @@ void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
         if (DrawList::IsTooFaint(alpha)) {
             continue;
         }
-        const Picture& picture =
-            particle.sprite < pictures.size() ? pictures[particle.sprite] : square;
+        const Picture& picture = pictures[std::min<std::size_t>(particle.sprite, sprites.size())];
         const float width = particle.size * sizeOverLife.At(life, 1);
         const Vec2 size{width, width * picture.aspect};
         const Affine place = Place(particle, life, _birthplaces[index], toWorld);
-        const std::span<const SpritePatch> patches{picture.patches.data(), picture.patches.size()};
+        const std::span<const SpritePatch> patches{picture.patches.begin(), picture.patches.end()};
         if (particle.hasHalo) {
             run.Add(Scaled(place, size * HaloScale), picture.texture, patches,
                     particle.color.WithAlpha(alpha * HaloAlpha), true);
@@ -201,26 +223,6 @@ void ParticleEmitter::OnFrame() {
     if (_isEmitting) {
         AdvanceCycle(seconds);
     }
-}
-
-ParticleEmitter::Picture ParticleEmitter::Picture::Of(const Sprite& sprite) {
-    const SpritePatches patches = sprite.Patches(sprite.RectAroundPivot({1, 1}));
-    return {.sprite = sprite,
-            .texture = sprite.GetTexture().get(),
-            .aspect = sprite ? sprite.Size().y / sprite.Size().x : 1,
-            .patches = {patches.begin(), patches.end()}};
-}
-
-std::span<const ParticleEmitter::Picture> ParticleEmitter::Pictures() const {
-    const std::vector<Sprite>& sprites = settings.sprites;
-    const auto identityOf = [](const Picture& picture) { return picture.sprite.Identity(); };
-    if (!std::ranges::equal(_pictures, sprites, {}, identityOf, &Sprite::Identity)) {
-        _pictures.clear();
-        for (const Sprite& sprite : sprites) {
-            _pictures.push_back(Picture::Of(sprite));
-        }
-    }
-    return _pictures;
 }
 
 std::vector<ParticleEmitter*> ParticleEmitter::Layers() const {
@@ -299,7 +301,7 @@ void ParticleEmitter::Emit() {
         .spin = Between(settings.spin),
         .swayPhase = Chance() * 2 * Pi,
         .color = colors.empty() ? startColor : startColor * colors[IndexBelow(colors.size())],
-        .sprite = static_cast<std::uint16_t>(IndexBelow(settings.sprites.size())),
+        .sprite = static_cast<std::uint32_t>(IndexBelow(settings.sprites.size())),
         .hasHalo = settings.lights && Chance() < settings.lightRatio,
     });
     _particles.back().swayStart = std::sin(_particles.back().swayPhase);

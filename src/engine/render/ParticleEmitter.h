@@ -4,11 +4,8 @@
 #include "engine/render/ParticleSettings.h"
 #include "engine/values/Affine.h"
 
-#include <boost/container/small_vector.hpp>
-
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace engine {
@@ -59,24 +56,8 @@ private:
         // Where the sway starts from: the sine of its phase.
         float swayStart = 0;
         Color color;
-        // An emitter has a handful of sprites, and with this the whole particle fills one line of
-        // memory.
-        std::uint16_t sprite = 0;
+        std::uint32_t sprite = 0;
         bool hasHalo = false;
-    };
-
-    // What the particles of one sprite are cut from: the patches of a rectangle one unit wide
-    // around its pivot, which each particle's place then scales.
-    struct Picture {
-        static Picture Of(const Sprite& sprite);
-
-        // Kept alive, so that no other sprite can come to its identity while the picture stands
-        // for it.
-        Sprite sprite;
-        const Texture* texture = nullptr;
-        // Height for a width of one.
-        float aspect = 1;
-        boost::container::small_vector<SpritePatch, 1> patches;
     };
 
     void OnFrame() override;
@@ -86,8 +67,6 @@ private:
     void StartShowing();
     void StopShowing();
     void Begin();
-    // Those of the settings' sprites, in their order, cut again only when the sprites change.
-    std::span<const Picture> Pictures() const;
     void AdvanceCycle(float seconds);
     void Emit();
     Affine ToWorld() const;
@@ -108,7 +87,6 @@ private:
     bool _isBurstDue = false;
     float _cycleTime = 0;
     float _particlesOwed = 0;
-    mutable std::vector<Picture> _pictures;
 
 public:
     ParticleSettings settings;

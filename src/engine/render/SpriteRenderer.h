@@ -6,18 +6,18 @@
 #include "engine/values/Color.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
-// Shows a sprite in the world, with its pivot on the object's position. It cuts its sprite into
-// patches as the sprite is set, so that a frame reads none of the sprite.
+// Shows a sprite in the world, with its pivot on the object's position.
 class SpriteRenderer final : public Drawable {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(Sprite sprite, int sortingOrder = 0);
 
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite);
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -38,19 +38,13 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    Rect LocalRect() const;
     Affine ToWorld() const;
-    void Cut();
 
-    // First, beside the component's flags: all that a frame reads of it but for the material.
+    Sprite _sprite;
     Color _color{1, 1, 1, 1};
     bool _flipX = false;
     bool _flipY = false;
-    bool _hasSprite = false;
-    const Texture* _texture = nullptr;
-    // Around the pivot, at the sprite's size in the world.
-    Rect _localRect;
-    SpritePatches _patches;
-    Sprite _sprite;
     std::shared_ptr<Material> _material;
     MaterialProperties _overrides;
 };

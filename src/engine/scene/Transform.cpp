@@ -74,7 +74,6 @@ void Transform::Invalidate() {
         return;
     }
     _isStale = true;
-    ++_revision;
     for (const auto& child : _owner._children) {
         child->GetTransform().Invalidate();
     }

@@ -2,8 +2,6 @@
 
 #include "engine/values/Affine.h"
 
-#include <cstdint>
-
 namespace engine {
 
 class Object;
@@ -75,11 +73,6 @@ public:
 
     void CopyFrom(const Transform& other);
 
-    // Moves whenever the resolved rectangle or matrix may change, so that a drawing made from
-    // them knows by this alone that they are as they were. Meaningful only while not stale.
-    std::uint32_t Revision() const { return _revision; }
-    bool IsResolved() const { return !_isStale; }
-
 private:
     friend class Object;
 
@@ -122,7 +115,6 @@ private:
     Placement _placement;
     mutable Resolution _resolution;
     mutable bool _isStale = true;
-    std::uint32_t _revision = 0;
 };
 
 } // namespace engine

@@ -155,25 +155,9 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 }
 
 void Text::SetAutoSize(float minSize, float maxSize) {
-    TextFormat format = _format;
-    format.autoSize = true;
-    format.minFontSize = minSize;
-    format.maxFontSize = maxSize;
-    SetFormat(format);
-}
-
-void Text::SetOutline(TextOutline outline) {
-    if (outline.color != _outline.color || outline.width != _outline.width) {
-        _outline = outline;
-        NoteChange();
-    }
-}
-
-void Text::SetShadow(TextShadow shadow) {
-    if (shadow.color != _shadow.color || shadow.offset != _shadow.offset) {
-        _shadow = shadow;
-        NoteChange();
-    }
+    _format.autoSize = true;
+    _format.minFontSize = minSize;
+    _format.maxFontSize = maxSize;
 }
 
 int Text::CharacterCount() {
@@ -204,7 +188,6 @@ const TextLayout& Text::Layout() {
         const ShapedText mark(StyledText::Plain(mayNeedMark ? EllipsisMark : ""), *GetFont());
         _layout = TextLayout::Arrange(Shaped(), mark, _format, conditions.rect);
         _laidOutFor = conditions;
-        ++_layoutRevision;
         _letterEntries.entries.clear();
         _backingEntries.entries.clear();
     }
@@ -235,16 +218,6 @@ void Text::Draw(DrawList& list, float opacity) {
     painter.PaintLetters(paint, _letterEntries);
 }
 
-bool Text::DescribeDrawing(DrawInputs& inputs, float opacity) {
-    inputs << _text.empty();
-    if (!_text.empty()) {
-        Layout();
-        inputs << _layoutRevision;
-    }
-    inputs << DrawingEpoch() << _outline << _shadow << _maxVisibleCharacters;
-    return DescribePaint(inputs, opacity);
-}
-
 StyledText Text::Style(std::string_view text) const {
     return _kind == TextKind::Rich ? StyledText::Parse(text) : StyledText::Plain(text);
 }
@@ -257,7 +230,6 @@ const ShapedText& Text::Shaped() {
 }
 
 void Text::Invalidate() {
-    NoteChange();
     _shaped.reset();
     _measuredFor.reset();
     _laidOutFor.reset();

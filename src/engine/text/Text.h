@@ -54,31 +54,31 @@ public:
     void SetFont(std::shared_ptr<Font> font);
 
     const TextFormat& GetFormat() const { return _format; }
-    void SetFormat(const TextFormat& format) { Change(_format, format); }
+    void SetFormat(const TextFormat& format) { _format = format; }
 
     float FontSize() const { return _format.fontSize; }
-    void SetFontSize(float size) { Change(_format.fontSize, size); }
+    void SetFontSize(float size) { _format.fontSize = size; }
 
     // An auto-sized text takes the largest size of its range at which it fits.
     void SetAutoSize(float minSize, float maxSize);
     float MinFontSize() const { return _format.minFontSize; }
-    void SetMinFontSize(float size) { Change(_format.minFontSize, size); }
+    void SetMinFontSize(float size) { _format.minFontSize = size; }
     float MaxFontSize() const { return _format.maxFontSize; }
-    void SetMaxFontSize(float size) { Change(_format.maxFontSize, size); }
+    void SetMaxFontSize(float size) { _format.maxFontSize = size; }
 
-    void SetAlignment(TextAlignment alignment) { Change(_format.alignment, alignment); }
-    void SetWrap(bool wrap) { Change(_format.wrap, wrap); }
-    void SetOverflow(TextOverflow overflow) { Change(_format.overflow, overflow); }
+    void SetAlignment(TextAlignment alignment) { _format.alignment = alignment; }
+    void SetWrap(bool wrap) { _format.wrap = wrap; }
+    void SetOverflow(TextOverflow overflow) { _format.overflow = overflow; }
     // A factor: 1 is the font's own.
     float LineSpacing() const { return _format.lineSpacing; }
 
-    void SetOutline(TextOutline outline);
+    void SetOutline(TextOutline outline) { _outline = outline; }
     const TextShadow& Shadow() const { return _shadow; }
-    void SetShadow(TextShadow shadow);
+    void SetShadow(TextShadow shadow) { _shadow = shadow; }
 
     // For a typewriter: the characters beyond this many keep their places but are not drawn.
     int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
-    void SetMaxVisibleCharacters(int count) { Change(_maxVisibleCharacters, count); }
+    void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
     int CharacterCount();
 
     // The room that the text takes when it may be this wide, which may be Unbounded.
@@ -93,9 +93,6 @@ public:
     const TextLayout& Layout();
 
     void Draw(DrawList& list, float opacity) override;
-    bool DescribeDrawing(DrawInputs& inputs, float opacity) override;
-    // The glyphs' places in the atlas hold while its generation does.
-    std::uint64_t DrawingEpoch() const override { return GlyphAtlas::Shared().Generation(); }
 
     // The atlas's entries for the glyphs of the layout at one scale and outline, kept while the
     // layout and the atlas last so that a text that stays as it is looks nothing up.
@@ -133,8 +130,6 @@ private:
     Vec2 _measure;
     std::optional<Conditions> _laidOutFor;
     TextLayout _layout;
-    // Moves with every new layout.
-    std::uint64_t _layoutRevision = 0;
     // For the letters, and for their outline and shadow.
     GlyphEntries _letterEntries;
     GlyphEntries _backingEntries;

@@ -9,20 +9,12 @@
 
 #include <boost/container/small_vector.hpp>
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t UsualGroupDepth = 8;
-// How many steps ahead a canvas asks for the memory of the objects that its steps draw, and how
-// much of each: what a replay reads of a graphic, wherever the object begins in its first line.
-constexpr std::size_t FetchAhead = 4;
-constexpr std::size_t FetchedBytes = 256;
-constexpr std::size_t LineBytes = 64;
 
 std::vector<Canvas*> liveCanvases;
 
@@ -45,15 +37,6 @@ bool IsDrawnAbove(const Canvas& canvas, const Canvas& other) {
 float ScaleFactorAt(const Transform& transform) {
     Canvas* canvas = transform.Owner().GetInParents<Canvas>();
     return canvas ? canvas->ScaleFactor() : Screen::Size().x / Canvas::ReferenceSize.x;
-}
-
-// The objects of a branch lie scattered in memory, which a processor does not foresee by itself:
-// asking for them a few steps early lets their fetches overlap.
-void FetchEarly(const void* target) {
-    const auto* bytes = static_cast<const char*>(target);
-    for (std::size_t offset = 0; offset < FetchedBytes; offset += LineBytes) {
-        __builtin_prefetch(bytes + offset);
-    }
 }
 
 } // namespace
@@ -142,29 +125,10 @@ void Canvas::ListSteps() {
     if (_steps.revision == revision) {
         return;
     }
-    std::optional<std::uint32_t> previousFirst;
-    if (_steps.revision) {
-        previousFirst = 0;
-    }
     _steps.revision = revision;
-    std::swap(_steps.steps, _steps.previous);
     _steps.steps.clear();
     _branch.Watch(Owner());
-    _branch.ListSteps(_steps, previousFirst, true);
-    if (DrawList::GetReplayMode() == ReplayMode::Checked) {
-        CheckSteps();
-    }
-}
-
-void Canvas::CheckSteps() {
-    CanvasSteps fresh;
-    fresh.isFresh = true;
-    _branch.ListSteps(fresh, {}, true);
-    if (fresh.steps != _steps.steps) {
-        fmt::print(stderr, "A canvas's steps, partly copied from the frame before, differ from a "
-                           "fresh listing of its branch.\n");
-        std::abort();
-    }
+    _branch.ListSteps(_steps.steps, true);
 }
 
 void Canvas::DrawSteps(DrawList& list, float opacity) const {
@@ -177,20 +141,11 @@ void Canvas::DrawSteps(DrawList& list, float opacity) const {
     const std::vector<CanvasStep>& steps = _steps.steps;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const CanvasStep& step = steps[index];
-        if (index + FetchAhead < steps.size()) {
-            FetchEarly(steps[index + FetchAhead].target);
-        }
-        // By now the graphic's first lines should have come, and with them where its transform
-        // and its recording are.
-        if (const std::size_t near = index + FetchAhead / 2;
-            near < steps.size() && steps[near].kind == Kind::Paint) {
-            static_cast<const Graphic*>(steps[near].target)->FetchEarly();
-        }
         switch (step.kind) {
         case Kind::Paint: {
             auto* graphic = static_cast<Graphic*>(step.target);
             if (graphic->IsLive() && graphic->Alpha() > 0.0f) {
-                Guarded(typeid(*graphic), [&] { graphic->DrawOrReplay(list, opacity); });
+                Guarded(typeid(*graphic), [&] { graphic->Draw(list, opacity); });
             }
             break;
         }
@@ -237,25 +192,14 @@ void Canvas::DrawSteps(DrawList& list, float opacity) const {
     }
 }
 
-// Whether the canvas is a root, and its scale, stay as they are until the screen, the match, the
-// objects above it or the canvases among them change; its rectangle is set again all the same.
 void Canvas::FitToScreen() {
-    const Vec2 screenSize = Screen::Size();
-    if (!_fitting || _fitting->screenSize != screenSize ||
-        _fitting->orderRevision != Object::OrderRevision() ||
-        _fitting->canvasChanges != Census::changes || _fitting->match != _match) {
-        const bool isRoot = IsRoot();
-        _fitting = Fitting{screenSize,      Object::OrderRevision(),
-                           Census::changes, _match,
-                           isRoot,          isRoot ? FromScreen(screenSize) : Vec2{}};
-    }
-    if (!_fitting->isRoot) {
+    if (!IsRoot()) {
         return;
     }
     Transform& transform = GetTransform();
     transform.SetAnchor({});
     transform.SetPivot({});
-    transform.SetSizeDelta(_fitting->sizeDelta);
+    transform.SetSizeDelta(FromScreen(Screen::Size()));
 }
 
 const std::vector<CanvasNode>& Canvas::Ancestors() {

@@ -4,8 +4,6 @@
 #include "engine/ui/CanvasNode.h"
 #include "engine/values/Rect.h"
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -54,34 +52,12 @@ private:
         bool takesHits = true;
     };
 
-    // Counts the canvases that come and go, since each may change which canvas is a root.
-    struct Census {
-        Census() { ++changes; }
-        Census(const Census&) { ++changes; }
-        Census& operator=(const Census&) = default;
-        ~Census() { ++changes; }
-
-        static inline std::uint64_t changes = 0;
-    };
-
-    // What a fit to the screen was worked out from, and its outcome.
-    struct Fitting {
-        Vec2 screenSize;
-        std::uint64_t orderRevision = 0;
-        std::uint64_t canvasChanges = 0;
-        float match = 0.0f;
-        bool isRoot = false;
-        Vec2 sizeDelta;
-    };
-
     void OnEnabled() override;
     void OnDisabled() override;
 
     void FitToScreen();
     // Lists the steps again if anything in the branch has changed.
     void ListSteps();
-    // Stops the program if the steps differ from a listing made afresh.
-    void CheckSteps();
     void DrawSteps(DrawList& list, float opacity) const;
     bool SortsItself() { return _overridesSorting || IsRoot(); }
     const std::vector<CanvasNode>& Ancestors();
@@ -90,8 +66,6 @@ private:
     CanvasNode _branch;
     CanvasSteps _steps;
     std::vector<CanvasNode> _ancestors;
-    std::optional<Fitting> _fitting;
-    Census _census;
     float _match = 0.0f;
     bool _overridesSorting = false;
 };

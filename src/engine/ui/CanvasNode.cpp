@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasNode.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -29,9 +28,6 @@ void CanvasNode::Watch(Object& object) {
         _watched = &object;
         _revision.reset();
         _targetsRevision.reset();
-        _listedRevision.reset();
-        _stamp = 0;
-        _parentStamp = 0;
     }
     CatchUp();
 }
@@ -49,16 +45,9 @@ const CanvasGroup* CanvasNode::Group() const {
     return _group && _group->IsEnabled() ? _group : nullptr;
 }
 
-void CanvasNode::ListSteps(CanvasSteps& listing, std::optional<std::uint32_t> previousFirst,
-                           bool isRoot) {
+void CanvasNode::ListSteps(std::vector<CanvasStep>& steps, bool isRoot) {
     using Kind = CanvasStep::Kind;
-    static std::uint32_t lastStamp = 0;
-    const std::uint32_t previousStamp = _stamp;
-    if (!listing.isFresh) {
-        _stamp = ++lastStamp;
-    }
-    std::vector<CanvasStep>& steps = listing.steps;
-    const auto first = static_cast<std::uint32_t>(steps.size());
+    const std::size_t first = steps.size();
     const auto passOverFrom = [&steps](std::size_t step) {
         steps[step].skipped = static_cast<std::uint32_t>(steps.size() - step - 1);
     };
@@ -84,7 +73,7 @@ void CanvasNode::ListSteps(CanvasSteps& listing, std::optional<std::uint32_t> pr
     }
     MatchChildren();
     for (const int index : _activeChildren) {
-        ListChildSteps(listing, index, first, previousFirst, previousStamp);
+        Visit(index).ListSteps(steps, false);
     }
     if (_mask) {
         steps.push_back({.target = _mask, .kind = Kind::Uncut});
@@ -96,33 +85,6 @@ void CanvasNode::ListSteps(CanvasSteps& listing, std::optional<std::uint32_t> pr
     if (isNested) {
         passOverFrom(first);
     }
-}
-
-void CanvasNode::ListChildSteps(CanvasSteps& listing, int childIndex, std::uint32_t first,
-                                std::optional<std::uint32_t> previousFirst,
-                                std::uint32_t previousStamp) {
-    CanvasNode& child = Visit(childIndex);
-    if (listing.isFresh) {
-        child.ListSteps(listing, {}, false);
-        return;
-    }
-    std::vector<CanvasStep>& steps = listing.steps;
-    std::optional<std::uint32_t> childFirst;
-    if (previousFirst && previousStamp != 0 && child._parentStamp == previousStamp) {
-        childFirst = *previousFirst + child._offset;
-    }
-    const std::uint32_t revision = child._watched->BranchRevision();
-    const auto childStart = static_cast<std::uint32_t>(steps.size());
-    if (childFirst && child._listedRevision == revision) {
-        const auto from = listing.previous.begin() + *childFirst;
-        steps.insert(steps.end(), from, from + child._stepCount);
-    } else {
-        child.ListSteps(listing, childFirst, false);
-    }
-    child._listedRevision = revision;
-    child._parentStamp = _stamp;
-    child._offset = childStart - first;
-    child._stepCount = static_cast<std::uint32_t>(steps.size()) - childStart;
 }
 
 Graphic* CanvasNode::HitTest(Vec2 worldPoint, Vec2 screenPoint) {

@@ -41,8 +41,7 @@ struct CanvasStep {
     Kind kind = Kind::Paint;
 };
 
-// The steps of a canvas's branch, and those of the listing before, from which each branch that has
-// not changed is copied. A copy belongs to a copied canvas, and starts out empty.
+// The steps of a canvas's branch. A copy belongs to a copied canvas, and starts out empty.
 struct CanvasSteps {
     CanvasSteps() = default;
     CanvasSteps(const CanvasSteps&) {}
@@ -50,11 +49,8 @@ struct CanvasSteps {
     ~CanvasSteps() = default;
 
     std::vector<CanvasStep> steps;
-    std::vector<CanvasStep> previous;
     // The root's branch revision as of the steps.
     std::optional<std::uint32_t> revision;
-    // Lists every branch afresh and leaves the nodes' records as they were, to check the steps.
-    bool isFresh = false;
 };
 
 // A canvas's memory of one object: which of its components matter, and the same for its children.
@@ -75,10 +71,8 @@ public:
     // Null also while the group is disabled.
     const CanvasGroup* Group() const;
 
-    // Appends the steps of the branch, copying from the previous listing those of each branch
-    // below whose revision has not moved. `previousFirst` is where the branch began in it, if it
-    // was there. The root of a canvas lists no Nest step for itself.
-    void ListSteps(CanvasSteps& listing, std::optional<std::uint32_t> previousFirst, bool isRoot);
+    // Appends the steps of the branch. The root of a canvas lists no Nest step for itself.
+    void ListSteps(std::vector<CanvasStep>& steps, bool isRoot);
     Graphic* HitTest(Vec2 worldPoint, Vec2 screenPoint);
 
 private:
@@ -90,8 +84,6 @@ private:
     CanvasNode* Enter(int childIndex);
     // The node of a child, caught up.
     CanvasNode& Visit(int childIndex);
-    void ListChildSteps(CanvasSteps& listing, int childIndex, std::uint32_t first,
-                        std::optional<std::uint32_t> previousFirst, std::uint32_t previousStamp);
     Graphic* HitOwnGraphics(Vec2 worldPoint) const;
     // Whether a graphic of the branch may be a target, which most branches never hold. It is
     // worked out again only when the branch's revision has moved.
@@ -114,14 +106,6 @@ private:
     std::optional<std::uint32_t> _targetsRevision;
     std::vector<Graphic*> _targets;
     std::vector<int> _targetChildren;
-    // The branch's steps as last listed: as of which branch revision, and where they lie from the
-    // start of the parent's, as the parent listed them when its stamp was that one. A branch is
-    // copied whole, so the places below it hold for as long as it is.
-    std::optional<std::uint32_t> _listedRevision;
-    std::uint32_t _stamp = 0;
-    std::uint32_t _parentStamp = 0;
-    std::uint32_t _offset = 0;
-    std::uint32_t _stepCount = 0;
 };
 
 } // namespace engine

@@ -55,15 +55,8 @@ Vec2 PointOnEdge(float turns) {
 
 } // namespace
 
-void Image::SetSprite(Sprite sprite) {
-    if (sprite.Identity() != _sprite.Identity()) {
-        NoteChange();
-    }
-    _sprite = std::move(sprite);
-}
-
 void Image::SetFillAmount(float amount) {
-    Change(_fillAmount, std::isnan(amount) ? 0.0f : Clamp01(amount));
+    _fillAmount = std::isnan(amount) ? 0.0f : Clamp01(amount);
 }
 
 void Image::SetNativeSize() {
@@ -89,11 +82,6 @@ void Image::Draw(DrawList& list, float opacity) {
     } else {
         DrawCut(list, rect, paint);
     }
-}
-
-bool Image::DescribeDrawing(DrawInputs& inputs, float opacity) {
-    inputs << _sprite << _borderScale << _fillAmount << _fillMode << _preservesAspect;
-    return DescribePaint(inputs, opacity);
 }
 
 Rect Image::DrawnRect() const {

@@ -3,6 +3,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
 
+#include <utility>
+
 namespace engine {
 
 // How an image shows a part of itself.
@@ -28,16 +30,16 @@ public:
     explicit Image(Sprite sprite) : _sprite(std::move(sprite)) {}
 
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite);
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
 
     // Fits the sprite inside the rectangle, in place of stretching it.
-    void SetPreservesAspect(bool preserves) { Change(_preservesAspect, preserves); }
+    void SetPreservesAspect(bool preserves) { _preservesAspect = preserves; }
 
     // Enlarges the nine-slice border. In a rectangle too small for it, it shrinks evenly, so that
     // round corners stay round.
-    void SetBorderScale(float scale) { Change(_borderScale, scale); }
+    void SetBorderScale(float scale) { _borderScale = scale; }
 
-    void SetFillMode(FillMode mode) { Change(_fillMode, mode); }
+    void SetFillMode(FillMode mode) { _fillMode = mode; }
     // From 0 to 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
@@ -47,7 +49,6 @@ public:
 
     Vec2 PreferredSize(float maxWidth) override;
     void Draw(DrawList& list, float opacity) override;
-    bool DescribeDrawing(DrawInputs& inputs, float opacity) override;
 
     // Where the sprite lands in the object's space, and the scale of its border there (0 for none).
     Rect DrawnRect() const;

@@ -38,11 +38,6 @@ void ButtonFace::Draw(engine::DrawList& list, float opacity) {
     DrawSprite(list, sprite, {lip.min + rise, lip.max + rise}, paint);
 }
 
-bool ButtonFace::DescribeDrawing(engine::DrawInputs& inputs, float opacity) {
-    inputs << _disabledSprite << _lipHeight << _depth << _isGrey;
-    return Image::DescribeDrawing(inputs, opacity);
-}
-
 void ButtonFace::OnFirstFrame() {
     control->onStateChanged.Add({this, &ButtonFace::OnControlChanged});
 }
@@ -54,7 +49,6 @@ void ButtonFace::OnDisabled() {
 void ButtonFace::OnBeforeCanvases() {
     if (_isGrey == control->IsInteractable()) {
         _isGrey = !_isGrey;
-        NoteChange();
         content->SetAlpha(_isGrey ? GreyContentAlpha : 1.0f);
     }
     // Down at once, so that even the shortest tap is seen, and up gently.
@@ -75,7 +69,7 @@ void ButtonFace::Sink(float depth) {
         engine::Transform& transform = content->GetTransform();
         transform.SetY(transform.Position().y + _depth - depth);
     }
-    Change(_depth, depth);
+    _depth = depth;
 }
 
 } // namespace kit

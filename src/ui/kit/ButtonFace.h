@@ -21,7 +21,6 @@ public:
     engine::Ref<engine::CanvasGroup> content;
 
     void Draw(engine::DrawList& list, float opacity) override;
-    bool DescribeDrawing(engine::DrawInputs& inputs, float opacity) override;
 
 private:
     // The control is set by then.
