@@ -35,6 +35,9 @@ public:
 
     // The document. Whoever changes it, or one of its records, directly calls SaveData afterwards.
     static ZORTool::UserData& UserData();
+    // Marks the document changed: it is written whole into the preferences when the frame hands
+    // its changes to their writer, or when anything flushes them. With saveImmediately it is
+    // written at once, and committed before the call returns.
     static void SaveData(bool saveImmediately = false);
     // Changes whenever something that the income is worked out from may have: the items, the
     // skills, the completed houses, the closet's level and upgrade, or the whole document.
@@ -348,6 +351,7 @@ private:
     static std::optional<ZORTool::UserData> GetData();
     static ZORTool::UserData CreateNewUserData();
     static void Adopt(ZORTool::UserData document);
+    static void WriteIfChanged();
     static void KeepUnreadableText();
     static void RestoreRemoveAdsOwnedFromBackupIfNeeded();
     static void PersistRemoveAdsOwnedBackup(bool owned);
@@ -380,6 +384,8 @@ private:
     static void ChangeApprox(float& field, float value);
 
     static inline std::unique_ptr<ZORTool::UserData> _document;
+    // Changed since it was last written into the preferences.
+    static inline bool _isUnwritten = false;
     static inline bool _appLaunchRegisteredThisSession = false;
     static inline std::uint64_t _economyRevision = 0;
 };
