@@ -43,10 +43,6 @@ bool ButtonFace::DescribeDrawing(engine::DrawInputs& inputs, float opacity) {
     return Image::DescribeDrawing(inputs, opacity);
 }
 
-void ButtonFace::OnFirstFrame() {
-    control->onStateChanged.Add({this, &ButtonFace::OnControlChanged});
-}
-
 void ButtonFace::OnDisabled() {
     Sink(0.0f);
 }
@@ -63,10 +59,6 @@ void ButtonFace::OnBeforeCanvases() {
     } else if (_depth > 0.0f) {
         const float step = _lipHeight * engine::Time::RealDelta() / RiseSeconds;
         Sink(engine::MoveTowards(_depth, 0.0f, step));
-    }
-    // Up and in the colour of its state, it has nothing to do until that changes.
-    if (_depth == 0.0f && !control->IsPressed()) {
-        RestBeforeCanvases();
     }
 }
 
