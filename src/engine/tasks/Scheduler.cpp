@@ -1,7 +1,6 @@
 #include "engine/tasks/Scheduler.h"
 
 #include "engine/log/Log.h"
-#include "engine/tasks/Cancellation.h"
 
 #include <vector>
 
@@ -15,7 +14,6 @@ namespace {
 struct Alarm {
     double (*clock)() = nullptr;
     double end = 0.0;
-    bool isCancellable = false;
 };
 
 std::vector<std::shared_ptr<detail::TaskRun>> runs;
@@ -24,8 +22,6 @@ std::vector<Alarm> alarms;
 std::size_t stoppedRuns = 0;
 // Referable::Releases() when the last step began: no task had lost its object before then.
 std::uint64_t releasesAtLastStep = 0;
-// Cancellation::Cancels() then: no cancellable wait had been cancelled before then.
-std::uint64_t cancelsAtLastStep = 0;
 
 } // namespace
 
@@ -44,8 +40,7 @@ struct detail::TaskRun {
         bool isOver = false;
         bool hasAnswered = false;
         if (!IsOrphaned()) {
-            if (cursor.clock && !cursor.isCancellable &&
-                !detail::IsClockWaitOver(cursor.clock, cursor.end)) {
+            if (cursor.clock && !detail::IsClockWaitOver(cursor.clock, cursor.end)) {
                 return;
             }
             isExecuting = true;
@@ -72,7 +67,7 @@ struct detail::TaskRun {
         isExecuting = false;
         waitFrame = Time::Frame();
         if (place < runs.size() && runs[place].get() == this) {
-            alarms[place] = {cursor.clock, cursor.end, cursor.isCancellable};
+            alarms[place] = {cursor.clock, cursor.end};
         }
         if (!cursor.frame) {
             Guarded(source, [this] { task->await_resume(); });
@@ -156,16 +151,13 @@ void Scheduler::Nudge(const TaskHandle& handle) {
 
 void Scheduler::Step() {
     // A task whose object is gone stops in the next frame, whatever it waits for; until something
-    // is released, a task that waits on a clock need be looked at only when it is due, or if its
-    // wait is cancellable, when something has been cancelled.
+    // is released, a task that waits on a clock need be looked at only when it is due.
     const std::uint64_t releasesBefore = std::exchange(releasesAtLastStep, Referable::Releases());
-    const std::uint64_t cancelsBefore = std::exchange(cancelsAtLastStep, Cancellation::Cancels());
     // By index, since tasks start tasks.
     for (std::size_t index = 0, count = runs.size(); index < count; ++index) {
         const Alarm alarm = alarms[index];
         if (alarm.clock && !detail::IsClockWaitOver(alarm.clock, alarm.end) &&
-            Referable::Releases() == releasesBefore &&
-            (!alarm.isCancellable || Cancellation::Cancels() == cancelsBefore)) {
+            Referable::Releases() == releasesBefore) {
             continue;
         }
         runs[index]->Poll();
