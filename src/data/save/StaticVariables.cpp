@@ -79,7 +79,6 @@ void StaticVariables::SetIdolName(std::string_view value) {
 }
 
 void StaticVariables::SetIndexCurrentRankFollower(int value) {
-    NoteEconomyChange();
     if (Change(UserData().indexCurrentRankFollower, value)) {
         EventDispatcher::Instance().Dispatch(EventName::OnChangeRankFollower, value);
     }

@@ -47,8 +47,6 @@ void StaticVariables::Load() {
     if (isNew || NormalizeUserData()) {
         SaveData(true);
     }
-    // The repair edits the records directly.
-    NoteEconomyChange();
     RestoreRemoveAdsOwnedFromBackupIfNeeded();
 }
 
@@ -61,7 +59,6 @@ void StaticVariables::ResetData() {
 void StaticVariables::SetUserData(std::optional<ZORTool::UserData> data) {
     Adopt(data ? std::move(*data) : CreateNewUserData());
     NormalizeUserData();
-    NoteEconomyChange();
     PersistRemoveAdsOwnedBackup(IsRemoveAds());
     SaveData(true);
 }
@@ -84,7 +81,6 @@ UserData StaticVariables::CreateNewUserData() {
 }
 
 void StaticVariables::Adopt(ZORTool::UserData document) {
-    NoteEconomyChange();
     if (!_document) {
         _document = std::make_unique<ZORTool::UserData>();
         engine::Prefs::SetBeforeHandOver(&WriteIfChanged);
