@@ -4,7 +4,6 @@
 #include "engine/app/Window.h"
 #include "engine/assets/Assets.h"
 #include "engine/system/Files.h"
-#include "engine/system/LargePages.h"
 #include "engine/values/NumberText.h"
 #include "engine/values/Text.h"
 
@@ -55,7 +54,6 @@ void AddWindowOptions(CLI::App& commandLine, ApplicationOptions& options) {
 
 int RunInWindow(int argc, char** argv, const std::string& name, const std::string& title,
                 const Program& program, std::string_view dataSubfolder) {
-    StartOnLargePages(argv);
     ApplicationOptions options;
     CLI::App commandLine(title, name);
     AddWindowOptions(commandLine, options);

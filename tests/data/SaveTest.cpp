@@ -171,9 +171,10 @@ TEST_F(SaveTest, ADonationReadsBackAsItsStoredTextDoes) {
 
 TEST_F(SaveTest, OnlySomeSettersSave) {
     Save::SetAdsBoostRemainingSeconds(10);
-    const auto saves = [](void (*set)()) {
+    const auto saves = [this](void (*set)()) {
         Prefs::Delete(SaveKey);
         set();
+        StepFrames();
         return Prefs::Has(SaveKey);
     };
     EXPECT_TRUE(saves([] { Save::SetIsSoundOn(true); }));
@@ -291,58 +292,16 @@ TEST_F(SaveTest, TypedPreferencesReadWhatAnyCultureWrote) {
     EXPECT_FALSE(ZORPrefs::GetBool("b", true));
 }
 
-TEST_F(SaveTest, TheSavedTextIsAlwaysTheWholeDocumentAsItIsNow) {
-    using ZORTool::UserData;
-    const std::pair<const char*, void (*)(UserData&)> edits[] = {
-        {"quests added",
-         [](UserData& data) {
-             for (int id = 1; id <= 40; ++id) {
-                 data.normalQuestStates.push_back({id, QuestState::Claim, "75", "75", "12"});
-             }
-         }},
-        {"one quest's progress",
-         [](UserData& data) { data.normalQuestStates[17].progress = "76"; }},
-        {"quests and the coin changing length",
-         [](UserData& data) {
-             data.coin = "1234567890123";
-             data.normalQuestStates[3].progress = "1000000";
-             data.normalQuestStates[30].progress = "7";
-             data.normalQuestStates[31].state = QuestState::Activate;
-             data.idolName = "x";
-         }},
-        {"a later quest then",
-         [](UserData& data) { data.normalQuestStates[35].targetSnapshot = "80"; }},
-        {"a quest in front", [](UserData& data) { data.normalQuestStates.push_front({.id = 99}); }},
-        {"quests dropped", [](UserData& data) { data.normalQuestStates.resize(5); }},
-        {"a daily quest",
-         [](UserData& data) { data.dailyQuestStates.push_back({.isDaily = true}); }},
-        {"an upgrade's deadline",
-         [](UserData& data) {
-             data.roomData.push_back({TypeItemRoom::Item2, 3, ""});
-             data.roomData.back().timeUpgrade = "5249811840000000000";
-         }},
-        {"a skill's followers",
-         [](UserData& data) { data.skillData.push_back({.pendingFollower = "8"}); }},
-        {"a story seen", [](UserData& data) { data.seenStoryIds.emplace_back("1-\"2\""); }},
-        {"stories forgotten", [](UserData& data) { data.seenStoryIds.clear(); }},
-        {"an outfit", [](UserData& data) { data.closetUnlockedIds.push_back(4); }},
-        {"a gift's negative zero",
-         [](UserData& data) {
-             data.giftData.push_back({.consumableEffectRemainingSeconds = 0.0f});
-             StaticVariables::SaveData();
-             data.giftData.back().consumableEffectRemainingSeconds = -0.0f;
-         }},
-        {"a field's negative zero", [](UserData& data) { data.sumPassRoom = -0.0f; }},
-        {"ad progress",
-         [](UserData& data) {
-             data.closetAdsProgress.push_back({2, 1});
-         }},
-        {"the same again", [](UserData&) {}},
-        {"a fresh document", [](UserData& data) { data = UserData(); }},
-    };
-    for (const auto& [name, edit] : edits) {
-        edit(Save::UserData());
-        Save::SaveData();
-        EXPECT_EQ(Prefs::GetString(SaveKey), engine::ToJson(Save::UserData())) << name;
-    }
+TEST_F(SaveTest, TheStoredTextIsTheWholeDocumentAfterEachFrameAndEachFlush) {
+    Save::SetCoin(5);
+    Save::GetOrCreateQuestState(7).progress = "75";
+    Save::SaveQuestStates(false);
+    StepFrames();
+    EXPECT_EQ(Prefs::GetString(SaveKey), engine::ToJson(Save::UserData()));
+
+    // Another key's flush takes the document's changes along, as the store is flushed whole.
+    Save::SetIdolName("flushed along");
+    ZORPrefs::SetBool("other", true, true);
+    EXPECT_TRUE(IsOnDisk("flushed along"));
+    EXPECT_EQ(Prefs::GetString(SaveKey), engine::ToJson(Save::UserData()));
 }

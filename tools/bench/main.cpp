@@ -4,7 +4,6 @@
 #include "bench/Statistics.h"
 #include "bench/Trials.h"
 #include "engine/log/Log.h"
-#include "engine/system/LargePages.h"
 #include "playtest/Player.h"
 
 #include <CLI/CLI.hpp>
@@ -99,8 +98,6 @@ void ChooseDevices() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the game starts, so that its figures are the game's.
-    engine::StartOnLargePages(argv);
     Arguments arguments;
     CLI::App commandLine("Measures Ringlight's speed and memory, and prints one JSON object.");
     commandLine.add_flag("--brief", arguments.isBrief, "Only shows that the trials work");

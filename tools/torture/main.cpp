@@ -1,7 +1,6 @@
 // Mistreats the real game, and checks that it bears up. See docs/reliability.md.
 
 #include "engine/log/Log.h"
-#include "engine/system/LargePages.h"
 #include "playtest/TemporaryFolder.h"
 #include "torture/Trials.h"
 
@@ -41,8 +40,6 @@ bool Passes(const std::string& trialName, Trial trial, Round round) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The game's memory as it has it when it runs.
-    engine::StartOnLargePages(argv);
     const std::map<std::string, Trial> trials{{"kill", KillRound},
                                               {"monkey", MonkeyRound},
                                               {"fuzz-readers", ReaderFuzzRound},

@@ -159,7 +159,6 @@ void PkController::ResetDuel() {
 void PkController::BeginFighting() {
     SetBarVisible(true);
     _state = PkState::Fighting;
-    WakeForFrames();
     if (_tapSource) {
         _tapSource->GameplayTapProcessed.Add({this, &PkController::AddUserTaps});
     }
@@ -176,12 +175,7 @@ void PkController::BeginFighting() {
 }
 
 void PkController::OnFrame() {
-    // Until the next duel's fight begins.
-    if (_state != PkState::Fighting) {
-        RestFromFrames();
-        return;
-    }
-    if (AdsManager::IsAnyFullScreenAdShowing()) {
+    if (_state != PkState::Fighting || AdsManager::IsAnyFullScreenAdShowing()) {
         return;
     }
     if (!IsGameplayPresentation()) {

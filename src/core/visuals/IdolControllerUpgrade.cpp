@@ -15,7 +15,6 @@ void IdolController::RegisterOutfitUpgrade(DateTime completionTime) {
         CompleteOutfitUpgrade();
     } else {
         _pendingOutfitUpgradeTime = completionTime;
-        WakeForFrames();
     }
 }
 
@@ -30,10 +29,6 @@ void IdolController::OnFrame() {
     if (_pendingOutfitUpgradeTime &&
         (*_pendingOutfitUpgradeTime <= WallClock::Now() || !ClosetService::IsUpgrading())) {
         CompleteOutfitUpgrade();
-    }
-    // Until an upgrade is registered.
-    if (!_pendingOutfitUpgradeTime) {
-        RestFromFrames();
     }
 }
 

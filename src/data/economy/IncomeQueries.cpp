@@ -112,23 +112,6 @@ int IncomeQueries::GetClosetStatRate(int level) {
     return data ? data->StatRate : BasisPoints;
 }
 
-// The same deadlines as the effective levels look at.
-std::optional<DateTime> IncomeQueries::EarliestUpgradeEndAfter(DateTime now) {
-    std::optional<DateTime> earliest;
-    const auto consider = [&](DateTime end) {
-        if (end > now && (!earliest || end < *earliest)) {
-            earliest = end;
-        }
-    };
-    for (const UserDataRoom& item : StaticVariables::GetAllItemRoomLevel()) {
-        consider(StaticVariables::GetTimeItemRoomUpgrade(item.Type));
-    }
-    for (const SkillItemData& skill : GameTables::GetAllSkillData()) {
-        consider(StaticVariables::GetTimeSkillUpgrade(static_cast<TypeSkill>(skill.Index)));
-    }
-    return earliest;
-}
-
 int IncomeQueries::GetEffectiveRoomLevel(TypeItemRoom type) {
     return EffectiveRoomLevel(type, WallClock::Now());
 }

@@ -3,7 +3,6 @@
 #include "data/save/TypeItemRoom.h"
 #include "data/save/TypeSkill.h"
 #include "data/tables/TableRecords.h"
-#include "engine/values/DateTime.h"
 #include "engine/values/Decimal.h"
 #include "foundation/content/HouseType.h"
 
@@ -16,10 +15,8 @@ struct RoomCompletionEconomy {
     float tapRate = 0;
 };
 
-// What the idol earns. An income is never below MinGPS, and stops at the largest decimal. The
-// incomes keep what the items, skills, closet and rank come to while none of those has changed
-// (by the save's and the tables' revisions and the tuning) and no upgrade has ended since, so a
-// deadline that passes shows in the next call. The parts below them work it all out each time.
+// What the idol earns. Nothing is cached, so a deadline that passes shows in the next call. An
+// income is never below MinGPS, and stops at the largest decimal.
 class IncomeQueries {
 public:
     static constexpr engine::Decimal MinGPS = engine::Decimal::Scaled(1, 4);
@@ -54,9 +51,6 @@ public:
     static float TotalSkillPassRate();
     static float TotalSkillTapRate();
     static int GetClosetStatRate(int level);
-
-    // The first end of an item's or a skill's upgrade that lies after `now`, if any.
-    static std::optional<engine::DateTime> EarliestUpgradeEndAfter(engine::DateTime now);
 
     // The level record that counts, or -1. One that is still being upgraded to does not.
     static int GetEffectiveRoomLevel(TypeItemRoom type);

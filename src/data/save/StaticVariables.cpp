@@ -36,41 +36,14 @@ void StaticVariables::SetFollower(const BigInteger& value) {
     }
 }
 
-namespace {
-
-// The donation's text as it was last read, and what it read as.
-struct DonationReading {
-    std::string text;
-    Decimal amount;
-};
-
-DonationReading& LastDonationReading() {
-    thread_local DonationReading reading;
-    return reading;
-}
-
-} // namespace
-
-// A tap reads it twice and its counter once more, so the last reading is kept with its text.
 Decimal StaticVariables::CoinDonate() {
-    DonationReading& reading = LastDonationReading();
-    const std::string& text = UserData().coinDonate;
-    if (text != reading.text) {
-        reading = {text, ReadAmount(text)};
-    }
-    return reading.amount;
+    return ReadAmount(UserData().coinDonate);
 }
 
 void StaticVariables::SetCoinDonate(Decimal value) {
     value = std::max(value, Decimal());
     if (value != CoinDonate()) {
-        std::string& text = UserData().coinDonate;
-        text = SerializeDecimal(value);
-        // A positive amount reads back from its text as it was, every place included, so the
-        // counter that shows it at once need not parse it again.
-        if (value > 0) {
-            LastDonationReading() = {text, value};
-        }
+        UserData().coinDonate = SerializeDecimal(value);
         EventDispatcher::Instance().Dispatch(EventName::OnChangeCoinDonate, value);
         SaveData();
     }
@@ -106,7 +79,6 @@ void StaticVariables::SetIdolName(std::string_view value) {
 }
 
 void StaticVariables::SetIndexCurrentRankFollower(int value) {
-    NoteEconomyChange();
     if (Change(UserData().indexCurrentRankFollower, value)) {
         EventDispatcher::Instance().Dispatch(EventName::OnChangeRankFollower, value);
     }

@@ -5,7 +5,6 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/Decimal.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,10 +34,10 @@ public:
 
     // The document. Whoever changes it, or one of its records, directly calls SaveData afterwards.
     static ZORTool::UserData& UserData();
+    // Marks the document changed: it is written whole into the preferences when the frame hands
+    // its changes to their writer, or when anything flushes them. With saveImmediately it is
+    // written at once, and committed before the call returns.
     static void SaveData(bool saveImmediately = false);
-    // Changes whenever something that the income is worked out from may have: the items, the
-    // skills, the completed houses, the closet's level and upgrade, or the whole document.
-    static std::uint64_t EconomyRevision() { return _economyRevision; }
     // Reads the document from the preferences, as first use does.
     static void Load();
     // These replace the document, and flush. None stands for a new one.
@@ -217,15 +216,9 @@ public:
 
     // What the completed houses go on earning.
     static float SumPassRoom() { return UserData().sumPassRoom; }
-    static void SetSumPassRoom(float value) {
-        NoteEconomyChange();
-        ChangeApprox(UserData().sumPassRoom, value);
-    }
+    static void SetSumPassRoom(float value) { ChangeApprox(UserData().sumPassRoom, value); }
     static float SumTapRoom() { return UserData().sumTapRoom; }
-    static void SetSumTapRoom(float value) {
-        NoteEconomyChange();
-        ChangeApprox(UserData().sumTapRoom, value);
-    }
+    static void SetSumTapRoom(float value) { ChangeApprox(UserData().sumTapRoom, value); }
     static engine::Decimal TotalCompletedRoomProductIncome();
     static void SetTotalCompletedRoomProductIncome(engine::Decimal value);
     static int EconomyFormulaVersion() { return UserData().economyFormulaVersion; }
@@ -233,8 +226,7 @@ public:
                                                 float totalCompletedPassRate,
                                                 float totalCompletedTapRate);
 
-    // Items of the current house. Level -1 is not bought; the minimum date is no deadline. The
-    // setters below note the change to the income; an item is not to be changed through the list.
+    // Items of the current house. Level -1 is not bought; the minimum date is no deadline.
     static std::deque<UserDataRoom>& GetAllItemRoomLevel() { return UserData().roomData; }
     static int GetItemRoomLevel(TypeItemRoom type);
     static void SetItemRoomLevel(TypeItemRoom type, int level);
@@ -342,12 +334,10 @@ public:
     static bool HasClaimedAnyNormalQuest();
 
 private:
-    static void NoteEconomyChange() { ++_economyRevision; }
-    static UserDataRoom& FindOrAddItem(TypeItemRoom type);
-    static UserDataSkill& FindOrAddSkill(TypeSkill type);
     static std::optional<ZORTool::UserData> GetData();
     static ZORTool::UserData CreateNewUserData();
     static void Adopt(ZORTool::UserData document);
+    static void WriteIfChanged();
     static void KeepUnreadableText();
     static void RestoreRemoveAdsOwnedFromBackupIfNeeded();
     static void PersistRemoveAdsOwnedBackup(bool owned);
@@ -380,8 +370,9 @@ private:
     static void ChangeApprox(float& field, float value);
 
     static inline std::unique_ptr<ZORTool::UserData> _document;
+    // Changed since it was last written into the preferences.
+    static inline bool _isUnwritten = false;
     static inline bool _appLaunchRegisteredThisSession = false;
-    static inline std::uint64_t _economyRevision = 0;
 };
 
 } // namespace ZORTool

@@ -39,7 +39,6 @@ void StaticVariables::SetTypeClosetCurrent(TypeCloset value) {
 }
 
 void StaticVariables::SetClosetLevel(int value) {
-    NoteEconomyChange();
     if (Change(UserData().closetLevel, std::max(value, 0))) {
         EventDispatcher::Instance().Dispatch(EventName::OnClosetLevelChanged, ClosetLevel());
         EventDispatcher::Instance().Dispatch(EventName::OnChangeView);
@@ -49,7 +48,6 @@ void StaticVariables::SetClosetLevel(int value) {
 void StaticVariables::ClampClosetLevel(int maxLevel) {
     if (maxLevel > 0 && ClosetLevel() > maxLevel) {
         engine::Log::Warning("[Closet] closetLevel {} > max {}, clamped.", ClosetLevel(), maxLevel);
-        NoteEconomyChange();
         Store(UserData().closetLevel, maxLevel);
     }
 }
@@ -59,7 +57,6 @@ DateTime StaticVariables::ClosetUpgradeTime() {
 }
 
 void StaticVariables::SetClosetUpgradeTime(DateTime value) {
-    NoteEconomyChange();
     Store(UserData().closetTimeUpgrade, value == DateTime::Min() ? "" : value.ToBinaryText());
 }
 

@@ -16,18 +16,16 @@ constexpr int NotBought = -1;
 // The first house is rented as it is; every later one starts bare.
 constexpr int FirstHouseGateLevel = 9;
 
-const UserDataRoom* FindItem(TypeItemRoom type) {
+UserDataRoom* FindItem(TypeItemRoom type) {
     return FindRecord(StaticVariables::GetAllItemRoomLevel(), &UserDataRoom::Type, type);
 }
 
-} // namespace
-
-// Whoever gets an item to change it changes the income.
-UserDataRoom& StaticVariables::FindOrAddItem(TypeItemRoom type) {
-    NoteEconomyChange();
-    return FindOrAddRecord(GetAllItemRoomLevel(), &UserDataRoom::Type,
+UserDataRoom& FindOrAddItem(TypeItemRoom type) {
+    return FindOrAddRecord(StaticVariables::GetAllItemRoomLevel(), &UserDataRoom::Type,
                            {.Type = type, .Level = NotBought});
 }
+
+} // namespace
 
 HouseType StaticVariables::HouseTypeCurrent() {
     const HouseType stored = UserData().currentHouse;
@@ -38,7 +36,6 @@ void StaticVariables::NewRoom() {
     if (!GetAllItemRoomLevel().empty()) {
         return;
     }
-    NoteEconomyChange();
     const bool isFirstHouse = UserData().currentHouse == HouseType::House1;
     GetAllItemRoomLevel().push_back({.Type = DefaultRoomItemType,
                                      .Level = isFirstHouse ? FirstHouseGateLevel : 0,
@@ -71,7 +68,6 @@ bool StaticVariables::CompleteRoomTransition(HouseType completedHouseType, House
                                    completedPassRate, completedTapRate)) {
         return false;
     }
-    NoteEconomyChange();
     ZORTool::UserData& data = UserData();
     data.totalCompletedRoomProductIncome = SerializeDecimal(
         Decimal::SaturatingAdd(TotalCompletedRoomProductIncome(), completedProductIncome));
@@ -90,7 +86,6 @@ Decimal StaticVariables::TotalCompletedRoomProductIncome() {
 }
 
 void StaticVariables::SetTotalCompletedRoomProductIncome(Decimal value) {
-    NoteEconomyChange();
     Change(UserData().totalCompletedRoomProductIncome,
            SerializeDecimal(std::max(value, Decimal())));
 }
@@ -98,7 +93,6 @@ void StaticVariables::SetTotalCompletedRoomProductIncome(Decimal value) {
 void StaticVariables::CompleteEconomyFormulaMigration(Decimal totalCompletedProductIncome,
                                                       float totalCompletedPassRate,
                                                       float totalCompletedTapRate) {
-    NoteEconomyChange();
     ZORTool::UserData& data = UserData();
     data.totalCompletedRoomProductIncome =
         SerializeDecimal(std::max(totalCompletedProductIncome, Decimal()));

@@ -16,6 +16,11 @@ const UserDataSkill* FindSkill(TypeSkill type) {
     return FindRecord(StaticVariables::GetAllSkillLevel(), &UserDataSkill::Type, type);
 }
 
+UserDataSkill& FindOrAddSkill(TypeSkill type) {
+    return FindOrAddRecord(StaticVariables::GetAllSkillLevel(), &UserDataSkill::Type,
+                           StaticVariables::CreateDefaultSkillData(type));
+}
+
 void ResetIconBaseline(UserDataSkill& skill) {
     skill.iconBaselineLevel = skill.Level;
     skill.iconBaselineInitialized = true;
@@ -23,18 +28,11 @@ void ResetIconBaseline(UserDataSkill& skill) {
 
 } // namespace
 
-// Whoever gets a skill to change it changes the income.
-UserDataSkill& StaticVariables::FindOrAddSkill(TypeSkill type) {
-    NoteEconomyChange();
-    return FindOrAddRecord(GetAllSkillLevel(), &UserDataSkill::Type, CreateDefaultSkillData(type));
-}
-
 bool StaticVariables::EnsureSkillDataInitialized() {
     bool hasChanged = false;
     for (const TypeSkill type : AllSkills) {
         UserDataSkill* skill = FindRecord(UserData().skillData, &UserDataSkill::Type, type);
         if (!skill) {
-            NoteEconomyChange();
             UserData().skillData.push_back(CreateDefaultSkillData(type));
             hasChanged = true;
         } else if (!skill->iconBaselineInitialized) {

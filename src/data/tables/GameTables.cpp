@@ -158,7 +158,6 @@ RankFollowerItemData DefaultRank(int index) {
 } // namespace
 
 void GameTables::SetClothesData(ClothesData table, std::string_view source) {
-    ++_revision;
     NormalizeClothesData(table);
     Tables().clothes = KeepForTheRun(std::move(table));
     _ready.clothes = GetClosetMaxLevel() > 0;
@@ -169,7 +168,6 @@ void GameTables::SetClothesData(ClothesData table, std::string_view source) {
 }
 
 void GameTables::SetCurrentRoomData(RoomData table, HouseType house, std::string_view source) {
-    ++_revision;
     const std::size_t count = EntryCount(table);
     NormalizeRoomData(table);
     Tables().currentRoom = KeepForTheRun(std::move(table));
@@ -183,7 +181,6 @@ void GameTables::SetCurrentRoomData(RoomData table, HouseType house, std::string
 }
 
 void GameTables::SetNextRoomData(RoomData table, HouseType house, std::string_view source) {
-    ++_revision;
     const std::size_t count = EntryCount(table);
     NormalizeRoomData(table);
     Tables().nextRoom = KeepForTheRun(std::move(table));
@@ -201,7 +198,6 @@ void GameTables::ClearNextRoomData() {
 }
 
 void GameTables::SetSkillData(SkillData table, std::string_view source) {
-    ++_revision;
     const std::size_t count = EntryCount(table);
     NormalizeSkillData(table);
     Tables().skills = KeepForTheRun(std::move(table));
@@ -213,7 +209,6 @@ void GameTables::SetSkillData(SkillData table, std::string_view source) {
 }
 
 void GameTables::SetRankFollowerData(RankFollowerData table, std::string_view source) {
-    ++_revision;
     const std::size_t count = EntryCount(table);
     NormalizeRankFollowerData(table);
     Tables().ranks = KeepForTheRun(std::move(table));
@@ -241,7 +236,6 @@ void GameTables::SetChatCommentsData(ChatCommentsData table, std::string_view so
 }
 
 void GameTables::MarkAllTablesStale() {
-    ++_revision;
     _ready = {};
     _currentRoomHouse = HouseType::None;
     ClearNextRoomData();

@@ -3,7 +3,6 @@
 #include "data/tables/TableRecords.h"
 #include "foundation/content/HouseType.h"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -31,8 +30,6 @@ public:
     static bool IsChatCommentsDataReady() { return _ready.chatComments; }
     // All that the saved house needs is there. Skills come by themselves and are not waited for.
     static bool IsInitialDataReady();
-    // Changes whenever a table is installed or marked stale, for what is worked out from them.
-    static std::uint64_t Revision() { return _revision; }
 
     // The closet. Its levels count from 1.
     static const ClothesLevelData* GetClosetLevelData(int level);
@@ -74,14 +71,8 @@ public:
 protected:
     // For a load that is about to replace tables. Until it does, the old ones can still be read.
     static void MarkAllTablesStale();
-    static void MarkCurrentRoomStale() {
-        _ready.currentRoom = false;
-        ++_revision;
-    }
-    static void MarkSkillsStale() {
-        _ready.skills = false;
-        ++_revision;
-    }
+    static void MarkCurrentRoomStale() { _ready.currentRoom = false; }
+    static void MarkSkillsStale() { _ready.skills = false; }
 
 private:
     struct Readiness {
@@ -97,5 +88,4 @@ private:
     static inline Readiness _ready{};
     static inline HouseType _currentRoomHouse = HouseType::None;
     static inline HouseType _nextRoomHouse = HouseType::None;
-    static inline std::uint64_t _revision = 0;
 };

@@ -64,45 +64,16 @@ void SimulatedBanner::SetBackgroundColor(engine::Color color) {
 
 void SimulatedBanner::RefreshVisibility() {
     _strip->Owner().SetActive(_isLoaded && _isWanted);
-    CountWhileShown();
 }
 
-void SimulatedBanner::OnEnabled() {
-    CountWhileShown();
-}
-
-void SimulatedBanner::OnDisabled() {
-    StopCounting();
-}
-
-void SimulatedBanner::CountWhileShown() {
-    // The strip's components may wake after this one when the layer comes back.
-    const bool isShown = IsLive() && _strip && _strip->Owner().IsActiveInTree();
-    if (!isShown) {
-        StopCounting();
-    } else if (!_refreshDue) {
-        _refreshDue = engine::Time::Foreground() + _secondsToRefresh;
-        _refreshCount = StartTask(RefreshWhileShown());
+void SimulatedBanner::OnFrame() {
+    if (!_strip->IsLive()) {
+        return;
     }
-}
-
-// Also after a deactivation, which has stopped the task already.
-void SimulatedBanner::StopCounting() {
-    _refreshCount.Stop();
-    if (const std::optional<double> due = std::exchange(_refreshDue, std::nullopt)) {
-        _secondsToRefresh = static_cast<float>(std::max(*due - engine::Time::Foreground(), 0.0));
-    }
-}
-
-// A new strip's first ad shows in the frame after it comes on screen.
-engine::Task SimulatedBanner::RefreshWhileShown() {
-    using engine::Time;
-    while (_refreshDue) {
-        co_await engine::ClockWait<&Time::Foreground>(*_refreshDue - Time::Foreground());
-        // The next count is set before the ad is told of, which may take the strip away.
+    _secondsToRefresh -= engine::Time::RealDelta();
+    if (_secondsToRefresh <= 0.0f) {
         _secondsToRefresh =
             static_cast<float>(Settings::Number("ads.banner.refreshSeconds", UsualRefreshSeconds));
-        _refreshDue = Time::Foreground() + _secondsToRefresh;
         onImpression();
     }
 }

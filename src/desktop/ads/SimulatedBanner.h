@@ -3,8 +3,6 @@
 #include "engine/scene/Component.h"
 #include "platform/AdMediation.h"
 
-#include <optional>
-
 namespace engine {
 class Image;
 }
@@ -27,23 +25,14 @@ public:
     engine::Callback<> onImpression;
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnFrame() override;
     void BuildStrip(engine::Object& layer, float edge);
     void RefreshVisibility();
-
-    // The refresh is counted in the time that the strip spends on screen, pauses excluded.
-    void CountWhileShown();
-    void StopCounting();
-    engine::Task RefreshWhileShown();
 
     engine::Ref<engine::Image> _strip;
     bool _isLoaded = false;
     bool _isWanted = false;
     float _secondsToRefresh = 0.0f;
-    // On the foreground clock, while the count runs.
-    std::optional<double> _refreshDue;
-    engine::TaskHandle _refreshCount;
 };
 
 } // namespace desktop

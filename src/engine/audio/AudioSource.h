@@ -29,9 +29,6 @@ public:
     // Plays the source's clip from its start.
     void Play();
     bool IsPlaying() const;
-    // On Audio::Clock, when the clip stops if nothing stops it first: never while it loops, and
-    // no later than now while it does not play.
-    double PlaysUntil() const { return _main.end; }
     void PlayOneShot(const AudioClipPtr& clip, float volume = 1.0f);
     // The one-shots too.
     void Stop();

@@ -23,6 +23,7 @@ struct Store {
     std::optional<FileDescriptor> folderLock;
     // Absent before Open, and when writing could bury values that we were unable to read.
     std::optional<PrefsWriter> writer;
+    Prefs::Writer beforeHandOver = nullptr;
     bool isOpen = false;
 };
 
@@ -112,6 +113,12 @@ bool Load(const Path& file) {
     }
 }
 
+void WriteKeptElsewhere() {
+    if (store.beforeHandOver) {
+        store.beforeHandOver();
+    }
+}
+
 void ReportWriteFailure() {
     if (const auto failure = store.writer->TakeFailure()) {
         Log::Error("[Prefs] Progress cannot be saved: {}", *failure);
@@ -151,21 +158,8 @@ void Prefs::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 
-// A long text, such as the saved game, is compared where it is and copied into the room of the
-// text before it.
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    const auto found = store.values.find(key);
-    std::string* held =
-        found == store.values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    if (!held) {
-        Set(key, std::string(value));
-        return;
-    }
-    if (*held == value) {
-        return;
-    }
-    held->assign(value);
-    store.frameChanges.insert_or_assign(found->first, *held);
+    Set(key, std::string(value));
 }
 
 void Prefs::Delete(std::string_view key) {
@@ -183,7 +177,12 @@ void Prefs::DeleteAll() {
     store.values.clear();
 }
 
+void Prefs::SetBeforeHandOver(Writer write) {
+    store.beforeHandOver = write;
+}
+
 bool Prefs::Flush() {
+    WriteKeptElsewhere();
     if (!store.writer) {
         return !store.isOpen;
     }
@@ -210,6 +209,7 @@ void Prefs::Open(const Path& folder) {
 }
 
 void Prefs::EndFrame() {
+    WriteKeptElsewhere();
     if (!store.writer) {
         return;
     }

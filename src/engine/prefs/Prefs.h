@@ -35,6 +35,11 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
+    // Called before each hand-over and each flush, to set what is kept elsewhere and stored at
+    // most once a frame, however often it changes.
+    using Writer = void (*)();
+    static void SetBeforeHandOver(Writer write);
+
     // Commits everything before it returns. False when the disk refuses: that is reported, and the
     // changes are kept for the next attempt.
     static bool Flush();

@@ -99,26 +99,6 @@ void Component::WakeForFrames() {
     }
 }
 
-void Component::RestFromLateFrames() {
-    FrameHooks::Rest(*this, LateFrame);
-}
-
-void Component::WakeForLateFrames() {
-    if (IsResting(LateFrame)) {
-        FrameHooks::Wake(*this, LateFrame);
-    }
-}
-
-void Component::RestBeforeCanvases() {
-    FrameHooks::Rest(*this, BeforeCanvases);
-}
-
-void Component::WakeBeforeCanvases() {
-    if (IsResting(BeforeCanvases)) {
-        FrameHooks::Wake(*this, BeforeCanvases);
-    }
-}
-
 void Component::SetResting(std::size_t hook, bool isResting) {
     const auto bit = static_cast<std::uint8_t>(1U << hook);
     _resting = isResting ? _resting | bit : _resting & ~bit;

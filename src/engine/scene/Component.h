@@ -60,13 +60,9 @@ protected:
 
     // For an OnFrame that has nothing to do until something changes: the frames pass the
     // component by from the end of this one until it wakes, which gives it back its place in the
-    // order. Waking one that does not rest does nothing. The same for the two later hooks.
+    // order. Waking one that does not rest does nothing.
     void RestFromFrames();
     void WakeForFrames();
-    void RestFromLateFrames();
-    void WakeForLateFrames();
-    void RestBeforeCanvases();
-    void WakeBeforeCanvases();
 
     // These three reach every created component, also one that is disabled or inactive.
     virtual void OnPause(bool /*isPaused*/) {}

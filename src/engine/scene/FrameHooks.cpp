@@ -138,11 +138,6 @@ void FrameHooks::Run(Component::FrameHook hook, void (Component::*method)()) {
     list.end = list.components.size();
     while (list.next < list.end) {
         Component* component = list.components[list.next++];
-        // The components lie all over the heap: the next one's first line is fetched while this
-        // one runs.
-        if (list.next < list.end) {
-            __builtin_prefetch(list.components[list.next]);
-        }
         if (component && component->_isLive && component->_unwanted[Component::FirstFrame]) {
             component->Run(method);
         }

@@ -3,8 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scenes.h"
 
-#include <boost/container/small_vector.hpp>
-
 #include <algorithm>
 
 namespace engine {
@@ -229,37 +227,30 @@ void Object::CollectComponents(Search search, std::vector<Component*>& found) co
     }
 }
 
-// Most branches that switch, such as a pooled effect, hold a few components, which are listed
-// without taking memory from the heap.
-struct Object::Switched {
-    static constexpr std::size_t UsualCount = 32;
-    boost::container::small_vector<Component*, UsualCount> components;
-};
-
 // The whole branch is switched before any hook runs, so that hooks see a consistent tree.
 void Object::RefreshActivity() {
-    Switched switched;
-    SpreadActivity(switched);
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
     if (!_isActiveInTree) {
-        for (Component* component : switched.components) {
+        for (Component* component : affected) {
             component->StopAllTasks();
         }
     }
-    for (Component* component : switched.components) {
+    for (Component* component : affected) {
         component->Synchronise();
     }
 }
 
-void Object::SpreadActivity(Switched& switched) {
+void Object::SpreadActivity(std::vector<Component*>& affected) {
     const bool isActive = _isActiveSelf && !_isBuilding && (!_parent || _parent->_isActiveInTree);
     if (std::exchange(_isActiveInTree, isActive) == isActive) {
         return;
     }
     for (const auto& component : _components) {
-        switched.components.push_back(component.get());
+        affected.push_back(component.get());
     }
     for (const auto& child : _children) {
-        child->SpreadActivity(switched);
+        child->SpreadActivity(affected);
     }
 }
 

@@ -126,11 +126,8 @@ private:
     void PromiseCopies(detail::CopyMap& map) const;
     std::vector<Component*> ComponentsInBranch(Search search) const;
     void CollectComponents(Search search, std::vector<Component*>& found) const;
-    // The components whose activity a change has switched.
-    struct Switched;
-
     void RefreshActivity();
-    void SpreadActivity(Switched& switched);
+    void SpreadActivity(std::vector<Component*>& affected);
     void MarkDoomed();
     void Dismantle();
     void Erase(Component& component);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -32,24 +31,15 @@ public:
     Referable& operator=(const Referable&) = delete;
     virtual ~Referable();
 
-    // Moves whenever a Ref may have lost a target on this thread, so that whoever checks many
-    // Refs for that can tell when there is no need.
-    static std::uint64_t Releases() { return _releases; }
-
 protected:
     // Empties every Ref to this, ahead of the destructor.
-    void ReleaseRefs() {
-        *_cell = nullptr;
-        ++_releases;
-    }
+    void ReleaseRefs() { *_cell = nullptr; }
 
 private:
     friend class AnyRef;
     friend class Object;
 
     detail::RefCell _cell;
-
-    static inline thread_local constinit std::uint64_t _releases = 0;
 };
 
 // Thrown by the use of an empty Ref, so that it costs one hook or task rather than the game.

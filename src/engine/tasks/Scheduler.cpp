@@ -1,38 +1,15 @@
 #include "engine/tasks/Scheduler.h"
 
 #include "engine/log/Log.h"
-#include "engine/tasks/Cancellation.h"
 
 #include <vector>
 
 namespace engine {
 
-namespace {
-
-// What a step reads of a task before it goes to it: the clock that it waits on, if any, and the
-// time that it waits for. One for each run, in the same order, so that the tasks that are not due
-// cost a step one small block of memory between them.
-struct Alarm {
-    double (*clock)() = nullptr;
-    double end = 0.0;
-    bool isCancellable = false;
-};
-
-std::vector<std::shared_ptr<detail::TaskRun>> runs;
-std::vector<Alarm> alarms;
-// Stopped since the list was last cleared of them.
-std::size_t stoppedRuns = 0;
-// Referable::Releases() when the last step began: no task had lost its object before then.
-std::uint64_t releasesAtLastStep = 0;
-// Cancellation::Cancels() then: no cancellable wait had been cancelled before then.
-std::uint64_t cancelsAtLastStep = 0;
-
-} // namespace
-
 // One started task. It owns the outermost coroutine, which owns those that it awaits.
 struct detail::TaskRun {
-    TaskRun(Task outermost, const std::type_info& faultSource, std::size_t listPlace)
-        : task(std::move(outermost)), source(faultSource), place(listPlace) {
+    TaskRun(Task outermost, const std::type_info& faultSource)
+        : task(std::move(outermost)), source(faultSource) {
         cursor.frame = task->_promise;
         cursor.frame->cursor = &cursor;
     }
@@ -44,8 +21,7 @@ struct detail::TaskRun {
         bool isOver = false;
         bool hasAnswered = false;
         if (!IsOrphaned()) {
-            if (cursor.clock && !cursor.isCancellable &&
-                !detail::IsClockWaitOver(cursor.clock, cursor.end)) {
+            if (cursor.clock && !detail::IsClockWaitOver(cursor.clock, cursor.end)) {
                 return;
             }
             isExecuting = true;
@@ -71,9 +47,6 @@ struct detail::TaskRun {
         }
         isExecuting = false;
         waitFrame = Time::Frame();
-        if (place < runs.size() && runs[place].get() == this) {
-            alarms[place] = {cursor.clock, cursor.end, cursor.isCancellable};
-        }
         if (!cursor.frame) {
             Guarded(source, [this] { task->await_resume(); });
             Stop();
@@ -83,9 +56,7 @@ struct detail::TaskRun {
     }
 
     void Stop() {
-        if (!std::exchange(isStopped, true)) {
-            ++stoppedRuns;
-        }
+        isStopped = true;
         if (!isExecuting) {
             // Destructors in the coroutine may come back here, and must find it gone.
             const std::optional<Task> ended = std::move(task);
@@ -106,11 +77,15 @@ struct detail::TaskRun {
     const std::type_info& source;
     TaskCursor cursor;
     std::uint64_t waitFrame = Time::Frame();
-    // In the lists of runs and of alarms.
-    std::size_t place;
     bool isExecuting = false;
     bool isStopped = false;
 };
+
+namespace {
+
+std::vector<std::shared_ptr<detail::TaskRun>> runs;
+
+} // namespace
 
 TaskHandle::TaskHandle(const TaskHandle& other) {
     if (!detail::copyMap) {
@@ -137,9 +112,7 @@ TaskHandle StartDetached(Task task) {
 
 TaskHandle Scheduler::Prepare(Task task, const std::type_info& source) {
     TaskHandle handle;
-    handle._run =
-        runs.emplace_back(std::make_shared<detail::TaskRun>(std::move(task), source, runs.size()));
-    alarms.emplace_back();
+    handle._run = runs.emplace_back(std::make_shared<detail::TaskRun>(std::move(task), source));
     return handle;
 }
 
@@ -155,52 +128,19 @@ void Scheduler::Nudge(const TaskHandle& handle) {
 }
 
 void Scheduler::Step() {
-    // A task whose object is gone stops in the next frame, whatever it waits for; until something
-    // is released, a task that waits on a clock need be looked at only when it is due, or if its
-    // wait is cancellable, when something has been cancelled.
-    const std::uint64_t releasesBefore = std::exchange(releasesAtLastStep, Referable::Releases());
-    const std::uint64_t cancelsBefore = std::exchange(cancelsAtLastStep, Cancellation::Cancels());
     // By index, since tasks start tasks.
     for (std::size_t index = 0, count = runs.size(); index < count; ++index) {
-        const Alarm alarm = alarms[index];
-        if (alarm.clock && !detail::IsClockWaitOver(alarm.clock, alarm.end) &&
-            Referable::Releases() == releasesBefore &&
-            (!alarm.isCancellable || Cancellation::Cancels() == cancelsBefore)) {
-            continue;
-        }
         runs[index]->Poll();
     }
-    if (stoppedRuns > 0) {
-        ShedStopped();
-    }
-}
-
-void Scheduler::ShedStopped() {
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < runs.size(); ++index) {
-        if (runs[index]->isStopped) {
-            continue;
-        }
-        if (kept != index) {
-            runs[kept] = std::move(runs[index]);
-            alarms[kept] = alarms[index];
-            runs[kept]->place = kept;
-        }
-        ++kept;
-    }
-    runs.resize(kept);
-    alarms.resize(kept);
-    stoppedRuns = 0;
+    std::erase_if(runs, [](const auto& run) { return run->isStopped; });
 }
 
 void Scheduler::StopAll() {
     while (!runs.empty()) {
-        alarms.clear();
         for (const auto& run : std::exchange(runs, {})) {
             run->Stop();
         }
     }
-    stoppedRuns = 0;
 }
 
 } // namespace engine

@@ -17,9 +17,6 @@ public:
 
     static void Step();
     static void StopAll();
-
-private:
-    static void ShedStopped();
 };
 
 } // namespace engine

@@ -28,8 +28,6 @@ struct TaskCursor {
     Wait* wait = nullptr;
     double (*clock)() = nullptr;
     double end = 0.0;
-    // A cancellable wait on a clock is asked before its end after something has been cancelled.
-    bool isCancellable = false;
 };
 
 // Sixty steps of a sixtieth add up to a second, whatever the rounding.
@@ -175,7 +173,6 @@ public:
         detail::TaskCursor& cursor = *awaiting.promise().cursor;
         cursor.wait = this;
         cursor.clock = nullptr;
-        cursor.isCancellable = false;
     }
 };
 
@@ -197,7 +194,6 @@ public:
         cursor.wait = this;
         cursor.clock = Clock;
         cursor.end = _end;
-        cursor.isCancellable = false;
     }
 
 private:

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -161,7 +160,7 @@ std::optional<Decimal> Quotient(Decimal left, Decimal right) {
     return shortest.Fit();
 }
 
-std::optional<Decimal> ConvertFloating(double value, int significantDigits) {
+std::optional<Decimal> FromFloating(double value, int significantDigits) {
     const std::optional<Decimal> rounded =
         Decimal::TryParse(fmt::format("{:.{}e}", value, significantDigits - 1));
     if (!rounded) {
@@ -170,26 +169,6 @@ std::optional<Decimal> ConvertFloating(double value, int significantDigits) {
     WideDecimal shortest = WideDecimal::Of(*rounded);
     shortest.DropTrailingZeros(0);
     return shortest.Fit();
-}
-
-// The same few rates and tuning figures are converted again and again, as on every tap, and a
-// conversion goes through text. So each thread remembers its recent ones.
-std::optional<Decimal> FromFloating(double value, int significantDigits) {
-    struct Conversion {
-        std::uint64_t bits = 0;
-        int significantDigits = 0;
-        std::optional<Decimal> result;
-    };
-    constexpr std::size_t RememberedCount = 64;
-    thread_local std::array<Conversion, RememberedCount> recent{};
-
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const std::uint64_t mixed = (bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ULL;
-    Conversion& slot = recent[(mixed >> 58) % RememberedCount];
-    if (slot.significantDigits != significantDigits || slot.bits != bits) {
-        slot = {bits, significantDigits, ConvertFloating(value, significantDigits)};
-    }
-    return slot.result;
 }
 
 // Digits with at most one point. The scale comes out negative for a very long whole part.

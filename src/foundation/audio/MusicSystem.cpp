@@ -1,6 +1,5 @@
 #include "foundation/audio/MusicSystem.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/values/Random.h"
@@ -121,12 +120,6 @@ void MusicSystem::PlayCurrentDanceFastMusic() {
 
 engine::Task MusicSystem::WatchDanceEnd(AudioClipPtr dance) {
     const auto holdsDance = [&] { return musicAudioSource->Clip() == dance; };
-    // Only this system changes or stops its source, and it stops the watch first, so the dance
-    // goes on at least until its clip runs out.
-    if (musicAudioSource->IsPlaying()) {
-        const double secondsLeft = musicAudioSource->PlaysUntil() - engine::Audio::Clock();
-        co_await engine::ClockWait<&engine::Audio::Clock>(secondsLeft);
-    }
     co_await engine::Until([&] { return !holdsDance() || !musicAudioSource->IsPlaying(); });
     if (_isPlayingDanceFast && holdsDance()) {
         PlayRandomNormalMusic();

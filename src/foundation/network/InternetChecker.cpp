@@ -34,12 +34,8 @@ void InternetChecker::OnFirstFrame() {
     }
 }
 
-// Only while a flip waits for a popup manager to tell.
 void InternetChecker::OnFrame() {
     UpdatePopup();
-    if (!_isPopupOutdated) {
-        RestFromFrames();
-    }
 }
 
 void InternetChecker::OnPause(bool isPaused) {
@@ -85,9 +81,6 @@ void InternetChecker::ApplyStatus(bool isOnline) {
     _isPopupOutdated = showPopupOnOffline;
     OnConnectivityChanged.Raise(isOnline);
     UpdatePopup();
-    if (_isPopupOutdated) {
-        WakeForFrames();
-    }
 }
 
 void InternetChecker::UpdatePopup() {

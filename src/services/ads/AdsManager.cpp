@@ -68,11 +68,9 @@ void AdsManager::ReleaseInstance() {
 }
 
 void AdsManager::OnFrame() {
-    if (_hasNativeCallbacks.exchange(false, std::memory_order_acquire)) {
-        while (const auto callback = _nativeCallbacks.TryDequeue()) {
-            if (!_isDisposed) {
-                ads::InvokeSafely(*callback);
-            }
+    while (const auto callback = _nativeCallbacks.TryDequeue()) {
+        if (!_isDisposed) {
+            ads::InvokeSafely(*callback);
         }
     }
     RetryNativeAds();

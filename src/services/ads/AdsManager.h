@@ -7,7 +7,6 @@
 #include "services/ads/AdsType.h"
 
 #include <any>
-#include <atomic>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -403,10 +402,8 @@ private:
     std::string _appOpenRevenuePlacement;
     engine::TaskHandle _splashAppOpenWaitTask;
 
-    // Declared before the slots, which feed it until they are gone. Each callback that is queued
-    // raises the mark after it, so a frame that finds the mark down need not lock the queue.
+    // Declared before the slots, which feed it until they are gone.
     tvk::ConcurrentQueue<engine::Callback<>> _nativeCallbacks;
-    std::atomic<bool> _hasNativeCallbacks = false;
     NativeSlotPtr _nativeAppOpenAd;
     NativeSlotPtr _nativeEndcardAd;
 };

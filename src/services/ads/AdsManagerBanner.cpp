@@ -101,11 +101,7 @@ void AdsManager::ScheduleFirstSessionBannerRefresh() {
 }
 
 engine::Task AdsManager::RefreshBannerWhenUnlocked() {
-    // On the clock, not asked every frame; and asked again at the end, which also keeps the unlock.
-    while (!IsBannerSessionUnlocked()) {
-        const int unlockSeconds = std::max(RemoteConfig::Values().BannerUnlockTime, 0);
-        co_await engine::RealSeconds(unlockSeconds - ads::SecondsSince(_timersAnchorUnscaledTime));
-    }
+    co_await engine::Until([&] { return IsBannerSessionUnlocked(); });
     RefreshBannerVisibility();
 }
 

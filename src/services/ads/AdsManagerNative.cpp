@@ -35,7 +35,6 @@ void AdsManager::EnsureNativeSlot(NativeSlotPtr& slot, std::string_view unit,
     }
     const auto dispatch = [this](engine::Callback<> callback) {
         _nativeCallbacks.Enqueue(std::move(callback));
-        _hasNativeCallbacks.store(true, std::memory_order_release);
     };
     try {
         slot = std::make_shared<FullScreenNativeAd>(adUnitId, countdownSeconds, dispatch);

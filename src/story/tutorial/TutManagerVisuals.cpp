@@ -76,7 +76,6 @@ void TutManager::ShowVisualPhase(Phase phase) {
     HideAllVisualObjects(HandStays(previous, phase));
     _isVisualPending = true;
     _isVisualVisible = false;
-    WakeBeforeCanvases();
     _appliedHole.reset();
     if (_mainScreen) {
         engine::Layout::Rebuild(_mainScreen->Owner());
@@ -112,16 +111,13 @@ void TutManager::ClearScreen() {
 }
 
 void TutManager::OnBeforeCanvases() {
-    // Until a phase is to be shown again.
-    if (!IsShowingTutorial()) {
-        RestBeforeCanvases();
-        return;
-    }
     // The mask lies above every popup. One that opens during a step must be seen and reached.
-    const bool isInFront = TutorialTargets::IsMainScreenAlone();
-    auto& visuals = Owner().GetOrAdd<engine::CanvasGroup>();
-    visuals.SetAlpha(isInFront ? 1.0f : 0.0f);
-    visuals.SetTakesHits(isInFront);
+    if (IsShowingTutorial()) {
+        const bool isInFront = TutorialTargets::IsMainScreenAlone();
+        auto& visuals = Owner().GetOrAdd<engine::CanvasGroup>();
+        visuals.SetAlpha(isInFront ? 1.0f : 0.0f);
+        visuals.SetTakesHits(isInFront);
+    }
     if (_isVisualPending) {
         TryShowPendingPhase();
     } else if (_isVisualVisible) {

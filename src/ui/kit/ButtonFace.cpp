@@ -38,10 +38,6 @@ void ButtonFace::Draw(engine::DrawList& list, float opacity) {
     DrawSprite(list, sprite, {lip.min + rise, lip.max + rise}, paint);
 }
 
-void ButtonFace::OnFirstFrame() {
-    control->onStateChanged.Add({this, &ButtonFace::OnControlChanged});
-}
-
 void ButtonFace::OnDisabled() {
     Sink(0.0f);
 }
@@ -57,10 +53,6 @@ void ButtonFace::OnBeforeCanvases() {
     } else if (_depth > 0.0f) {
         const float step = _lipHeight * engine::Time::RealDelta() / RiseSeconds;
         Sink(engine::MoveTowards(_depth, 0.0f, step));
-    }
-    // Up and in the colour of its state, it has nothing to do until that changes.
-    if (_depth == 0.0f && !control->IsPressed()) {
-        RestBeforeCanvases();
     }
 }
 

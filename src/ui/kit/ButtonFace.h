@@ -15,7 +15,6 @@ class ButtonFace final : public engine::Image {
 public:
     ButtonFace(engine::Sprite sprite, engine::Sprite disabledSprite, float lipHeight);
 
-    // Set before its first frame.
     engine::Ref<engine::Control> control;
     // What is printed on the face, and moves with it.
     engine::Ref<engine::CanvasGroup> content;
@@ -23,13 +22,10 @@ public:
     void Draw(engine::DrawList& list, float opacity) override;
 
 private:
-    // The control is set by then.
-    void OnFirstFrame() override;
     void OnDisabled() override;
     void OnBeforeCanvases() override;
 
     void Sink(float depth);
-    void OnControlChanged() { WakeBeforeCanvases(); }
 
     engine::Sprite _disabledSprite;
     float _lipHeight;

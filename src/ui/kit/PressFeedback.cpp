@@ -39,17 +39,9 @@ void ClickSound::OnPointerClick(const engine::Pointer&) {
 
 PressShrink::PressShrink(engine::Control& control) : _control(control) {}
 
-void PressShrink::OnFirstFrame() {
-    _control->onStateChanged.Add({this, &PressShrink::OnControlChanged});
-}
-
 void PressShrink::OnLateFrame() {
     const float step = RecoveryPerSecond * engine::Time::RealDelta();
     Apply(_control->IsPressed() ? PressedScale : engine::MoveTowards(_factor, 1.0f, step));
-    // At rest, it has nothing to do until the control is pressed.
-    if (_factor == 1.0f && !_control->IsPressed()) {
-        RestFromLateFrames();
-    }
 }
 
 void PressShrink::Apply(float factor) {

@@ -41,12 +41,10 @@ public:
     explicit PressShrink(engine::Control& control);
 
 private:
-    void OnFirstFrame() override;
     void OnDisabled() override { Apply(1.0f); }
     void OnLateFrame() override;
 
     void Apply(float factor);
-    void OnControlChanged() { WakeForLateFrames(); }
 
     engine::Ref<engine::Control> _control;
     float _factor = 1.0f;
