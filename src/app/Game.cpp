@@ -11,6 +11,7 @@
 namespace {
 
 void AtRegistration() {
+    SdkAtRegistration();
     FoundationAtRegistration();
     ClosetService::ResetStatics();
     SetHooks();
