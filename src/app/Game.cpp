@@ -5,6 +5,7 @@
 #include "app/Popups.h"
 #include "app/SdkStartUp.h"
 #include "core/closet/ClosetService.h"
+#include "data/DataServices.h"
 #include "foundation/FoundationSetup.h"
 #include "services/notifications/NotificationManager.h"
 
@@ -13,6 +14,7 @@ namespace {
 void AtRegistration() {
     SdkAtRegistration();
     FoundationAtRegistration();
+    DataAtRegistration();
     ClosetService::ResetStatics();
     SetHooks();
     RegisterPopups();

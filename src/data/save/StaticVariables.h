@@ -41,6 +41,11 @@ public:
     static std::uint64_t EconomyRevision() { return _economyRevision; }
     // Reads the document from the preferences, as first use does.
     static void Load();
+    // Start-up hook: the next use reads the document of this run's preferences.
+    static void ResetStatics() {
+        _document.reset();
+        _appLaunchRegisteredThisSession = false;
+    }
     // These replace the document, and flush. None stands for a new one.
     static void ResetData();
     static void SetUserData(std::optional<ZORTool::UserData> data);
