@@ -5,14 +5,30 @@
 #include "app/Popups.h"
 #include "app/SdkStartUp.h"
 #include "core/closet/ClosetService.h"
+#include "core/game/GameController.h"
+#include "core/visuals/IdolController.h"
+#include "data/DataServices.h"
 #include "foundation/FoundationSetup.h"
+#include "services/notifications/NotificationLoging.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/notifications/NotificationScheduler.h"
+#include "services/tracking/SessionTrackingService.h"
+#include "services/tracking/TrackingManager.h"
+#include "story/data/StoryLocaleProvider.h"
+#include "story/data/StoryLogicLoader.h"
+#include "story/data/SubStoryLogicLoader.h"
+#include "story/quests/QuestConfigLoader.h"
+#include "story/quests/TaskPopup.h"
+#include "story/tutorial/TutorialPopup.h"
+#include "ui/main/gifts/GiftSlotView.h"
+#include "ui/screens/cheats/CheatManager.h"
+#include "ui/screens/cheats/CheatZone.h"
+#include "ui/screens/offers/RemoveAdsPopup.h"
 
 namespace {
 
 void AtRegistration() {
-    FoundationAtRegistration();
-    ClosetService::ResetStatics();
+    ResetGameStatics();
     SetHooks();
     RegisterPopups();
     RegisterGameScenes();
@@ -30,6 +46,31 @@ void AfterFirstScene() {
 }
 
 } // namespace
+
+void ResetGameStatics() {
+    SdkAtRegistration();
+    FoundationAtRegistration();
+    DataAtRegistration();
+    ClosetService::ResetStatics();
+    IdolController::OnHypeAnimPlay.Clear();
+    IdolController::OnHypeAnimStop.Clear();
+    GameController::ZoomOutCam.Clear();
+    GameController::ZoomInCam.Clear();
+    GiftSlotView::ResetStatics();
+    RemoveAdsPopup::ResetStatics();
+    CheatZone::ResetStatics();
+    CheatManager::isCheat = false;
+    TutorialPopup::ResetStatics();
+    StoryLogicLoader::ResetStatics();
+    StoryLocaleProvider::ResetStatics();
+    SubStoryLogicLoader::ResetStatics();
+    QuestConfigLoader::ResetStatics();
+    TaskPopup::OnTaskComplete = {};
+    NotificationScheduler::ResetStatics();
+    NotificationLoging::ResetStatics();
+    SessionTrackingService::ResetStatics();
+    TrackingManager::ResetStatics();
+}
 
 engine::Program GameProgram() {
     return {.firstScene = SplashSceneName,

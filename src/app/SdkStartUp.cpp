@@ -5,6 +5,10 @@
 #include "sdk/client/TVKInitialization.h"
 #include "sdk/revenue/TVKImpressionTracking.h"
 
+void SdkAtRegistration() {
+    tvk::TVKInitialization::ResetStaticsOnLoad();
+}
+
 void SdkBeforeFirstScene() {
     tvk::TVKCore::Initialize();
     tvk::TVKInitialization::LoadSettings();

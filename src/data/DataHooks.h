@@ -49,4 +49,24 @@ struct DataHooks {
     static inline engine::Callback<> markTrackingFirebaseReady;
     static inline engine::Callback<const std::string& /*pack*/, const std::string& /*status*/>
         logContentPackDownload;
+
+    // Back to how they are before the application sets them.
+    static void Reset() {
+        resolveOnboardingGate = {};
+        isTutorialEnabled = {};
+        onEquippedClosetChanged = {};
+        displayedClosetType = {};
+        updateSpriteData = {};
+        closetLevel = {};
+        isOutfitUnlocked = {};
+        isOutfitOnOffer = {};
+        findNextFreeUnlock = {};
+        storyLogic = {};
+        subStoryLogic = {};
+        storyLocale = {};
+        questConfig = {};
+        startRemoteNotifications = {};
+        markTrackingFirebaseReady = {};
+        logContentPackDownload = {};
+    }
 };

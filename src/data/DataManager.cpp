@@ -24,6 +24,14 @@ std::vector<HouseType> GetCompletedHouseTypes(HouseType currentHouse) {
 
 } // namespace
 
+void DataManager::ResetStatics() {
+    _isFetchingData = false;
+    _isChatCommentsReloading = false;
+    _isInitialDataLoadCompleted = false;
+    _isInitialDataLoadFailed = false;
+    _selectedInitialDataSource = InitialDataSource::None;
+}
+
 void DataManager::RegisterInstance() {
     Singleton::RegisterInstance();
     GameLocalization::LanguageChanged().Add(

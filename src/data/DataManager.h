@@ -33,6 +33,9 @@ public:
     void UsePackagedOnlyForInitialData();
     void CancelPendingInitialDataLoad(std::string_view reason);
 
+    // Start-up hook: no load has begun.
+    static void ResetStatics();
+
     static bool IsFetchingData() { return _isFetchingData; }
     // True after a failure too.
     static bool IsInitialDataLoadCompleted() { return _isInitialDataLoadCompleted; }

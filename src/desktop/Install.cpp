@@ -5,6 +5,7 @@
 #include "desktop/DesktopInAppReview.h"
 #include "desktop/DesktopMessaging.h"
 #include "desktop/DesktopNotificationCenter.h"
+#include "desktop/Journal.h"
 #include "desktop/RecordingVibrator.h"
 #include "desktop/Settings.h"
 #include "desktop/SimulatedAssetPacks.h"
@@ -67,6 +68,12 @@ void Install() {
 
 void Shutdown() {
     LocalBackend::Stop();
+}
+
+void ForgetEarlierRun() {
+    LocalBackend::Stop();
+    Settings::Forget();
+    Journal::Clear();
 }
 
 } // namespace desktop

@@ -9,4 +9,9 @@ void Install();
 // Stops the local backend. Call it after the application has quit.
 void Shutdown();
 
+// For a program that runs the game more than once, as a test program does: stops the local
+// backend and forgets the settings and the journal of the run before. Call it before the next run's
+// application starts.
+void ForgetEarlierRun();
+
 } // namespace desktop

@@ -101,6 +101,14 @@ void Settings::Load() {
     }
 }
 
+void Settings::Forget() {
+    const std::scoped_lock lock(mutex);
+    ++revision;
+    document = {};
+    overrides.clear();
+    reportedKeys.clear();
+}
+
 void Settings::Set(std::string_view key, std::string_view json) {
     Node value;
     try {

@@ -19,6 +19,8 @@ public:
 
     // A missing file is an empty one; a broken one is reported and left alone. Overrides stay.
     static void Load();
+    // Drops the file's settings and every override, as a new process starts without them.
+    static void Forget();
     // Overrides a key for this run. Throws std::invalid_argument when the value is not JSON.
     static void Set(std::string_view key, std::string_view json);
 

@@ -1,11 +1,15 @@
 #include "foundation/FoundationSetup.h"
 
 #include "engine/ui/Canvas.h"
+#include "foundation/GameHooks.h"
 #include "foundation/audio/MusicSystem.h"
 #include "foundation/audio/SoundSystem.h"
+#include "foundation/audio/Vibration.h"
 #include "foundation/audio/VibrationSystem.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/localization/LocalizationFontService.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/RuntimeLocalizationBinder.h"
 #include "foundation/network/InternetChecker.h"
 #include "foundation/scene/KeepObjects.h"
@@ -39,6 +43,13 @@ void BuildMusic(Object& root) {
 
 void FoundationAtRegistration() {
     SingletonBase::ResetStaticsOnLoad();
+    EventDispatcher& bus = EventDispatcher::Instance();
+    bus.RemoveAllListeners();
+    bus.SetPaused(false);
+    Assets::Tamsel::Scripts::LocalizationManager::ResetCache();
+    GameLocalization::ResetStatics();
+    GameHooks::Reset();
+    JorvinDev::Vibration::ResetStatics();
     LocalizationFontService::ResetStatics();
     RuntimeLocalizationBinder::ResetStatics();
 }

@@ -25,4 +25,18 @@ struct GameHooks {
     // The idol's hype phases, passed on for the music.
     static inline engine::Event<> onHypeAnimPlay;
     static inline engine::Event<> onHypeAnimStop;
+
+    // Back to how they are before the application connects them.
+    static void Reset() {
+        isSoundOn = [] { return true; };
+        isMusicOn = [] { return true; };
+        isVibrateOn = [] { return true; };
+        shouldTrackPopup = {};
+        logShowPopup = {};
+        logClosePopup = {};
+        isRemoveAds = {};
+        isNoAdsEffectActive = {};
+        onHypeAnimPlay.Clear();
+        onHypeAnimStop.Clear();
+    }
 };

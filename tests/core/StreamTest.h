@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Game.h"
 #include "app/Hooks.h"
 #include "core/game/GameController.h"
 #include "core/game/GameplayScene.h"
@@ -19,7 +20,10 @@ using gestures::Tap;
 // The stream with the game's own tables and art, and no screens, stories or ads around it.
 class StreamTest : public DataTest {
 protected:
-    StreamTest() { SetHooks(); }
+    StreamTest() {
+        ResetGameStatics();
+        SetHooks();
+    }
 
     // As far as the splash takes it before the tables are there.
     void Launch(const DataSettings& settings = {}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataHooks.h"
+#include "data/DataServices.h"
 #include "data/save/StaticVariables.h"
 #include "desktop/Install.h"
 #include "desktop/Journal.h"
@@ -9,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/values/JsonMapping.h"
+#include "foundation/FoundationSetup.h"
 #include "foundation/events/EventDispatcher.h"
 #include "support/EngineTest.h"
 
@@ -26,7 +28,12 @@ protected:
 
     static constexpr char SaveKey[] = "PREF_USER_DATA";
 
-    DataTest() { desktop::Install(); }
+    // As the game starts: what an earlier run in the process left is forgotten first.
+    DataTest() {
+        FoundationAtRegistration();
+        DataAtRegistration();
+        desktop::Install();
+    }
     ~DataTest() override { desktop::Shutdown(); }
 
     // As if the game had started with that document in its preferences.

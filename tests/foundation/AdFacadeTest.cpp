@@ -1,6 +1,6 @@
 #include "foundation/ads/AdFacade.h"
+#include "FoundationTest.h"
 #include "foundation/GameHooks.h"
-#include "support/EngineTest.h"
 
 using ZORTool::SDK::AdType;
 
@@ -22,7 +22,7 @@ public:
     bool hasBanner = false;
 };
 
-class AdFacadeTest : public EngineTest {
+class AdFacadeTest : public FoundationTest {
 protected:
     AdFacadeTest() {
         ads.OnAdShown.Add(

@@ -1,6 +1,6 @@
+#include "FoundationTest.h"
 #include "foundation/events/EventDataBinder.h"
 #include "foundation/events/EventListener.h"
-#include "support/EngineTest.h"
 
 #include <climits>
 
@@ -29,7 +29,7 @@ public:
     engine::Callback<> then;
 };
 
-class EventBusTest : public EngineTest {
+class EventBusTest : public FoundationTest {
 protected:
     Subscriber& Subscribe(const std::string& name, int priority = 0) {
         auto& subscriber = NewObject(name).Add<Subscriber>();

@@ -1,8 +1,8 @@
+#include "FoundationTest.h"
 #include "engine/system/Device.h"
 #include "foundation/tools/Helpers.h"
 #include "foundation/tools/NumberShortFormatter.h"
 #include "foundation/tools/StringsSafeAccess.h"
-#include "support/EngineTest.h"
 
 using engine::Decimal;
 
@@ -70,7 +70,7 @@ TEST(NumberShortFormatter, OnlyTheRoundedFormCarriesIntoTheNextSuffix) {
         {{"1250", 1, "1,3k"}, {"1200", 2, "1,2k"}, {"999950", 1, "1M"}, {"999.5", 0, "1k"}});
 }
 
-class FormattingTest : public EngineTest {
+class FormattingTest : public FoundationTest {
 protected:
     FormattingTest() { engine::Device::Override().language = "en"; }
 };

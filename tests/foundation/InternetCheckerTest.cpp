@@ -1,17 +1,17 @@
 #include "foundation/network/InternetChecker.h"
+#include "FoundationTest.h"
 #include "desktop/Install.h"
 #include "engine/net/Network.h"
 #include "foundation/FoundationSetup.h"
 #include "foundation/ui/BasePopupSO.h"
 #include "foundation/ui/UIManager.h"
-#include "support/EngineTest.h"
 
 using engine::Network;
 using engine::Reachability;
 
 namespace {
 
-class InternetCheckerTest : public EngineTest {
+class InternetCheckerTest : public FoundationTest {
 protected:
     InternetCheckerTest() {
         desktop::Install();

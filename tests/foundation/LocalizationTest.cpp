@@ -1,3 +1,4 @@
+#include "FoundationTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/system/Device.h"
@@ -12,7 +13,6 @@
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/localization/RuntimeLocalizationBinder.h"
 #include "foundation/localization/SheetReader.h"
-#include "support/EngineTest.h"
 
 #include <map>
 
@@ -49,7 +49,7 @@ TEST(GameLocalization, ParsesCodesNamesAndNumbers) {
     EXPECT_EQ(GameLocalization::ToLanguageCode(static_cast<GameLanguage>(9)), "EN");
 }
 
-class LocalizationTest : public EngineTest {
+class LocalizationTest : public FoundationTest {
 protected:
     LocalizationTest() { engine::Device::Override().language = "en"; }
 

@@ -1,3 +1,4 @@
+#include "FoundationTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "foundation/ui/animation/MenuItemGroupFade.h"
 #include "foundation/ui/animation/MenuItemMove.h"
 #include "foundation/ui/animation/MenuItemScale.h"
-#include "support/EngineTest.h"
 
 using namespace ZORTool::UIAnimation;
 using engine::Object;
@@ -33,7 +33,7 @@ void BuildAnimated(Object& root) {
     root.AddChild("Badge").Add<MenuItemActive>();
 }
 
-class PopupTest : public EngineTest {
+class PopupTest : public FoundationTest {
 protected:
     PopupTest() {
         BasePopupSO::SetResourceDataList({{Id, BuildAnimated}, {PopupId::RatePopup, nullptr}});

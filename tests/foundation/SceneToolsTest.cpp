@@ -1,3 +1,4 @@
+#include "FoundationTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,14 +14,13 @@
 #include "foundation/tools/FPSDisplay.h"
 #include "foundation/tools/Helpers.h"
 #include "foundation/tools/Picking.h"
-#include "support/EngineTest.h"
 
 using engine::Object;
 using ZORTool::Utilities::Collider;
 
 namespace {
 
-using SceneToolsTest = EngineTest;
+using SceneToolsTest = FoundationTest;
 
 TEST(Helpers, AWeightOfZeroIsNeverChosen) {
     const float weights[] = {1.0f, 0.0f, 3.0f, 0.0f};

@@ -1,8 +1,8 @@
 #include "foundation/singletons/Singleton.h"
+#include "FoundationTest.h"
 #include "foundation/singletons/AssetSingleton.h"
 #include "foundation/singletons/LockedSingleton.h"
 #include "foundation/singletons/ResourceAsset.h"
-#include "support/EngineTest.h"
 
 using engine::Object;
 using engine::Ref;
@@ -26,7 +26,14 @@ struct Tuning : AssetSingleton<Tuning> {
     ENGINE_FIELDS(speed)
 };
 
-using SingletonTest = EngineTest;
+// A singleton keeps its asset for the whole process, so the one that is never there has a type
+// of its own.
+struct AbsentTuning : AssetSingleton<AbsentTuning> {
+    int speed = 0;
+    ENGINE_FIELDS(speed)
+};
+
+using SingletonTest = FoundationTest;
 
 TEST_F(SingletonTest, TheFirstStaysAndADuplicateDestroysItsObject) {
     Object& first = NewObject().AddChild("First", [](Object& root) {
@@ -91,9 +98,9 @@ TEST_F(SingletonTest, ReadingAnAssetCancelsItsBackgroundLoad) {
 }
 
 TEST_F(SingletonTest, ABackgroundLoadReportsAMissingAsset) {
-    Tuning::LoadAsync();
+    AbsentTuning::LoadAsync();
     StepFrames(3);
-    EXPECT_EQ(TakeErrors("Tuning failed to load"), 1);
+    EXPECT_EQ(TakeErrors("AbsentTuning failed to load"), 1);
 }
 
 } // namespace

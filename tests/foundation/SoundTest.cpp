@@ -1,3 +1,4 @@
+#include "FoundationTest.h"
 #include "desktop/Journal.h"
 #include "desktop/RecordingVibrator.h"
 #include "desktop/Settings.h"
@@ -8,7 +9,6 @@
 #include "foundation/audio/SoundSystem.h"
 #include "foundation/audio/Vibration.h"
 #include "foundation/network/InternetChecker.h"
-#include "support/EngineTest.h"
 #include "support/RecordingAudio.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +19,7 @@ namespace {
 
 constexpr float DanceSeconds = 5.0f;
 
-class SoundTest : public EngineTest {
+class SoundTest : public FoundationTest {
 protected:
     SoundTest() {
         AddFoundationServices(NewObject());
@@ -122,7 +122,7 @@ struct Phone {
 };
 
 // A process finds its vibrator once, so each phone is a test of its own.
-class VibrationTest : public EngineTest, public testing::WithParamInterface<Phone> {};
+class VibrationTest : public FoundationTest, public testing::WithParamInterface<Phone> {};
 
 TEST_P(VibrationTest, APresetIsFeltAsWellAsThePhoneCanWhileTheSettingIsOn) {
     platform::Service<platform::VibratorProvider>::Install<desktop::RecordingVibratorProvider>();
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Phones, VibrationTest,
                                          Phone{"vibrator.effect", R"("fail")", "55//manager"},
                                          Phone{"vibrator.present", "false", ""}));
 
-using VibratorSettingsTest = EngineTest;
+using VibratorSettingsTest = FoundationTest;
 
 TEST_F(VibratorSettingsTest, AChangeOfTheMotorInMidRunIsFeltAtTheNextVibration) {
     platform::Service<platform::VibratorProvider>::Install<desktop::RecordingVibratorProvider>();

@@ -17,6 +17,7 @@ protected:
     static constexpr double PassSeconds = 11;
 
     SdkTest() {
+        tvk::TVKInitialization::ResetStaticsOnLoad();
         desktop::Install();
         WriteSdkSettings(R"({"appId": "test app"})");
     }

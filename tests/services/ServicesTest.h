@@ -5,12 +5,12 @@
 #include "desktop/Settings.h"
 #include "sdk/client/TVKCore.h"
 #include "sdk/client/TVKInitialization.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
 // The stand-ins and the backend's client, without the rest of the game.
-class ServicesTest : public EngineTest {
+class ServicesTest : public GamePartTest {
 protected:
     using Texts = std::vector<std::string>;
 

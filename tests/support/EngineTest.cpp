@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "desktop/Install.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +29,7 @@ EngineTest::EngineTest()
       _listener([this](engine::LogLevel level, std::string_view text) { Record(level, text); }) {
     fs::create_directories(_options.dataFolder);
     fs::create_directories(_options.overlayFolder);
+    desktop::ForgetEarlierRun();
     _application.emplace(_options);
 }
 

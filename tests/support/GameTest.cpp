@@ -3,6 +3,10 @@
 #include "app/Game.h"
 #include "playtest/Commands.h"
 
+GamePartTest::GamePartTest() {
+    ResetGameStatics();
+}
+
 GameTest::GameTest() : _player({.dataFolder = _folder.Path(), .seed = 1}, GameProgram()) {}
 
 GameTest::~GameTest() {

@@ -2,6 +2,7 @@
 
 #include "playtest/Player.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,4 +19,11 @@ protected:
 private:
     playtest::TemporaryFolder _folder;
     playtest::Player _player;
+};
+
+// The engine with a part of the game, started as the game starts: with nothing in static state that
+// an earlier test in the same program left there.
+class GamePartTest : public EngineTest {
+protected:
+    GamePartTest();
 };

@@ -31,6 +31,7 @@ Player::Player(ApplicationOptions options, Program program)
           }
       }),
       _application(Simulated(std::move(options))), _program(std::move(program)) {
+    desktop::ForgetEarlierRun();
     std::string lastMoment;
     std::ifstream(ClockFile()) >> lastMoment;
     WallClock::Set(DateTime::TryParseIso(lastMoment).value_or(*DateTime::TryParseIso(FirstMoment)));

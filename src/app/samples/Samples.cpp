@@ -94,6 +94,7 @@ void BuildNotificationScene(Object& scene) {
 
 // The foundation is here for the kit's fonts.
 void AtRegistration() {
+    SdkAtRegistration();
     FoundationAtRegistration();
     engine::Scenes::Register(SampleScenes::Main, BuildMainScene);
     engine::Scenes::Register(SampleScenes::Ads, BuildAdsScene);

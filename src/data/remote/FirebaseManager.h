@@ -14,6 +14,7 @@ public:
     explicit FirebaseManager(RemoteConfig& remoteConfig);
 
     static bool IsInitialized() { return _isInitialized; }
+    static void ResetStatics() { _isInitialized = false; }
 
     // These do nothing until Firebase has started.
     static void LogEvent(const std::string& eventName);

@@ -40,6 +40,11 @@ public:
     static void SaveData(bool saveImmediately = false);
     // Reads the document from the preferences, as first use does.
     static void Load();
+    // Start-up hook: the next use reads the document of this run's preferences.
+    static void ResetStatics() {
+        _document.reset();
+        _appLaunchRegisteredThisSession = false;
+    }
     // These replace the document, and flush. None stands for a new one.
     static void ResetData();
     static void SetUserData(std::optional<ZORTool::UserData> data);

@@ -97,6 +97,20 @@ Installed& Tables() {
     return tables;
 }
 
+} // namespace
+
+void GameTables::ResetStatics() {
+    Tables() = {};
+    ChatPicks::UseNames({});
+    ChatPicks::UseComments({});
+    _ready = {};
+    _currentRoomHouse = HouseType::None;
+    _nextRoomHouse = HouseType::None;
+    ++_revision;
+}
+
+namespace {
+
 // The first item and level of a number count; a later item only fills in levels.
 void RebuildRoomLookup(const RoomData& table, RoomLookup& lookup) {
     lookup = {};

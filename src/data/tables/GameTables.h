@@ -68,6 +68,9 @@ public:
     static int GetIndexRankFollower(const engine::BigInteger& follower);
     static bool IsRankUpFollower(const engine::BigInteger& follower);
 
+    // Start-up hook: every table is empty again. Records of the old ones stay where they were.
+    static void ResetStatics();
+
 protected:
     // For a load that is about to replace tables. Until it does, the old ones can still be read.
     static void MarkAllTablesStale();

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
+#include "engine/net/Network.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -64,6 +65,9 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     Time::Start(_options.isSimulated);
     WallClock::Start();
     Random::Seed(_options.seed ? *_options.seed : std::random_device()());
+    Network::Set(Reachability::Wifi);
+    Input::Start();
+    Pointers::Start();
     Audio::SetDevice(_options.isSimulated ? nullptr : OpenMixerDevice());
 
     _current = this;

@@ -233,6 +233,10 @@ void Input::ReleaseAll() {
     devices.pending.emplace_back(EverythingReleased{});
 }
 
+void Input::Start() {
+    devices = {};
+}
+
 void Input::BeginFrame() {
     devices.ForgetLastFrame();
     const auto apply = [](const auto& event) { return devices.Apply(event); };

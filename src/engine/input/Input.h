@@ -97,6 +97,8 @@ public:
     // Lets go of everything, for when the window will not hear of the releases.
     static void ReleaseAll();
 
+    // The application calls it as it starts: nothing is held, and nothing fed before counts.
+    static void Start();
     // Applies what was fed; the application calls it once at the start of each frame.
     static void BeginFrame();
 };

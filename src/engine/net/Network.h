@@ -6,8 +6,8 @@ namespace engine {
 
 ENGINE_ENUM(Reachability, None, Mobile, Wifi);
 
-// What the device says about its connection. It is Wi-Fi until a setting or a script says
-// otherwise; with None, every request fails.
+// What the device says about its connection. Each application starts on Wi-Fi, until a setting
+// or a script says otherwise; with None, every request fails.
 class Network final {
 public:
     static Reachability Current() { return _reachability; }

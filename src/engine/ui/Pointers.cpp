@@ -237,6 +237,12 @@ std::vector<Pressable> Pointers::Pressables() {
     return found;
 }
 
+void Pointers::Start() {
+    mouse = PointerTracker(Input::MousePointerId);
+    fingers.clear();
+    selected = {};
+}
+
 void Pointers::Dispatch() {
     for (const Touch& touch : Input::Touches()) {
         DispatchTouch(touch);

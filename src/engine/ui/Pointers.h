@@ -30,6 +30,8 @@ public:
     // In the order of the tree. What is covered, clipped away or not interactable is left out.
     static std::vector<Pressable> Pressables();
 
+    // The application calls it as it starts: no pointer is over, or presses, anything yet.
+    static void Start();
     // The application calls it once a frame, before the frame hooks.
     static void Dispatch();
 };

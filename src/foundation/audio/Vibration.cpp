@@ -94,6 +94,10 @@ void Vibration::CancelAndroid() {
     }
 }
 
+void Vibration::ResetStatics() {
+    handles = {};
+}
+
 bool Vibration::Init() {
     if (!handles.initialize) {
         if (auto* phone = Phone::Get()) {

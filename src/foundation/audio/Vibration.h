@@ -13,6 +13,8 @@ public:
 
     // Finds the vibrator on the first call. Returns whether the player has vibration on.
     static bool Init();
+    // The next Init looks for the phone's vibrator again.
+    static void ResetStatics();
     // False until Init has run.
     static bool HasVibrator();
 };

@@ -72,6 +72,8 @@ public:
     // Null until the first fonts have loaded.
     static const ResolvedLocalizationFonts* CurrentFonts();
 
+    // Start-up hook, before everything else: the language is chosen again at the next use.
+    static void ResetStatics() { _initialized = false; }
     // Start-up hook, before the first scene.
     static void RuntimeInitialize();
     // Chooses the language of this run, once: the saved one, else the device's, else English.

@@ -7,17 +7,16 @@
 
 namespace ZORTool::Utilities {
 
-// A tuning asset at a resource path such as "SO/GiftDataSO", loaded on first use and then kept.
+// A tuning asset at a resource path such as "SO/GiftDataSO", loaded on first use.
 template <class T>
 class ResourceAsset final {
 public:
     explicit ResourceAsset(std::string path) : _path(std::move(path)) {}
 
-    // Null, without a word, while the asset is missing; every call then tries again.
+    // Null, without a word, while the asset is missing; every call then tries again. The asset
+    // library keeps what it has read, for as long as the application keeps its asset folders.
     T* Value() {
-        if (!_asset) {
-            _asset = engine::Assets::LoadResource<T>(_path);
-        }
+        _asset = engine::Assets::LoadResource<T>(_path);
         return _asset.get();
     }
 

@@ -13,6 +13,8 @@ public:
     void Log(const std::string& name) const;
     // At most once in a run.
     void LogOnce(const std::string& name);
+    // Lets each be sent once more.
+    void Forget() { _sent.clear(); }
 
 private:
     std::string _counterType;

@@ -21,6 +21,7 @@ public:
     static void SetCurrent(int code) { _current = code; }
     // A web build has no files, so it keeps unsent events in memory.
     static bool IsWebBuild() { return _current == WEBGL; }
+    static void ResetStatics() { _current = ANDROID; }
 
 private:
     static inline int _current = ANDROID;
@@ -59,11 +60,18 @@ public:
     static int DelaySendTimePlay() { return _delaySendTimePlay; }
     static void SetDelaySendTimePlay(int seconds) { _delaySendTimePlay = seconds; }
 
+    static void ResetStatics() {
+        _logBatchSize = DefaultLogBatchSize;
+        _delayTimeSendScore = DefaultDelayTimeSendScore;
+        _delaySendTimePlay = 0;
+    }
+
 private:
     static constexpr int DefaultLogBatchSize = 10;
+    static constexpr int DefaultDelayTimeSendScore = 20;
 
     static inline int _logBatchSize = DefaultLogBatchSize;
-    static inline int _delayTimeSendScore = 20;
+    static inline int _delayTimeSendScore = DefaultDelayTimeSendScore;
     static inline int _delaySendTimePlay = 0;
 };
 

@@ -25,7 +25,24 @@ void ForEach(const auto& step) {
     (step(Stopwatches::GetInstance()), ...);
 }
 
+template <class... Stopwatches>
+void ResetEach() {
+    (Stopwatches::ResetStatics(), ...);
+}
+
 } // namespace
+
+void TVKClientBase::ResetStatics() {
+    OnLoginSuccess.Clear();
+    OnMaintain.Clear();
+    OnApiError.Clear();
+    OnGetConfig.Clear();
+    requestQueue.DequeueAll();
+    _instance = {};
+    _currentConfig.reset();
+    ResetEach<TVKTotalTimePlay, TVKTaskQuestDuration, TVKLevelDuration, TVKLevelMiniGameDuration,
+              TVKSessionTime, DurationWatcher, SingleDurationWatcher, SceneDurationWatcher>();
+}
 
 void TVKClientBase::OnCreated() {
     engine::Scenes::OnLoaded.Add({this, &TVKClientBase::OnSceneLoaded});

@@ -47,6 +47,9 @@ public:
     // Analytics events on their way to a batch.
     static inline ConcurrentQueue<EventItem> requestQueue;
 
+    // Forgets the client, its configuration, its listeners and its queued events.
+    static void ResetStatics();
+
     TVKClientBase() = default;
     TVKClientBase(const TVKClientBase&) = delete;
 

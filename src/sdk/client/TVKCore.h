@@ -18,6 +18,8 @@ public:
     const ITVKRequestResolver& GetRequestResolver() const override { return requestResolver; }
     const ITVKResponseResolver& GetResponseResolver() const override { return responseResolver; }
 
+    static void ResetStatics() { instance = {}; }
+
 private:
     void OnCreated() override;
 

@@ -2,7 +2,14 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scenes.h"
+#include "sdk/ads/admob/AdmobAdsRouterTracking.h"
+#include "sdk/ads/admob/AdmobStartUp.h"
+#include "sdk/ads/appopen/TVKAdmobAppOpenCounterLog.h"
+#include "sdk/client/Constants.h"
 #include "sdk/client/TVKCore.h"
+#include "sdk/offline/EventFiles.h"
+#include "sdk/requests/DomainHelper.h"
+#include "sdk/services/TVKUser.h"
 
 namespace tvk {
 namespace {
@@ -13,6 +20,22 @@ void ApplyEnvironment(const ConfigResponse& config) {
 }
 
 } // namespace
+
+void TVKInitialization::ResetStaticsOnLoad() {
+    _initialized = false;
+    autoInit = false;
+    _tvkSettings.reset();
+    Platform::ResetStatics();
+    Constants::ResetStatics();
+    DomainHelper::ResetStatics();
+    TVKClientBase::ResetStatics();
+    TVKCore::ResetStatics();
+    TVKUser::ResetStatics();
+    WriteFileService::ResetStatics();
+    TVKAdmobInitialization::ResetStatics();
+    TVKAdmobAppOpenCounterLog::ResetStatics();
+    AdmobAdsRouterTracking::ResetStatics();
+}
 
 const TVKSettings* TVKInitialization::TvkSettings() {
     if (!_tvkSettings) {

@@ -10,6 +10,8 @@ public:
     // Null while the asset cannot be loaded.
     static const TVKSettings* TvkSettings();
 
+    // Start-up hook, before everything else: forgets what an earlier run in this process left.
+    static void ResetStaticsOnLoad();
     // Start-up hook, before the first scene: creates the client.
     static void LoadSettings();
     // Start-up hook, after the first scene.

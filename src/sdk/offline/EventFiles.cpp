@@ -84,6 +84,11 @@ engine::Task ResendOrExpire(Files::Path file, ReadFileService::Sender send, int 
 
 } // namespace
 
+void WriteFileService::ResetStatics() {
+    currentFilePath.clear();
+    hasReportedMissingFolder = false;
+}
+
 bool WriteFileService::WriteFileSync(const std::string& applicationFolder,
                                      const EventBatch& items) {
     if (items.empty()) {

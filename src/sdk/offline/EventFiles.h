@@ -17,6 +17,9 @@ public:
     // The file whose write has not succeeded; otherwise empty.
     static const std::string& GetCurrentFilePath() { return currentFilePath; }
 
+    // Also lets a missing folder be reported again.
+    static void ResetStatics();
+
 private:
     static inline std::string currentFilePath;
 };

@@ -50,9 +50,21 @@ void DomainHelper::HostTable::Activate(Environment environment) {
     domainStorage = production ? _domainStorage : _domainTVKDev;
 }
 
-DomainHelper::HostTable& DomainHelper::Table() {
-    static HostTable table;
+std::optional<DomainHelper::HostTable>& DomainHelper::TheTable() {
+    static std::optional<HostTable> table;
     return table;
+}
+
+DomainHelper::HostTable& DomainHelper::Table() {
+    std::optional<HostTable>& table = TheTable();
+    if (!table) {
+        table.emplace();
+    }
+    return *table;
+}
+
+void DomainHelper::ResetStatics() {
+    TheTable().reset();
 }
 
 void DomainHelper::SetDomain(Environment environment) {

@@ -4,6 +4,7 @@
 #include "sdk/wire/ConfigResponse.h"
 
 #include <fmt/format.h>
+#include <optional>
 #include <string>
 
 namespace tvk {
@@ -25,6 +26,9 @@ public:
     static const std::string& DomainAnalytic() { return Table().domainAnalytic; }
     static const std::string& DomainSessionTime() { return Table().domainSessionTime; }
     static const std::string& DomainStorage() { return Table().domainStorage; }
+
+    // The hosts are read again from the platform at their next use.
+    static void ResetStatics();
 
     static std::string FormatUrl(std::string_view domain, std::string_view api);
     static std::string GetLoginUrl();
@@ -56,6 +60,7 @@ private:
     };
 
     static HostTable& Table();
+    static std::optional<HostTable>& TheTable();
 };
 
 // Puts values into an address's "{0}", "{1}"..., each of them percent-encoded.

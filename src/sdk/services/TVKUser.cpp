@@ -79,6 +79,12 @@ bool CheckValue(const std::string& name, const Json& value) {
 
 } // namespace
 
+void TVKUser::ResetStatics() {
+    requestQueues.DequeueAll();
+    drain = {};
+    sendDeepLink = false;
+}
+
 std::string TVKUser::MainUrl(std::string_view path) {
     return DomainHelper::FormatUrl(DomainHelper::DomainTVK(), path);
 }

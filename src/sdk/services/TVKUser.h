@@ -70,6 +70,9 @@ public:
     static std::string GetInviteReferrerCode(const std::string& inviteCode);
     static void GetInviteReferrerCode(TextCallback onComplete);
 
+    // Drops the writes that wait for a login.
+    static void ResetStatics();
+
 private:
     static std::string MainUrl(std::string_view path);
     static std::string GameUrl(std::string_view path);

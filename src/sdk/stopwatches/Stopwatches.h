@@ -15,6 +15,9 @@ public:
         static Derived instance;
         return instance;
     }
+
+    // As made, with nothing counted.
+    static void ResetStatics() { GetInstance() = Derived(); }
 };
 
 // How long the current level has been played.

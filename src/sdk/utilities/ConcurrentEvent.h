@@ -26,6 +26,8 @@ public:
         });
     }
 
+    void Clear() { _listeners.store(nullptr); }
+
     // In the order of adding. An exception ends it.
     void Raise(Args... args) const {
         if (const auto listeners = _listeners.load()) {

@@ -10,6 +10,8 @@ struct NotificationEntry;
 // The game's way to the phone's local notifications. Every failure is logged and goes no further.
 class NotificationScheduler final {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() { _ready = false; }
     static constexpr char AndroidChannelId[] = "retention";
     static constexpr int AfkNotificationId = 3001;
     // What earlier versions scheduled.

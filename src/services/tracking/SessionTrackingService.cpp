@@ -239,12 +239,13 @@ void SessionTrackingService::DebugSimulateLaunchOnDate(std::string date) {
     RegisterSessionLaunch();
 }
 
-void SessionTrackingService::ResetForTests() {
+void SessionTrackingService::ResetStatics() {
+    IdolController::OnHypeAnimPlay.Remove(&OnHypeAnimPlay);
+    _hypeSubscribed = false;
     _flushedWhileBackground = false;
     _sessionRegisteredThisProcess = false;
     _debugForceSessionInDay.reset();
     _debugForceDayNumber.reset();
     _debugForceCalendarDate.clear();
     ResetSessionCounters();
-    EnsureHypeSubscription();
 }

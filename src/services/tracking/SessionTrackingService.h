@@ -63,7 +63,8 @@ public:
     static void DebugSetHypeCount(int count);
     static void DebugResetDaySessionPrefs();
     static void DebugSimulateLaunchOnDate(std::string date);
-    static void ResetForTests();
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics();
 
 private:
     static constexpr float NoIdleSegment = -1.0f;

@@ -25,6 +25,13 @@ enum class AdType;
 // wait until Firebase is ready; the backend's logs and AppsFlyer are told at once.
 class TrackingManager final : public Singleton<TrackingManager> {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() {
+        _isFirebaseInit = false;
+        _debugCaptureEnabled = false;
+        PendingTrackedEvents.clear();
+        DebugCapturedEvents.clear();
+    }
     using FunnelStep = ::FunnelStep;
     // In the order in which they reach the sinks.
     using Parameters = std::vector<std::pair<std::string, std::string>>;

@@ -24,6 +24,16 @@ constexpr const char* English = StoryLanguageUtility::CodeEnglish;
 StoryLocaleProvider::Texts StoryLocaleProvider::_english;
 StoryLocaleProvider::Texts StoryLocaleProvider::_active;
 
+void StoryLocaleProvider::ResetStatics() {
+    _english.clear();
+    _active.clear();
+    _activeCode = "en";
+    _loadAttempted = false;
+    _isReady = false;
+    _isReloading = false;
+    _isLoading = false;
+}
+
 Task StoryLocaleProvider::CoLoadFromPackage() {
     if (_isReady) {
         co_return;

@@ -10,6 +10,8 @@
 // the English ones to fall back on. Keys compare exactly.
 class StoryLocaleProvider final {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics();
     // The start-up load. It does nothing once the provider is ready.
     static engine::Task CoLoadFromPackage();
     // After a change of language. The texts before it serve until it is done.

@@ -12,6 +12,12 @@
 // that it hands out are good until the next document is applied.
 class StoryLogicLoader final {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() {
+        _data = {};
+        _byId.clear();
+        _loadAttempted = false;
+    }
     using Chapters = std::vector<const StoryChapterJson*>;
     using Predicate = std::function<bool(const StoryChapterJson&, const StoryTriggerSpec&)>;
 

@@ -11,6 +11,8 @@
 // the main story goes on alone.
 class SubStoryLogicLoader final {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() { _chapters.clear(); }
     // The chapters in their order of play, or else the first fault.
     struct Outcome {
         std::optional<StoryLogicData> logic{};

@@ -9,6 +9,11 @@
 // Holds the quest file for the whole run. Once it is ready, its entries stay where they are.
 class QuestConfigLoader final {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() {
+        _normal = {};
+        _normalById.clear();
+    }
     QuestConfigLoader() = delete;
 
     // The last load gave at least one quest.

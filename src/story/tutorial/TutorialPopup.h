@@ -18,6 +18,11 @@ namespace Quillon::UI {
 // through, and hides while its target is covered. The screens decide when a step begins and ends.
 class TutorialPopup final : public BasePopup {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() {
+        CurrentTypeUpgradeTutorial = TypeUpgradeTutorial::None;
+        _suppressTutorialShow = false;
+    }
     static constexpr char QuestIntroFallbackText[] = "Complete quests to earn rewards!";
 
     static inline TypeUpgradeTutorial CurrentTypeUpgradeTutorial = TypeUpgradeTutorial::None;

@@ -9,6 +9,7 @@
 #include <thread>
 
 using namespace engine;
+using testing::_;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -57,9 +58,10 @@ TEST_F(AudioTest, OneShotsOverlapFollowTheSourceAndStopWithIt) {
     source.PlayOneShot(pop);
     source.PlayOneShot(pop, 0.5f);
     source.SetVolume(0.5f);
-    EXPECT_THAT(device.volumes, ElementsAre(Pair(1, 0.5f), Pair(2, 0.25f)));
+    // Voices are numbered for the whole process, so only their order is known.
+    EXPECT_THAT(device.volumes, ElementsAre(Pair(_, 0.5f), Pair(_, 0.25f)));
     source.SetMuted(true);
-    EXPECT_THAT(device.volumes, ElementsAre(Pair(1, 0.0f), Pair(2, 0.0f)));
+    EXPECT_THAT(device.volumes, ElementsAre(Pair(_, 0.0f), Pair(_, 0.0f)));
     source.Owner().SetActive(false);
     EXPECT_TRUE(device.volumes.empty());
 }

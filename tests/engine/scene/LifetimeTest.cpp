@@ -73,6 +73,8 @@ class Thrower : public Component {
 
 class Lifetime : public EngineTest {
 protected:
+    Lifetime() { trace.clear(); }
+
     static Object& NewProbe(const Callback<Probe&>& whenCreated = {}) {
         return Scenes::Active().AddChild(
             "Probe", [&](Object& root) { root.Add<Probe>().whenCreated = whenCreated; });

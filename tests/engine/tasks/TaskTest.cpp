@@ -76,6 +76,8 @@ Task MarkUnlessCancelledAfterAFrame(Cancellation cancellation) {
 
 class Tasks : public EngineTest {
 protected:
+    Tasks() { trace.clear(); }
+
     Worker& worker = NewObject().Add<Worker>();
 };
 

@@ -8,11 +8,11 @@
 #include "story/data/StoryLogicLoader.h"
 #include "story/data/StoryPriorityOrder.h"
 #include "story/data/SubStoryLogicLoader.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class StoryLoading : public EngineTest {
+class StoryLoading : public GamePartTest {
 protected:
     void Run(engine::Task task) {
         const engine::TaskHandle handle = engine::StartDetached(std::move(task));

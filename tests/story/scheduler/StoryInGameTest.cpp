@@ -15,7 +15,7 @@
 #include "story/data/StorySheetParser.h"
 #include "story/scheduler/StoryLitePopup.h"
 #include "story/scheduler/StoryManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 #include "ui/main/boosters/FrameCountDownTime.h"
 #include "ui/screens/shops/BuyNewHousePopup.h"
@@ -30,7 +30,7 @@ constexpr char English[] = "header\n"
 constexpr char German[] = "header\n1-2,,,Zehn Fans!\n";
 
 // The whole game with two short chapters, for a player who is past the intro.
-class StoryInGame : public EngineTest {
+class StoryInGame : public GamePartTest {
 protected:
     void SetUp() override {
         const auto story = StorySheetParser::BuildFromLocaleCsv(English, German, "");

@@ -9,7 +9,7 @@
 #include "story/scheduler/StoryLayouts.h"
 #include "story/scheduler/StoryLitePopup.h"
 #include "story/scheduler/StoryPopup.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 #include <set>
 
@@ -37,7 +37,7 @@ StoryChapterBuilder::Chapter Chapter(std::vector<StoryLineRuntime> lines,
     return chapter;
 }
 
-class StoryPresenters : public EngineTest {
+class StoryPresenters : public GamePartTest {
 protected:
     template <class Popup>
     Popup& Open(const engine::Template& layout, StoryChapterBuilder::Chapter chapter) {

@@ -8,7 +8,7 @@
 #include "story/scheduler/RoomProgress.h"
 #include "story/scheduler/StoryManager.h"
 #include "story/tutorial/TutorialPopup.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +17,7 @@ using testing::ElementsAre;
 namespace {
 
 // There is no main screen here, so chapters queue up and none is shown.
-class StoryQueue : public EngineTest {
+class StoryQueue : public GamePartTest {
 protected:
     StoryQueue() {
         StoryLogicLoader::ApplyFromJson(R"({"chapters": [

@@ -6,7 +6,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "story/data/StoryLogicLoader.h"
 #include "story/tutorial/TutManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +14,7 @@ using engine::Prefs;
 
 namespace {
 
-class Onboarding : public EngineTest {
+class Onboarding : public GamePartTest {
 protected:
     Onboarding() { SetHooks(); }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/audio/SoundSystem.h"
 #include "foundation/localization/GameLocalization.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/Gestures.h"
 
 #include <cstdlib>
@@ -17,7 +17,7 @@ using namespace gestures;
 
 namespace {
 
-class KitTest : public EngineTest {
+class KitTest : public GamePartTest {
 protected:
     KitTest() {
         Screen::SetWindowSize(540, 960);

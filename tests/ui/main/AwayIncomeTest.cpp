@@ -2,7 +2,7 @@
 
 #include "data/remote/TuningValues.h"
 #include "engine/time/WallClock.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -11,7 +11,7 @@ namespace {
 
 using engine::DateTime;
 using engine::TimeSpan;
-using AwayIncomeTest = EngineTest;
+using AwayIncomeTest = GamePartTest;
 
 TEST_F(AwayIncomeTest, PaysAShareOfTheIncomeForTheCappedAbsence) {
     const struct {

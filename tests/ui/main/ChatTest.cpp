@@ -2,7 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/localization/GameLocalization.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "ui/kit/Place.h"
 #include "ui/main/chat/ChatLayout.h"
 #include "ui/main/chat/ChatText.h"
@@ -15,7 +15,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class ChatTest : public EngineTest {
+class ChatTest : public GamePartTest {
 protected:
     // Room for three rows of one line.
     static constexpr float BarHeight = 234.0f;

@@ -1,6 +1,6 @@
 #include "data/save/StaticVariables.h"
 #include "engine/text/Text.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "ui/main/BarHype.h"
 #include "ui/main/FrameCoin.h"
 #include "ui/main/HudCounters.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using HudTest = EngineTest;
+using HudTest = GamePartTest;
 
 TEST_F(HudTest, CoinCounterEndsOnTheBalanceWhenAChangeIsTakenBack) {
     StaticVariables::SetCoin(100);

@@ -7,7 +7,7 @@
 #include "foundation/tools/FPSDisplay.h"
 #include "foundation/tools/ZORDebug.h"
 #include "sdk/client/TVKCore.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/Gestures.h"
 #include "ui/screens/cheats/CheatManager.h"
 #include "ui/screens/cheats/CheatZone.h"
@@ -17,7 +17,7 @@ using engine::Object;
 namespace {
 
 // The game's own start-up, with only the debug tools in its first scene.
-class CheatsTest : public EngineTest {
+class CheatsTest : public GamePartTest {
 protected:
     CheatsTest() { desktop::Install(); }
     ~CheatsTest() override { desktop::Shutdown(); }

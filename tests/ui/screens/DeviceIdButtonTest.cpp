@@ -1,10 +1,10 @@
 #include "engine/input/Clipboard.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Button.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "ui/screens/settings/ButtonGetDeviceId.h"
 
-using DeviceIdButtonTest = EngineTest;
+using DeviceIdButtonTest = GamePartTest;
 
 TEST_F(DeviceIdButtonTest, EveryFifthTapCopiesTheId) {
     engine::Device::Override().uniqueId = "device-1";

@@ -1,10 +1,10 @@
 #include "ui/screens/shops/ShopOffer.h"
 
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
-using ShopOfferTest = EngineTest;
+using ShopOfferTest = GamePartTest;
 
 struct RunCase {
     int level;

@@ -45,6 +45,8 @@ public:
     static void DisplayFailedReward(Unit id) { CounterLog("Display_Failed_Reward|" + id); }
     static void DisplayFailedInter(Unit id) { CounterLog("Display_Failed_Inter|" + id); }
 
+    static void ResetStatics() { _counters.Forget(); }
+
 private:
     static inline IssueCounters _counters{"AdmobAdsRouter_Issue"};
 };

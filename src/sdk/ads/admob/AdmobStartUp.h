@@ -22,6 +22,8 @@ public:
     }
     static bool IsNewUser();
 
+    static void ResetStatics() { _initStatus.reset(); }
+
 private:
     static void OnInitialized(const platform::AdMobInitializationStatus& status);
 

@@ -14,6 +14,8 @@ public:
     static void CounterFirstShow() { CounterLog("03.First_Show"); }
     static void CounterFirstShowSuccess() { CounterLog("04.First_Show_Success"); }
 
+    static void ResetStatics() { _counters.Forget(); }
+
 private:
     static inline IssueCounters _counters{"AdmobAppOpen_LoadAd"};
 };

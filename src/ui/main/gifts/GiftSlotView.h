@@ -22,6 +22,13 @@ class ProgressItem;
 // while the slot is empty. The slots take turns to slide, and those that leave go first.
 class GiftSlotView final : public engine::Component {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() {
+        HideQueue.clear();
+        ShowQueue.clear();
+        CurrentHidingSlot = {};
+        CurrentShowingSlot = {};
+    }
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> iconGift;
     engine::Ref<engine::Image> iconAds;

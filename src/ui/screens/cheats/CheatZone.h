@@ -9,6 +9,8 @@ class TextInput;
 // What the buttons of the cheat panel do.
 class CheatZone final : public engine::Component {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() { _isUIOn = true; }
     // The amount for AddMoney.
     engine::Ref<engine::TextInput> _inputField;
 

@@ -11,6 +11,8 @@ namespace Quillon::UI {
 // place from which it was opened.
 class RemoveAdsPopup final : public BasePopup {
 public:
+    // Start-up hook: forgets what an earlier run in the same process left.
+    static void ResetStatics() { _pendingOpenSource = OpenSource::Button; }
     // The main screen's button, or the end of an ad break.
     enum class OpenSource { Button, Inter };
 
