@@ -106,7 +106,6 @@ void GameTables::ResetStatics() {
     _ready = {};
     _currentRoomHouse = HouseType::None;
     _nextRoomHouse = HouseType::None;
-    ++_revision;
 }
 
 namespace {
