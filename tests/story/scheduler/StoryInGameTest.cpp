@@ -48,7 +48,7 @@ protected:
         // No calendar and no rank-up comes between.
         save.dailyRewardClaimedDays = 7;
         save.indexCurrentRankFollower = 25;
-        StaticVariables::SaveData();
+        StaticVariables::SaveData(true);
     }
 
     void Launch() {
