@@ -258,8 +258,9 @@ void ShowPopup(Player&, Line& line) {
 
 void PlayWholeGame(Player& player, Line& line) {
     const std::string name = line.Word();
-    const auto temperament =
-        Choose<Temperament>(name, {{"eager", Temperament::Eager}, {"frugal", Temperament::Frugal}});
+    const auto temperament = Choose<Temperament>(name, {{"eager", Temperament::Eager},
+                                                        {"frugal", Temperament::Frugal},
+                                                        {"person", Temperament::Person}});
     const std::string chartFile = line.IsAtEnd() ? "" : line.Word();
     line.RequireEnd();
 

@@ -66,6 +66,8 @@ void Bot::Act() {
         _player.Step();
     } else if (!TutManager::IsClaimTutorialDone()) {
         LearnToStream();
+    } else if (IsPerson()) {
+        RunNextMoment();
     } else {
         RunNextErrand();
     }

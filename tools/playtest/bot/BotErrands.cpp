@@ -20,7 +20,6 @@ namespace playtest {
 
 namespace {
 
-constexpr Vec2 OnTheIdol{0.5f, 0.5f};
 constexpr double FirstTapsSeconds = 1.0;
 constexpr double LongestStreamSeconds = 60.0;
 // For the buttons to slide back after a hype phase.
@@ -29,15 +28,6 @@ constexpr double SettleSeconds = 0.6;
 constexpr float BoostWantedSeconds = 40.0f;
 
 constexpr double SittingSeconds = 75 * 60.0;
-constexpr double DaySeconds = 24 * 60 * 60.0;
-
-bool IsQuestRunning(QuestConditionType type) {
-    const QuestManager* quests = QuestManager::FindReady();
-    const auto isOfType = [type](const QuestSlotRuntime& slot) {
-        return slot.State() == QuestState::Activate && slot.ConditionType() == type;
-    };
-    return quests && std::ranges::any_of(quests->GetNormalActiveSlots(), isOfType);
-}
 
 } // namespace
 
@@ -133,6 +123,14 @@ void Bot::Stream() {
     std::ignore = _player.WaitUntil([&] { return !GamePlayUI::IsIdolInHype() || isInterrupted(); },
                                     LongestStreamSeconds);
     _player.Wait(SettleSeconds);
+}
+
+bool Bot::IsQuestRunning(QuestConditionType type) {
+    const QuestManager* quests = QuestManager::FindReady();
+    const auto isOfType = [type](const QuestSlotRuntime& slot) {
+        return slot.State() == QuestState::Activate && slot.ConditionType() == type;
+    };
+    return quests && std::ranges::any_of(quests->GetNormalActiveSlots(), isOfType);
 }
 
 void Bot::RestIfTired() {

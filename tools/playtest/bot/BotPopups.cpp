@@ -1,5 +1,6 @@
 #include "playtest/bot/Bot.h"
 
+#include "data/DataManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/values/Random.h"
@@ -24,8 +25,10 @@ constexpr double ScrollSeconds = 0.4;
 constexpr float ScrollNotches = 2.0f;
 constexpr Vec2 AboveTheDialogue{0.5f, 0.1f};
 constexpr Vec2 OverTheList{0.4f, 0.75f};
+constexpr float PersonOfferChance = 0.5f;
 
-// The buttons that the player looks for in a popup, best first. Only the eager take the offers.
+// The buttons that the player looks for in a popup, best first. The eager take the offers, and the
+// person does now and then.
 struct Reply {
     PopupId popup;
     std::vector<std::string_view> offers;
@@ -99,6 +102,8 @@ bool Bot::FollowHint() {
 }
 
 bool Bot::AnswerPopup() {
+    std::erase_if(_offerChoices,
+                  [](const auto& choice) { return !UIManager::IsPopupShowing(choice.first); });
     const auto first = std::ranges::find_if(Replies(), UIManager::IsPopupShowing, &Reply::popup);
     if (first == Replies().end()) {
         return false;
@@ -109,7 +114,7 @@ bool Bot::AnswerPopup() {
             return Press(fmt::format("{}/{}", EnumName(reply.popup), button));
         };
         if (HasPopupFinishedShowing(reply.popup) &&
-            ((IsEager() && std::ranges::any_of(reply.offers, press)) ||
+            ((WillTakeOffer(reply.popup) && std::ranges::any_of(reply.offers, press)) ||
              std::ranges::any_of(reply.buttons, press))) {
             return true;
         }
@@ -120,6 +125,18 @@ bool Bot::AnswerPopup() {
         _player.Step();
     }
     return true;
+}
+
+bool Bot::WillTakeOffer(PopupId popup) {
+    switch (_temperament) {
+    case Temperament::Eager:
+        return true;
+    case Temperament::Frugal:
+        return false;
+    case Temperament::Person:
+        return _offerChoices.try_emplace(popup, Random::Value() < PersonOfferChance).first->second;
+    }
+    return false;
 }
 
 // For a popup that takes more than finding a button.
@@ -149,6 +166,9 @@ void Bot::ReadStory() {
 }
 
 void Bot::Browse(PopupId popup, Shop shop) {
+    if (IsPerson()) {
+        return BuyInSight(popup, shop);
+    }
     const std::vector<int> rows = RowsWorthBuying(shop);
     if (std::ranges::any_of(rows, [&](int row) { return Press(BuyButton(shop, row)); })) {
         return;
@@ -159,6 +179,27 @@ void Bot::Browse(PopupId popup, Shop shop) {
     if (canScroll && !rows.empty()) {
         ScrollTowards(shop, rows.front());
     } else if (!Press(EnumName(popup) + "/Close")) {
+        _player.Step();
+    }
+}
+
+// A person does not scroll, and the list opens on the first row that can be bought. A row's button
+// can be pressed only while it is in view and its price is covered.
+void Bot::BuyInSight(PopupId popup, Shop shop) {
+    std::vector<int> rows;
+    if (shop == Shop::Room) {
+        std::ranges::transform(DataManager::GetAllCurrentRoomData(), std::back_inserter(rows),
+                               &RoomItemData::Index);
+    } else if (shop == Shop::Skills) {
+        std::ranges::transform(DataManager::GetAllSkillData(), std::back_inserter(rows),
+                               &SkillItemData::Index);
+    } else {
+        rows.push_back(0);
+    }
+    if (std::ranges::any_of(rows, [&](int row) { return Press(BuyButton(shop, row)); })) {
+        return;
+    }
+    if (!Press(EnumName(popup) + "/Close")) {
         _player.Step();
     }
 }

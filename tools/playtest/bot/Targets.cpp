@@ -30,6 +30,8 @@ constexpr Span ClaimToFirstPurchase{0.0, Minute};
 constexpr Span FirstHourWait{0.0, 2 * Minute};
 constexpr Span EagerFirstHouse{15 * Minute, 30 * Minute};
 constexpr Span EagerWholeGame{8 * Hour, 15 * Hour};
+constexpr Span PersonFirstHouse{20 * Minute, 40 * Minute};
+constexpr Span PersonWholeGame{0.0, 30 * Hour};
 
 bool NeedsAnOffer(const QuestConfigEntry& quest) {
     using enum QuestConditionType;
@@ -55,9 +57,10 @@ void CheckOpening(std::vector<std::string>& missed, const Diary& diary) {
               FirstHourWait);
 }
 
-void CheckHouses(std::vector<std::string>& missed, const Diary& diary) {
-    CheckSpan(missed, "reaching the second house", diary.housesEndedAt.front(), EagerFirstHouse);
-    CheckSpan(missed, "completing the last house", diary.housesEndedAt.back(), EagerWholeGame);
+void CheckHouses(std::vector<std::string>& missed, const Diary& diary, Span firstHouse,
+                 Span wholeGame) {
+    CheckSpan(missed, "reaching the second house", diary.housesEndedAt.front(), firstHouse);
+    CheckSpan(missed, "completing the last house", diary.housesEndedAt.back(), wholeGame);
     const std::vector<double> seconds = diary.HouseSeconds();
     for (std::size_t house = 1; house < seconds.size(); ++house) {
         if (seconds[house] <= seconds[house - 1]) {
@@ -101,10 +104,18 @@ std::vector<std::string> MissingContent(Temperament temperament) {
 std::vector<std::string> MissedTargets(const Diary& diary, Temperament temperament) {
     std::vector<std::string> missed;
     CheckOpening(missed, diary);
-    if (temperament == Temperament::Eager) {
-        CheckHouses(missed, diary);
-    } else if (diary.hasTakenAnOffer) {
-        missed.push_back("the frugal player watched a rewarded ad or spent a ticket");
+    switch (temperament) {
+    case Temperament::Eager:
+        CheckHouses(missed, diary, EagerFirstHouse, EagerWholeGame);
+        break;
+    case Temperament::Frugal:
+        if (diary.hasTakenAnOffer) {
+            missed.push_back("the frugal player watched a rewarded ad or spent a ticket");
+        }
+        break;
+    case Temperament::Person:
+        CheckHouses(missed, diary, PersonFirstHouse, PersonWholeGame);
+        break;
     }
     if (const std::vector<std::string> missing = MissingContent(temperament); !missing.empty()) {
         missed.push_back("the last house was completed without " + engine::Join(missing, ", "));

@@ -7,6 +7,9 @@ enum class Temperament {
     Eager,
     // Never watches an ad by choice, spends a ticket or buys from the store.
     Frugal,
+    // Plays as people do: short sittings, quick taps, a look into one shop now and then, and an
+    // offer taken half of the time.
+    Person,
 };
 
 } // namespace playtest
