@@ -27,6 +27,15 @@ bool FellBackToNoDisplay() {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check's own record of thread-local blocks loses its way in those of the graphics driver,
+// which is loaded late, and crashes at exit ("Tracer caught signal 11"). Left alone, it scans only
+// the blocks that every thread has from its start, and still finds every leak of ours.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 GraphicsContext::GraphicsContext(Kind kind, const char* title, int width, int height)
     : _kind(kind) {
     StartVideo(kind);
