@@ -71,6 +71,7 @@ void Shutdown() {
 }
 
 void ForgetEarlierRun() {
+    engine::Device::Forget();
     LocalBackend::Stop();
     Settings::Forget();
     Journal::Clear();

@@ -10,8 +10,8 @@ void Install();
 void Shutdown();
 
 // For a program that runs the game more than once, as a test program does: stops the local
-// backend and forgets the settings and the journal of the run before. Call it before the next run's
-// application starts.
+// backend and forgets the device facts, the settings and the journal of the run before. Call it
+// before the next run's application starts.
 void ForgetEarlierRun();
 
 } // namespace desktop

@@ -86,6 +86,10 @@ DeviceFacts& Device::Override() {
     return facts;
 }
 
+void Device::Forget() {
+    Override() = ReadFacts();
+}
+
 bool Device::IsHeadless() {
     const char* name = SDL_GetCurrentVideoDriver();
     const std::string_view driver = name ? name : "";

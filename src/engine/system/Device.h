@@ -34,6 +34,8 @@ public:
     static const DeviceFacts& Facts();
     // For start-up code, scripts and tests: `Device::Override().language = "ja"`.
     static DeviceFacts& Override();
+    // Back to the machine's own facts, as a process starts with them.
+    static void Forget();
 
     // Whether there is no desktop to show a window on.
     static bool IsHeadless();
