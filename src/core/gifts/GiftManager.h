@@ -77,6 +77,7 @@ public:
     void NotifyFirstFreePopupClosed() { TryStartFirstFreePopups(); }
 
 private:
+    static bool IsEffectTimeRunning();
     bool IsEffectPaying(GiftType type) const;
 
     struct Slot {

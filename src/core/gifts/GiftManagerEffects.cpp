@@ -6,6 +6,8 @@
 #include "engine/time/WallClock.h"
 #include "foundation/tools/ZORDebug.h"
 #include "foundation/ui/UIManager.h"
+#include "services/ads/AdsManager.h"
+#include "story/scheduler/StoryManager.h"
 
 using namespace engine;
 
@@ -24,10 +26,16 @@ float GiftManager::GetEffectTotalSeconds(GiftType type) const {
     return std::max(GiftDataSO::GetEffectDurationSeconds(type), ShortestTotalSeconds);
 }
 
-// Behind another window an effect's time stands still, so that none of it is lost under a
-// phone's own overlays; and so it pays nothing then, or it would pay for more play than it lasts.
+// An effect's time stands still behind another window, so that none of it is lost under a phone's
+// own overlays, and while a full-screen ad or a story holds the game. It pays nothing then, or it
+// would pay for more play than it lasts.
+bool GiftManager::IsEffectTimeRunning() {
+    return Application::HasFocus() && !AdsManager::IsAnyFullScreenAdShowing() &&
+           !StoryManager::IsStoryPresenting();
+}
+
 bool GiftManager::IsEffectPaying(GiftType type) const {
-    return IsEffectActive(type) && Application::HasFocus();
+    return IsEffectActive(type) && IsEffectTimeRunning();
 }
 
 Decimal GiftManager::GetTapIncomeMultiplier() const {
@@ -59,7 +67,7 @@ void GiftManager::StartTimedEffect(GiftRuntimeState& state) {
 }
 
 void GiftManager::UpdateActiveEffectRemainings(float delta) {
-    if (!Application::HasFocus()) {
+    if (!IsEffectTimeRunning()) {
         return;
     }
     for (GiftRuntimeState& state : _states) {

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "core/game/GameController.h"
+#include "core/gifts/GiftManager.h"
 #include "data/DataManager.h"
 #include "data/remote/RemoteConfig.h"
 #include "data/save/StaticVariables.h"
@@ -125,6 +126,26 @@ TEST_F(StoryInGame, TheBoostersCountdownStandsStillWithTheBooster) {
         StepSeconds(1.0 / 30);
         expectLabelOnTime();
     }
+}
+
+// A story holds a gift's effect, and so the effect pays nothing while the story is on.
+TEST_F(StoryInGame, AGiftsEffectPaysNothingWhileAStoryHoldsIt) {
+    Launch();
+    GiftManager& gifts = *GiftManager::Instance();
+    const engine::Decimal passive = DataManager::GetPassGps();
+    gifts.ClaimGift(GiftType::X10Income);
+    EXPECT_EQ(DataManager::GetPassGps(), passive * 10);
+
+    StaticVariables::SetFollower(10);
+    ASSERT_TRUE(Reads("Ten fans!"));
+    const float remaining = gifts.GetEffectRemainingSeconds(GiftType::X10Income);
+    StepSeconds(20);
+    EXPECT_EQ(gifts.GetEffectRemainingSeconds(GiftType::X10Income), remaining);
+    EXPECT_EQ(DataManager::GetPassGps(), passive);
+
+    Stage()->buttonNext->Click();
+    ASSERT_TRUE(Closes());
+    EXPECT_EQ(DataManager::GetPassGps(), passive * 10);
 }
 
 TEST_F(StoryInGame, SwitchingItOffLeavesTheChapterForLater) {
