@@ -27,7 +27,7 @@ public:
     float _timeSliderLoading = 3.0f;
     float _maxAdMediationWait = 20.0f;
     float _maxWaitAtEightyPercent = 2.0f;
-    float _maxLaunchAdWait = 30.0f;
+    float _maxLaunchAdWait = 60.0f;
     float _maxInitialDataWait = 20.0f;
     float _maxRuntimeReadyWait = 10.0f;
     float _speedTextLoading = 0.5f;
