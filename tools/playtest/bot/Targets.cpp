@@ -61,6 +61,9 @@ void CheckHouses(std::vector<std::string>& missed, const Diary& diary, Span firs
                  Span wholeGame) {
     CheckSpan(missed, "reaching the second house", diary.housesEndedAt.front(), firstHouse);
     CheckSpan(missed, "completing the last house", diary.housesEndedAt.back(), wholeGame);
+}
+
+void CheckHousesRise(std::vector<std::string>& missed, const Diary& diary) {
     const std::vector<double> seconds = diary.HouseSeconds();
     for (std::size_t house = 1; house < seconds.size(); ++house) {
         if (seconds[house] <= seconds[house - 1]) {
@@ -104,6 +107,7 @@ std::vector<std::string> MissingContent(Temperament temperament) {
 std::vector<std::string> MissedTargets(const Diary& diary, Temperament temperament) {
     std::vector<std::string> missed;
     CheckOpening(missed, diary);
+    CheckHousesRise(missed, diary);
     switch (temperament) {
     case Temperament::Eager:
         CheckHouses(missed, diary, EagerFirstHouse, EagerWholeGame);
