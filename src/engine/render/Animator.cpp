@@ -25,7 +25,6 @@ void Animator::Play(std::string_view stateName) {
     _current = static_cast<std::size_t>(state - _states.begin());
     _isPlaying = true;
     _time = 0;
-    WakeForFrames();
     Show();
 }
 
@@ -56,9 +55,6 @@ void Animator::OnFrame() {
         _time += Time::Delta();
         Show();
         _isPlaying = _states[_current].loop || NormalizedTime() < 1;
-    }
-    if (!_isPlaying) {
-        RestFromFrames();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace engine {
 
@@ -89,40 +88,13 @@ const std::vector<Drawable*>& Drawable::InDrawingOrder() {
 
 void Drawable::OnEnabled() {
     _enabledAt = ++enablings;
-    if (!_isResting) {
-        liveDrawables.push_back(this);
-        sortedAt.reset();
-    }
+    liveDrawables.push_back(this);
+    sortedAt.reset();
 }
 
 void Drawable::OnDisabled() {
-    if (!_isResting) {
-        std::erase(liveDrawables, this);
-        sortedAt.reset();
-    }
-}
-
-void Drawable::RestFromDrawing() {
-    if (!std::exchange(_isResting, true) && IsLive()) {
-        // What is left is still in order.
-        std::erase(liveDrawables, this);
-    }
-}
-
-void Drawable::WakeForDrawing() {
-    if (!std::exchange(_isResting, false) || !IsLive()) {
-        return;
-    }
-    if (sortedAt != Object::OrderRevision()) {
-        liveDrawables.push_back(this);
-        return;
-    }
-    const std::vector<Object*> roots = Scenes::Roots();
-    const auto place = std::ranges::upper_bound(
-        liveDrawables, this, [&roots](const Drawable* drawable, const Drawable* other) {
-            return IsDrawnBefore(drawable, other, roots);
-        });
-    liveDrawables.insert(place, this);
+    std::erase(liveDrawables, this);
+    sortedAt.reset();
 }
 
 } // namespace engine

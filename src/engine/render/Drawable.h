@@ -18,7 +18,7 @@ public:
 
     virtual void Draw(DrawList& list) = 0;
 
-    // All that are live and not resting.
+    // All that are live, in the order in which they are drawn.
     static const std::vector<Drawable*>& InDrawingOrder();
 
 protected:
@@ -26,19 +26,12 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // For a drawable that has nothing to draw until something changes: it is left out of the
-    // drawing order, also across being disabled and enabled, until it wakes and takes its place
-    // back. Waking one that does not rest does nothing.
-    void RestFromDrawing();
-    void WakeForDrawing();
-
 private:
     // `roots` are the scenes' roots in their order.
     static bool IsDrawnBefore(const Drawable* drawable, const Drawable* other,
                               const std::vector<Object*>& roots);
 
     int _sortingOrder = 0;
-    bool _isResting = false;
     // When it was last enabled: of those on one object at one sorting order, the one enabled
     // first is drawn first.
     std::uint64_t _enabledAt = 0;

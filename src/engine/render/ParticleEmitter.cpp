@@ -82,14 +82,9 @@ private:
 
 } // namespace
 
-ParticleEmitter::ParticleEmitter() {
-    RestFromDrawing();
-}
-
 ParticleEmitter::ParticleEmitter(ParticleSettings initialSettings, int sortingOrder)
     : settings(std::move(initialSettings)) {
     SetSortingOrder(sortingOrder);
-    RestFromDrawing();
 }
 
 void ParticleEmitter::Play() {
@@ -126,8 +121,11 @@ bool ParticleEmitter::IsAlive() const {
 }
 
 // Only while it is in the world's drawing order, which is while particles live outside a canvas.
+// Under a canvas its graphic draws it.
 void ParticleEmitter::Draw(DrawList& list) {
-    DrawParticles(list, 1);
+    if (!_isInInterface) {
+        DrawParticles(list, 1);
+    }
 }
 
 void ParticleEmitter::DrawParticles(DrawList& list, float opacity) const {
@@ -189,9 +187,7 @@ void ParticleEmitter::OnDisabled() {
 }
 
 void ParticleEmitter::OnFrame() {
-    // Most emitters wait for their moment most of the time, and Begin wakes them.
     if (_particles.empty() && !_isEmitting) {
-        RestFromFrames();
         return;
     }
     const float seconds = settings.realTime ? Time::RealDelta() : Time::Delta();
@@ -234,13 +230,10 @@ void ParticleEmitter::StartShowing() {
     _isInInterface = Owner().GetInParents<Canvas>() != nullptr;
     if (_isInInterface) {
         Owner().GetOrAdd<ParticleGraphic>().Show(this);
-    } else {
-        WakeForDrawing();
     }
 }
 
 void ParticleEmitter::StopShowing() {
-    RestFromDrawing();
     if (_isInInterface) {
         if (ParticleGraphic* graphic = Owner().Get<ParticleGraphic>()) {
             graphic->Show(nullptr);
@@ -253,7 +246,6 @@ void ParticleEmitter::Begin() {
         return;
     }
     _isEmitting = true;
-    WakeForFrames();
     _isBurstDue = true;
     _cycleTime = -settings.delay;
     _particlesOwed = 0;

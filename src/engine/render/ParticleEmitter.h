@@ -16,7 +16,7 @@ namespace engine {
 // drawn at all.
 class ParticleEmitter final : public Drawable {
 public:
-    ParticleEmitter();
+    ParticleEmitter() = default;
     explicit ParticleEmitter(ParticleSettings initialSettings, int sortingOrder = 0);
 
     // Starts a cycle; one that loops already is left to run.
@@ -62,8 +62,8 @@ private:
 
     void OnFrame() override;
     std::vector<ParticleEmitter*> Layers() const;
-    // As the first particle is emitted and as the last goes: the emitter takes its place in the
-    // world's drawing order, or its graphic under a canvas, and leaves it.
+    // As the first particle is emitted and as the last goes: under a canvas, the emitter's graphic
+    // comes and goes.
     void StartShowing();
     void StopShowing();
     void Begin();
@@ -75,8 +75,6 @@ private:
     Affine Place(const Particle& particle, float life, const Affine& birthplace,
                  const Affine& toWorld) const;
 
-    // All that a frame reads of an idle emitter, which most are most of the time, comes first:
-    // next to the component's own state, and away from the settings.
     bool _isInInterface = false;
     bool _isEmitting = false;
     std::vector<Particle> _particles;

@@ -43,7 +43,7 @@ Component::Component(const Component& original)
     : Referable(original), _isEnabled(original._isEnabled) {}
 
 Component::~Component() {
-    if (_listed.any() || _resting != 0) {
+    if (_listed.any()) {
         FrameHooks::Unlist(*this);
     }
     StopAll(_tasks);
@@ -89,23 +89,7 @@ void Component::Destroy() {
     }
 }
 
-void Component::RestFromFrames() {
-    FrameHooks::Rest(*this, Frame);
-}
-
-void Component::WakeForFrames() {
-    if (IsResting(Frame)) {
-        FrameHooks::Wake(*this, Frame);
-    }
-}
-
-void Component::SetResting(std::size_t hook, bool isResting) {
-    const auto bit = static_cast<std::uint8_t>(1U << hook);
-    _resting = isResting ? _resting | bit : _resting & ~bit;
-}
-
-// Guarded by hand: the type is looked up only for a fault, since it lies in another line of memory
-// than the hook in most tables of virtual functions.
+// Guarded by hand, so that the type is looked up only for a fault.
 void Component::Run(void (Component::*hook)()) {
     try {
         (this->*hook)();
@@ -127,9 +111,6 @@ void Component::Synchronise() {
         Run(&Component::OnEnabled);
     } else if (!shouldLive && _isLive) {
         _isLive = false;
-        if (_resting != 0) {
-            FrameHooks::Disable(*this);
-        }
         Run(&Component::OnDisabled);
     }
 }

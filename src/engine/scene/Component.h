@@ -4,7 +4,6 @@
 #include "engine/tasks/Task.h"
 
 #include <bitset>
-#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -58,12 +57,6 @@ protected:
     // Only if OnCreated ran.
     virtual void OnDestroyed() {}
 
-    // For an OnFrame that has nothing to do until something changes: the frames pass the
-    // component by from the end of this one until it wakes, which gives it back its place in the
-    // order. Waking one that does not rest does nothing.
-    void RestFromFrames();
-    void WakeForFrames();
-
     // These three reach every created component, also one that is disabled or inactive.
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
@@ -86,12 +79,9 @@ private:
     virtual void OnBeforeCanvases() { _unwanted.set(BeforeCanvases); }
 
     void Run(void (Component::*hook)());
-    bool IsResting(std::size_t hook) const { return (_resting >> hook) & 1U; }
-    void SetResting(std::size_t hook, bool isResting);
     void Synchronise();
     void Retire();
 
-    // First, beside the table of hooks: all that a frame reads of a component that it passes by.
     std::bitset<FrameHookCount> _unwanted;
     std::bitset<FrameHookCount> _listed;
     bool _isEnabled = true;
@@ -99,9 +89,6 @@ private:
     bool _isLive = false;
     bool _isDoomed = false;
     bool _isRetired = false;
-    // Hooks in whose lists the component rests, out of them until woken but keeping its order: a
-    // mask of bits rather than a set, which fits beside the flags.
-    std::uint8_t _resting = 0;
     Object* _owner = nullptr;
     Copier _copier = nullptr;
     std::vector<TaskHandle> _tasks;

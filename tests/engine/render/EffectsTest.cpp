@@ -37,7 +37,6 @@ TEST_F(EffectsTest, AnEffectLivesUntilTheLastParticleOfItsLastLayerIsGone) {
     EXPECT_FALSE(burst.IsAlive());
 }
 
-// An idle emitter is left out of the frames until it plays again.
 TEST_F(EffectsTest, AnEmitterThatHasGoneIdleEmitsInTheFrameInWhichItIsPlayedAgain) {
     Object& effect = NewObject();
     auto& emitter = effect.Add<ParticleEmitter>(ParticleSettings{
@@ -55,9 +54,9 @@ TEST_F(EffectsTest, AnEmitterThatHasGoneIdleEmitsInTheFrameInWhichItIsPlayedAgai
     }
 }
 
-// While nothing lives an emitter is not drawn at all, in the world or under a canvas; playing
-// again puts it back where it was, also among the drawables of its own object.
-TEST_F(EffectsTest, AnIdleEmitterLeavesTheDrawingAndComesBackToItsPlace) {
+// An emitter keeps its place among the drawables, also those of its own object; under a canvas
+// its graphic draws it, and is live only while some particle lives.
+TEST_F(EffectsTest, AnEmitterKeepsItsPlaceInTheDrawingAndUnderACanvasItsGraphicDrawsIt) {
     Object& stage = NewObject();
     Drawable* back = &stage.AddChild("Back").Add<SpriteRenderer>();
     Object& effect = stage.AddChild("Effect");
@@ -70,20 +69,12 @@ TEST_F(EffectsTest, AnIdleEmitterLeavesTheDrawingAndComesBackToItsPlace) {
     using Order = std::vector<Drawable*>;
 
     StepFrames();
-    EXPECT_EQ(drawn(), (Order{back, beside, ahead}));
-    emitter.Play();
-    StepFrames();
     EXPECT_EQ(drawn(), (Order{back, &emitter, beside, ahead}));
-    StepSeconds(0.5);
-    EXPECT_EQ(drawn(), (Order{back, beside, ahead}));
-    // Woken while the order waits to be checked after a move.
-    front.SetAsFirstSibling();
     emitter.Play();
+    StepSeconds(0.5);
+    front.SetAsFirstSibling();
     StepFrames();
     EXPECT_EQ(drawn(), (Order{ahead, back, &emitter, beside}));
-    effect.SetActive(false);
-    effect.SetActive(true);
-    EXPECT_EQ(drawn(), (Order{ahead, back, beside}));
 
     Object& canvas = NewObject();
     canvas.Add<Canvas>();
@@ -93,7 +84,6 @@ TEST_F(EffectsTest, AnIdleEmitterLeavesTheDrawingAndComesBackToItsPlace) {
     const Graphic* graphic = effect.Get<Graphic>();
     ASSERT_NE(graphic, nullptr);
     EXPECT_TRUE(graphic->IsLive());
-    EXPECT_EQ(std::ranges::count(drawn(), &emitter), 0);
     StepSeconds(0.5);
     EXPECT_FALSE(graphic->IsLive());
 }

@@ -41,32 +41,6 @@ private:
     void OnFrame() override { trace += name; }
 };
 
-// Writes its name in the frames in which it is awake, and rests in the others; in its frame it
-// may wake another.
-class Dozer : public Component {
-public:
-    char name = '?';
-    bool isAwake = false;
-    Dozer* wakes = nullptr;
-
-    void Wake() {
-        isAwake = true;
-        WakeForFrames();
-    }
-
-private:
-    void OnFrame() override {
-        if (wakes) {
-            std::exchange(wakes, nullptr)->Wake();
-        }
-        if (!isAwake) {
-            RestFromFrames();
-            return;
-        }
-        trace += name;
-    }
-};
-
 class Thrower : public Component {
     void OnFrame() override { Ref<Object>()->SetActive(true); }
 };
@@ -135,63 +109,6 @@ TEST_F(Lifetime, FrameHooksPassOverTheDestroyedAndKeepTheOrderOfEnabling) {
 
 // A component that rests is left out of the frames, and comes back into the frame and the place
 // that it would have had if it had been called all along.
-TEST_F(Lifetime, ARestingComponentWakesInItsPlaceInTheOrderOfEnabling) {
-    struct Case {
-        const char* what;
-        // Of the dozers a, b and c, only b sleeps; this comes between two frames.
-        std::function<void(Dozer&, Dozer&, Dozer&)> between;
-        // The frames that follow, apart.
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"woken between frames", [](Dozer&, Dozer& b, Dozer&) { b.Wake(); }, "abc"},
-        {"woken by an earlier one", [](Dozer& a, Dozer& b, Dozer&) { a.wakes = &b; }, "abc"},
-        {"woken by a later one", [](Dozer&, Dozer& b, Dozer& c) { c.wakes = &b; }, "ac|abc"},
-        {"woken after a moment off",
-         [](Dozer&, Dozer& b, Dozer&) {
-             b.Owner().SetActive(false);
-             b.Owner().SetActive(true);
-             b.Wake();
-         },
-         "abc"},
-        {"woken after a frame off",
-         [](Dozer& a, Dozer& b, Dozer&) {
-             b.Owner().SetActive(false);
-             b.Wake();
-             a.StartTask([](Ref<Object> sleeper) -> Task {
-                 co_await NextFrame();
-                 sleeper->SetActive(true);
-             }(&b.Owner()));
-         },
-         "ac|acb"},
-    };
-    for (const Case& each : cases) {
-        const auto add = [](char name, bool isAwake) -> Dozer& {
-            Dozer& dozer = NewObject(std::string(1, name)).Add<Dozer>();
-            dozer.name = name;
-            dozer.isAwake = isAwake;
-            return dozer;
-        };
-        Dozer& a = add('a', true);
-        Dozer& b = add('b', false);
-        Dozer& c = add('c', true);
-        StepFrames(2);
-        trace.clear();
-        each.between(a, b, c);
-        const auto frames = std::ranges::count(std::string_view(each.expected), '|') + 1;
-        for (int frame = 0; frame < frames; ++frame) {
-            trace += frame > 0 ? "|" : "";
-            StepFrames();
-        }
-        EXPECT_EQ(trace, each.expected) << each.what;
-        for (Dozer* dozer : {&a, &b, &c}) {
-            dozer->Owner().Destroy();
-        }
-        StepFrames();
-        trace.clear();
-    }
-}
-
 TEST_F(Lifetime, AFaultCostsOnlyItsOwnHook) {
     NewObject().Add<Thrower>();
     NewProbe();
