@@ -44,10 +44,7 @@ Picture PictureOf(const Batches& batches) {
 class CanvasStepsTest : public InterfaceTest {
 protected:
     static Picture Drawn(Object& canvasObject) {
-        DrawList list;
-        list.Reset(Screen::Size(), Patience::WaitForAll);
-        canvasObject.Get<Canvas>()->Draw(list);
-        return PictureOf(list.GetBatches());
+        return PictureOf(InterfaceTest::Drawn(canvasObject));
     }
 };
 

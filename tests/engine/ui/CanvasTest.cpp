@@ -10,15 +10,7 @@ using namespace gestures;
 
 namespace {
 
-class CanvasTest : public InterfaceTest {
-protected:
-    static Batches Drawn(Object& object) {
-        DrawList list;
-        list.Reset(Screen::Size(), Patience::WaitForAll);
-        object.Get<Canvas>()->Draw(list);
-        return list.GetBatches();
-    }
-};
+class CanvasTest : public InterfaceTest {};
 
 } // namespace
 

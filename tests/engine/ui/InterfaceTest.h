@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +24,14 @@ protected:
 
     static engine::Object& Target(engine::Object& parent, engine::Vec2 size, engine::Vec2 at = {}) {
         return Box(parent, size, at).Add<engine::HitArea>().Owner();
+    }
+
+    // What the canvas on `canvasObject` gives the device, waiting for every picture.
+    static engine::Batches Drawn(engine::Object& canvasObject) {
+        engine::DrawList list;
+        list.Reset(engine::Screen::Size(), engine::Patience::WaitForAll);
+        canvasObject.Get<engine::Canvas>()->Draw(list);
+        return list.GetBatches();
     }
 
     engine::Object& canvas = NewObject("Canvas");
