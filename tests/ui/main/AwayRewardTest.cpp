@@ -1,12 +1,17 @@
+#include "app/Popups.h"
 #include "core/game/GameController.h"
 #include "core/visuals/IdolController.h"
 #include "engine/app/Application.h"
+#include "foundation/ui/BasePopupSO.h"
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -122,15 +127,56 @@ TEST_F(AwayOverTheClocksGoingBack, PaysForTheHourThatThePlayerWasAwayInEachShowi
 }
 
 // A screen left out would have the away income, the rank-up and the chat come up over it. The
-// tutorial's overlay and the private chat have rules of their own.
+// tutorial's overlay and the private chat have rules of their own. The order decides which screen
+// is named as the reason.
 TEST(AutomaticPopups, WaitForEveryScreenOverTheMainOne) {
+    RegisterPopups();
+    const std::vector<PopupId> expected = {
+        PopupId::SettingPopup,        PopupId::ClosetPopup,
+        PopupId::HousePopup,          PopupId::ClaimAfkPopup,
+        PopupId::ClaimDonatePopup,    PopupId::BuyNewHousePopup,
+        PopupId::PkRequestPopup,      PopupId::PkPopup,
+        PopupId::PkWinLosePopup,      PopupId::RankUpPopup,
+        PopupId::Boosterx2HeartPopup, PopupId::BoosterAutoClickPopup,
+        PopupId::AdBreakPopup,        PopupId::GiftPopup,
+        PopupId::FreeGiftPopup,       PopupId::NoAdsPopup,
+        PopupId::NoInternetPopup,     PopupId::RatePopup,
+        PopupId::RateThanksPopup,     PopupId::StoryPopup,
+        PopupId::StoryLitePopup,      PopupId::RequestNotificationPopup,
+        PopupId::RemoveAdsPopup,      PopupId::SkillPopup,
+        PopupId::SetNamePopup,        PopupId::TicketShopPopup,
+        PopupId::TaskPopup,           PopupId::DailyRewardPopup};
     const auto overlays = GamePlayUI::RankUpBlockingOverlayPopupIds();
-    for (const PopupId id : engine::EnumValues<PopupId>) {
-        const bool isPassedOver = id == PopupId::None || id == PopupId::GamePlayUI ||
-                                  id == PopupId::TutorialPopup || id == PopupId::PrivateChatPopup;
-        EXPECT_EQ(std::ranges::count(overlays, id), isPassedOver ? 0 : 1)
-            << engine::EnumName(id) << " in OverlayPopupIds of GamePlayUIBlockers.cpp";
-    }
+    EXPECT_THAT(std::vector(overlays.begin(), overlays.end()), testing::ElementsAreArray(expected))
+        << "as the roles and the order of RegisterPopups in app/Popups.cpp give them";
+}
+
+// The prompts that leave the main screen in view, and the shops whose hints the tutorial knows,
+// let the hands go on pointing.
+TEST(AutomaticPopups, KeepTheTutorialsHandsOffTheMainScreenUnderMostOverlays) {
+    RegisterPopups();
+    const std::vector<PopupId> keepingHints = {
+        PopupId::ClosetPopup, PopupId::SkillPopup,      PopupId::TicketShopPopup,
+        PopupId::RatePopup,   PopupId::RateThanksPopup, PopupId::RequestNotificationPopup};
+    std::vector<PopupId> hiding;
+    std::ranges::remove_copy_if(GamePlayUI::RankUpBlockingOverlayPopupIds(),
+                                std::back_inserter(hiding),
+                                [&](PopupId id) { return std::ranges::count(keepingHints, id); });
+    const auto blockers = ZORTool::UI::BasePopupSO::HintHidingOverlayIds();
+    EXPECT_THAT(std::vector(blockers.begin(), blockers.end()),
+                testing::UnorderedElementsAreArray(hiding));
+}
+
+using RankUpReason = GameTest;
+
+// The free gift comes after the no-ads notice among the ids, but before it in the order.
+TEST_F(RankUpReason, NamesTheFirstOverlayInItsOrder) {
+    Play(R"(include setups/veteran.play
+            show NoAdsPopup
+            until NoAdsPopup
+            show FreeGiftPopup
+            until FreeGiftPopup)");
+    EXPECT_EQ(GamePlayUI::Find()->GetRankUpBlockReason(), "Overlay FreeGiftPopup");
 }
 
 } // namespace
