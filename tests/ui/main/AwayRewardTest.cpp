@@ -127,44 +127,61 @@ TEST_F(AwayOverTheClocksGoingBack, PaysForTheHourThatThePlayerWasAwayInEachShowi
 }
 
 // A screen left out would have the away income, the rank-up and the chat come up over it. The
-// tutorial's overlay and the private chat have rules of their own. The order decides which screen
-// is named as the reason.
+// tutorial's overlay and the private chat have rules of their own.
 TEST(AutomaticPopups, WaitForEveryScreenOverTheMainOne) {
     RegisterPopups();
-    const std::vector<PopupId> expected = {
-        PopupId::SettingPopup,        PopupId::ClosetPopup,
-        PopupId::HousePopup,          PopupId::ClaimAfkPopup,
-        PopupId::ClaimDonatePopup,    PopupId::BuyNewHousePopup,
-        PopupId::PkRequestPopup,      PopupId::PkPopup,
-        PopupId::PkWinLosePopup,      PopupId::RankUpPopup,
-        PopupId::Boosterx2HeartPopup, PopupId::BoosterAutoClickPopup,
-        PopupId::AdBreakPopup,        PopupId::GiftPopup,
-        PopupId::FreeGiftPopup,       PopupId::NoAdsPopup,
-        PopupId::NoInternetPopup,     PopupId::RatePopup,
-        PopupId::RateThanksPopup,     PopupId::StoryPopup,
-        PopupId::StoryLitePopup,      PopupId::RequestNotificationPopup,
-        PopupId::RemoveAdsPopup,      PopupId::SkillPopup,
-        PopupId::SetNamePopup,        PopupId::TicketShopPopup,
-        PopupId::TaskPopup,           PopupId::DailyRewardPopup};
     const auto overlays = GamePlayUI::RankUpBlockingOverlayPopupIds();
-    EXPECT_THAT(std::vector(overlays.begin(), overlays.end()), testing::ElementsAreArray(expected))
-        << "as the roles and the order of RegisterPopups in app/Popups.cpp give them";
+    for (const auto& entry : ZORTool::UI::BasePopupSO::GetResourceDataList()) {
+        const bool isPassedOver = entry.id == PopupId::GamePlayUI ||
+                                  entry.id == PopupId::TutorialPopup ||
+                                  entry.id == PopupId::PrivateChatPopup;
+        EXPECT_EQ(std::ranges::count(overlays, entry.id), isPassedOver ? 0 : 1)
+            << engine::EnumName(entry.id) << ": its role in RegisterPopups of app/Popups.cpp";
+    }
+}
+
+// The screens over the main one before any new one, in the order in which the first that is open
+// is named as the reason that the rank-up waits. A new screen may come anywhere among them.
+const std::vector<PopupId> KnownOverlays = {
+    PopupId::SettingPopup,        PopupId::ClosetPopup,
+    PopupId::HousePopup,          PopupId::ClaimAfkPopup,
+    PopupId::ClaimDonatePopup,    PopupId::BuyNewHousePopup,
+    PopupId::PkRequestPopup,      PopupId::PkPopup,
+    PopupId::PkWinLosePopup,      PopupId::RankUpPopup,
+    PopupId::Boosterx2HeartPopup, PopupId::BoosterAutoClickPopup,
+    PopupId::AdBreakPopup,        PopupId::GiftPopup,
+    PopupId::FreeGiftPopup,       PopupId::NoAdsPopup,
+    PopupId::NoInternetPopup,     PopupId::RatePopup,
+    PopupId::RateThanksPopup,     PopupId::StoryPopup,
+    PopupId::StoryLitePopup,      PopupId::RequestNotificationPopup,
+    PopupId::RemoveAdsPopup,      PopupId::SkillPopup,
+    PopupId::SetNamePopup,        PopupId::TicketShopPopup,
+    PopupId::TaskPopup,           PopupId::DailyRewardPopup};
+
+TEST(AutomaticPopups, KeepTheOrderInWhichTheirReasonIsNamed) {
+    RegisterPopups();
+    std::vector<PopupId> known;
+    std::ranges::copy_if(GamePlayUI::RankUpBlockingOverlayPopupIds(), std::back_inserter(known),
+                         [](PopupId id) { return std::ranges::count(KnownOverlays, id) > 0; });
+    EXPECT_THAT(known, testing::ElementsAreArray(KnownOverlays));
 }
 
 // The prompts that leave the main screen in view, and the shops whose hints the tutorial knows,
 // let the hands go on pointing.
 TEST(AutomaticPopups, KeepTheTutorialsHandsOffTheMainScreenUnderMostOverlays) {
     RegisterPopups();
-    const std::vector<PopupId> keepingHints = {
-        PopupId::ClosetPopup, PopupId::SkillPopup,      PopupId::TicketShopPopup,
-        PopupId::RatePopup,   PopupId::RateThanksPopup, PopupId::RequestNotificationPopup};
-    std::vector<PopupId> hiding;
-    std::ranges::remove_copy_if(GamePlayUI::RankUpBlockingOverlayPopupIds(),
-                                std::back_inserter(hiding),
-                                [&](PopupId id) { return std::ranges::count(keepingHints, id); });
-    const auto blockers = ZORTool::UI::BasePopupSO::HintHidingOverlayIds();
-    EXPECT_THAT(std::vector(blockers.begin(), blockers.end()),
-                testing::UnorderedElementsAreArray(hiding));
+    const PopupId keepingHints[] = {PopupId::ClosetPopup,     PopupId::SkillPopup,
+                                    PopupId::TicketShopPopup, PopupId::RatePopup,
+                                    PopupId::RateThanksPopup, PopupId::RequestNotificationPopup};
+    const auto overlays = GamePlayUI::RankUpBlockingOverlayPopupIds();
+    const auto hiding = ZORTool::UI::BasePopupSO::HintHidingOverlayIds();
+    for (const PopupId id : KnownOverlays) {
+        EXPECT_EQ(std::ranges::count(hiding, id), std::ranges::count(keepingHints, id) ? 0 : 1)
+            << engine::EnumName(id);
+    }
+    for (const PopupId id : hiding) {
+        EXPECT_EQ(std::ranges::count(overlays, id), 1) << engine::EnumName(id);
+    }
 }
 
 using RankUpReason = GameTest;
