@@ -136,7 +136,9 @@ TEST(AutomaticPopups, WaitForEveryScreenOverTheMainOne) {
                                   entry.id == PopupId::TutorialPopup ||
                                   entry.id == PopupId::PrivateChatPopup;
         EXPECT_EQ(std::ranges::count(overlays, entry.id), isPassedOver ? 0 : 1)
-            << engine::EnumName(entry.id) << ": its role in RegisterPopups of app/Popups.cpp";
+            << engine::EnumName(entry.id)
+            << (isPassedOver ? " has rules of its own" : " is an overlay")
+            << ": see its role in RegisterPopups of app/Popups.cpp";
     }
 }
 
