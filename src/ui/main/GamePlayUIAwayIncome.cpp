@@ -76,7 +76,7 @@ void GamePlayUI::StopAfkPopupCoroutine(bool clearReward) {
     _afkPopupWait.Stop();
     awaitingAfkDecision = false;
     if (clearReward) {
-        ClearAfkReward();
+        DropAfkReward();
     }
     isAfkPopupPending = coinAfk > 0;
 }
@@ -96,6 +96,15 @@ void GamePlayUI::CalculateCoinAfk() {
     if (!RemoteConfig::Exists() || !DataManager::IsInitialDataReady()) {
         return;
     }
+    // The reward of an absence that the player left before claiming it, in this run or the last.
+    // The time away since began while it waited, and earns nothing of its own.
+    if (const double unclaimed = StaticVariables::AfkRewardSeconds(); unclaimed > 0) {
+        if (absence >= TimeSpan::Zero()) {
+            ClearAfkTimeStamp();
+        }
+        OfferAfkReward(TimeSpan::FromSeconds(unclaimed));
+        return;
+    }
     // A stamp in the future waits for the clock to pass it. One of this very instant is an absence
     // already over, such as the pause and resume of a closing ad, and is used up like any other.
     if (absence < TimeSpan::Zero()) {
@@ -105,12 +114,17 @@ void GamePlayUI::CalculateCoinAfk() {
                         absence.TotalSeconds());
     // An absence too short to pay is used up too.
     ClearAfkTimeStamp();
+    OfferAfkReward(absence);
+}
 
+void GamePlayUI::OfferAfkReward(TimeSpan absence) {
     const AwayIncome income =
         AwayIncome::For(absence, DataManager::GetPassGps(), *RemoteConfig::Instance());
     coinAfk = income.coins;
     timeAfkDuration = income.duration;
     isAfkPopupPending = coinAfk > 0;
+    // Kept until the popup that offers it closes, or it is given up.
+    StaticVariables::SetAfkRewardSeconds(coinAfk > 0 ? timeAfkDuration.TotalSeconds() : 0.0);
 }
 
 engine::Task GamePlayUI::WaitToShowAfkPopup() {
@@ -125,7 +139,7 @@ engine::Task GamePlayUI::WaitToShowAfkPopup() {
             softWait += PollSeconds;
         }
         if (softWait >= AfkPopupTutorialWaitTimeoutSeconds) {
-            ClearAfkReward();
+            DropAfkReward();
             co_return;
         }
         co_await engine::RealSeconds(PollSeconds);
@@ -136,4 +150,9 @@ void GamePlayUI::ClearAfkReward() {
     coinAfk = 0;
     timeAfkDuration = {};
     isAfkPopupPending = false;
+}
+
+void GamePlayUI::DropAfkReward() {
+    ClearAfkReward();
+    StaticVariables::SetAfkRewardSeconds(0.0);
 }
