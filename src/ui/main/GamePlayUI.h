@@ -280,6 +280,7 @@ private:
     // Clear hands the reward to its popup; drop gives it up for good.
     void ClearAfkReward();
     void DropAfkReward();
+    void SetAfkPopupPending(bool isPending);
 
     // GamePlayUIRewards.cpp
     void StartFirstDailyRewardDelay();

@@ -9,6 +9,8 @@
 #include "ui/main/AwayIncome.h"
 #include "ui/screens/claims/ClaimAfkData.h"
 
+#include <utility>
+
 using engine::Time;
 using engine::TimeSpan;
 
@@ -78,7 +80,7 @@ void GamePlayUI::StopAfkPopupCoroutine(bool clearReward) {
     if (clearReward) {
         DropAfkReward();
     }
-    isAfkPopupPending = coinAfk > 0;
+    SetAfkPopupPending(coinAfk > 0);
 }
 
 void GamePlayUI::CalculateCoinAfk() {
@@ -122,7 +124,7 @@ void GamePlayUI::OfferAfkReward(TimeSpan absence) {
         AwayIncome::For(absence, DataManager::GetPassGps(), *RemoteConfig::Instance());
     coinAfk = income.coins;
     timeAfkDuration = income.duration;
-    isAfkPopupPending = coinAfk > 0;
+    SetAfkPopupPending(coinAfk > 0);
     // Kept until the popup that offers it closes, or it is given up.
     StaticVariables::SetAfkRewardSeconds(coinAfk > 0 ? timeAfkDuration.TotalSeconds() : 0.0);
 }
@@ -149,7 +151,14 @@ engine::Task GamePlayUI::WaitToShowAfkPopup() {
 void GamePlayUI::ClearAfkReward() {
     coinAfk = 0;
     timeAfkDuration = {};
-    isAfkPopupPending = false;
+    SetAfkPopupPending(false);
+}
+
+// The hands that wait for the away popup come and go with it.
+void GamePlayUI::SetAfkPopupPending(bool isPending) {
+    if (std::exchange(isAfkPopupPending, isPending) != isPending) {
+        RefreshOverlayBlockedHintHands();
+    }
 }
 
 void GamePlayUI::DropAfkReward() {
