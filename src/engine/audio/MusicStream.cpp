@@ -36,8 +36,7 @@ std::unique_ptr<MusicStream> MusicStream::Open(const AudioClip& clip, float volu
                    clip.Name(), info->channels, info->rate, speakers, sampleRate);
         return nullptr;
     }
-    return std::unique_ptr<MusicStream>(
-        new MusicStream(std::move(file), volume, loops, speakers, sampleRate));
+    return std::make_unique<MusicStream>(std::move(file), volume, loops, speakers, sampleRate);
 }
 
 MusicStream::MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers,

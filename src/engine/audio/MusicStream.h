@@ -17,6 +17,9 @@ public:
     // Null, with a line in the log, when the file cannot be read or does not have the given form.
     static std::unique_ptr<MusicStream> Open(const AudioClip& clip, float volume, bool loops,
                                              int speakers, int sampleRate);
+    // Through Open, which alone can make a File.
+    struct File;
+    MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers, int sampleRate);
     ~MusicStream();
 
     GainRamp& Gain() { return _gain; }
@@ -26,9 +29,6 @@ public:
     void MixInto(std::span<std::int16_t> output);
 
 private:
-    struct File;
-
-    MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers, int sampleRate);
     void Decode(std::span<std::int16_t> into);
 
     std::unique_ptr<File> _file;
