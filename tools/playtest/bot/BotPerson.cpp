@@ -16,7 +16,6 @@
 #include "story/quests/QuestProductionTargetParser.h"
 #include "story/scheduler/StoryManager.h"
 #include "ui/main/GamePlayUI.h"
-#include <fmt/core.h>
 
 #include <optional>
 #include <string_view>

@@ -91,10 +91,10 @@ bool IsPopupAnswered() {
     });
 }
 
-bool IsStoryRead() {
-    return StaticVariables::HasSeenStory(StoryManager::IntroChapterId) &&
-           !StoryManager::IsStoryPresenting() && GamePlayUI::Find() &&
-           GamePlayUI::Find()->IsReady();
+// The main screen comes after the first chapter, when there is one.
+bool IsMainScreenFirstShown() {
+    const GamePlayUI* screen = GamePlayUI::Find();
+    return screen && screen->IsReady() && !StoryManager::IsStoryPresenting();
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void Diary::Observe() {
 void Diary::WatchFrame() {
     const double now = engine::Time::Foreground();
     const double seconds = now - std::exchange(_watchedAt, now);
-    if (!openingEndedAt && IsStoryRead()) {
+    if (!openingEndedAt && IsMainScreenFirstShown()) {
         openingEndedAt = now;
     }
     const bool isPaused = StoryManager::IsStoryPresenting() ||

@@ -17,8 +17,9 @@ public:
     };
 
     // A stretch of the first hour, after the first chapter, in which the main screen offers nothing
-    // to press but the idol (IsAnythingToDo). Reading a chapter or watching an ad is not waiting,
-    // and a popup that the player answers ends a wait.
+    // to press but the idol: no lit marker, gift, duel, free booster or donations worth claiming.
+    // A chapter, an ad or an ad break stops the clock, and a popup that the player answers ends
+    // the wait.
     struct Wait {
         double endedAt = 0.0;
         double seconds = 0.0;
@@ -41,7 +42,7 @@ public:
     // One line, for people.
     std::string Summary() const;
 
-    // When the first chapter had been read, and the main screen was the player's.
+    // When the first chapter had been read and the main screen first shown.
     std::optional<double> openingEndedAt;
     std::optional<double> firstClaimAt;
     std::optional<double> firstPurchaseAt;
