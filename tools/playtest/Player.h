@@ -39,6 +39,7 @@ public:
     // For a tool that works around each frame: it is handed the frame's step, and must call it.
     using FrameRunner = std::function<void(const std::function<void()>& step)>;
     void SetFrameRunner(FrameRunner runner) { _frameRunner = std::move(runner); }
+    const FrameRunner& GetFrameRunner() const { return _frameRunner; }
 
     void Step();
     void Wait(double seconds);
