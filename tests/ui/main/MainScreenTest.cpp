@@ -1,6 +1,13 @@
 #include "core/game/GameController.h"
 #include "core/gifts/GiftManager.h"
+#include "core/visuals/RoomVisualController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointers.h"
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 #include "ui/main/gifts/GiftSlotView.h"
@@ -8,6 +15,37 @@
 namespace {
 
 using MainScreen = GameTest;
+
+// Where the player sees a picture of the room, in screen units.
+engine::Rect OnScreen(const engine::SpriteRenderer& picture) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Rect world = picture.Bounds();
+    const engine::Vec2 corner = camera.WorldToScreen(world.min);
+    return engine::Rect{corner, corner}.Including(camera.WorldToScreen(world.max));
+}
+
+TEST_F(MainScreen, TheRingLightStandsClearOfTheButtonsAtEveryStage) {
+    Play(R"(include setups/returning.play
+            save roomData [{"Type":0,"Level":3},{"Type":1,"Level":2},{"Type":2,"Level":0}]
+            include setups/launch.play)");
+    const auto& room = *engine::Scenes::FindAll<RoomVisualController>().front();
+    const engine::Object& screen = GamePlayUI::Find()->Owner();
+    for (const engine::Ref<engine::Object>& stage :
+         room.itemVisuals.at(static_cast<int>(TypeItemRoom::Item3))) {
+        for (const engine::SpriteRenderer* picture :
+             stage->GetAllInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive)) {
+            const engine::Rect light = OnScreen(*picture);
+            for (const engine::Pressable& pressable : engine::Pointers::Pressables()) {
+                const engine::Object& button = *pressable.object;
+                if (button.Get<engine::Button>() && button.IsWithin(screen)) {
+                    const engine::Rect face = ScreenBounds(button.GetTransform());
+                    EXPECT_TRUE(light.Intersection(face).IsEmpty())
+                        << stage->Path() << " behind " << button.Path();
+                }
+            }
+        }
+    }
+}
 
 TEST_F(MainScreen, TheIncomeCounterEndsOnTheIncomeWhenAChangeIsTakenBack) {
     Play("include setups/veteran.play");
