@@ -5,11 +5,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
+#include "ui/main/UiVfxCoinPool.h"
 #include "ui/main/gifts/GiftSlotView.h"
 
 namespace {
@@ -38,7 +40,7 @@ TEST_F(MainScreen, TheRingLightStandsClearOfTheButtonsAtEveryStage) {
             for (const engine::Pressable& pressable : engine::Pointers::Pressables()) {
                 const engine::Object& button = *pressable.object;
                 if (button.Get<engine::Button>() && button.IsWithin(screen)) {
-                    const engine::Rect face = ScreenBounds(button.GetTransform());
+                    const engine::Rect face = engine::ScreenBounds(button.GetTransform());
                     EXPECT_TRUE(light.Intersection(face).IsEmpty())
                         << stage->Path() << " behind " << button.Path();
                 }
@@ -52,6 +54,29 @@ TEST_F(MainScreen, TheIncomeCounterEndsOnTheIncomeWhenAChangeIsTakenBack) {
     GameController::Instance()->SetAdsBoostActive(true);
     GameController::Instance()->SetAdsBoostActive(false);
     Play("wait 1\n expect text \"0,08/s\"");
+}
+
+TEST_F(MainScreen, CoinsFlyUpClearOfTheButtonForTheNextHouse) {
+    Play(R"(include setups/veteran.play
+            frame 0.05
+            await button NewHouse)");
+    const engine::Rect house =
+        engine::ScreenBounds(GamePlayUI::Find()->btnNewHouse->GetTransform());
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        // As fast as taps bring them, with an amount as wide as the player meets early on.
+        if (frame % 4 == 0) {
+            GamePlayUI::Find()->OnShowVfx(engine::BigInteger(1650));
+        }
+        Play("wait 0.05");
+        for (const UiVfxCoinPool* label : engine::Scenes::FindAll<UiVfxCoinPool>()) {
+            const engine::Rect amount =
+                engine::ScreenBounds(label->textCountCoin->Owner().Parent()->GetTransform());
+            EXPECT_TRUE(amount.Intersection(house).IsEmpty()) << "at frame " << frame;
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(MainScreen, GiftSlotsCatchUpWhenAShopInterruptsTheirComingAndGoing) {
