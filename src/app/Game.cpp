@@ -8,7 +8,7 @@
 #include "core/game/GameController.h"
 #include "core/visuals/IdolController.h"
 #include "data/DataServices.h"
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/FoundationSetup.h"
 #include "services/notifications/NotificationLoging.h"
 #include "services/notifications/NotificationManager.h"
@@ -72,7 +72,7 @@ void ResetGameStatics() {
     SessionTrackingService::ResetStatics();
     TrackingManager::ResetStatics();
     // Only a main screen that shows the ad banner keeps lists clear of it.
-    engine::Dropdown::SetCoveredFoot(0.0f);
+    engine::Canvas::SetCoveredFoot(0.0f);
 }
 
 engine::Program GameProgram() {
