@@ -27,8 +27,22 @@ void SheetFoot::OnFrame() {
     _foot = foot;
     GetTransform().SetHeight(_height - foot);
     if (hem) {
-        hem->SetActive(foot <= 0.0f);
+        ShrinkHem(contentFoot - foot);
     }
+}
+
+// A hem that has less room than its height shrinks into it, and goes where too little is left.
+void SheetFoot::ShrinkHem(float room) {
+    engine::Transform& transform = hem->GetTransform();
+    if (!_hemRest) {
+        _hemRest = {transform.Position().y, transform.Size().y};
+    }
+    const auto [restY, height] = *_hemRest;
+    const bool fits = _foot <= 0.0f || room >= height;
+    const float scale = fits ? 1.0f : room / height;
+    hem->SetActive(scale >= MinHemScale);
+    transform.SetScale(scale);
+    transform.SetPosition({transform.Position().x, fits ? restY : room / 2.0f});
 }
 
 } // namespace kit
