@@ -8,6 +8,7 @@
 #include "core/game/GameController.h"
 #include "core/visuals/IdolController.h"
 #include "data/DataServices.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/FoundationSetup.h"
 #include "services/notifications/NotificationLoging.h"
 #include "services/notifications/NotificationManager.h"
@@ -70,6 +71,8 @@ void ResetGameStatics() {
     NotificationLoging::ResetStatics();
     SessionTrackingService::ResetStatics();
     TrackingManager::ResetStatics();
+    // Only a main screen that shows the ad banner keeps lists clear of it.
+    engine::Canvas::SetCoveredFoot(0.0f);
 }
 
 engine::Program GameProgram() {

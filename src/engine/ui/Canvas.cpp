@@ -39,7 +39,17 @@ float ScaleFactorAt(const Transform& transform) {
     return canvas ? canvas->ScaleFactor() : Screen::Size().x / Canvas::ReferenceSize.x;
 }
 
+float coveredFoot = 0.0f;
+
 } // namespace
+
+float Canvas::CoveredFoot() {
+    return coveredFoot;
+}
+
+void Canvas::SetCoveredFoot(float height) {
+    coveredFoot = std::max(height, 0.0f);
+}
 
 int Canvas::EffectiveSortingOrder() {
     if (!_overridesSorting) {

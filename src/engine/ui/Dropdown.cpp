@@ -16,13 +16,7 @@ constexpr float ScreenMargin = 24.0f;
 // Covers the screen from wherever the list is.
 constexpr Vec2 BlockerSize{8000.0f, 8000.0f};
 
-float coveredFoot = 0.0f;
-
 } // namespace
-
-void Dropdown::SetCoveredFoot(float height) {
-    coveredFoot = std::max(height, 0.0f);
-}
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
     Close();
@@ -106,7 +100,7 @@ void Dropdown::AddBlockerTo(Object& list) {
 
 void Dropdown::KeepOnScreen(Object& list) const {
     Layout::Rebuild(list);
-    const float floor = coveredFoot + ScreenMargin;
+    const float floor = Canvas::CoveredFoot() + ScreenMargin;
     float bottom = floor;
     for (const Graphic* graphic : list.GetAllInChildren<Graphic>()) {
         bottom = std::min(bottom, graphic->GetTransform().WorldBounds().min.y);

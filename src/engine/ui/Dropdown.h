@@ -10,13 +10,9 @@ namespace engine {
 class Text;
 
 // A choice of one text among several. While open it has a child named "Dropdown List", drawn above
-// everything else; a press beside the list closes it.
+// everything else and above the canvas's covered foot; a press beside the list closes it.
 class Dropdown final : public Control {
 public:
-    // How high up from the screen's foot something outside the interface covers it, such as an ad
-    // banner, in canvas units. Every list opens above it.
-    static void SetCoveredFoot(float height);
-
     Event<int> onValueChanged;
 
     // Shows the chosen option.

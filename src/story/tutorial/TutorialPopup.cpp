@@ -194,8 +194,18 @@ void TutorialPopup::PlaceHand() {
     if (!_defaultHandPosition) {
         _defaultHandPosition = transform.Position();
     }
+    // A buy button has a row, a tab or a price below it: the hand comes from the side instead,
+    // and points beside the price.
+    const bool isBuyButton = CurrentTypeUpgradeTutorial == FirstBuyItem ||
+                             CurrentTypeUpgradeTutorial == FirstBuyUpgrade ||
+                             CurrentTypeUpgradeTutorial == FirstBuySkill ||
+                             CurrentTypeUpgradeTutorial == FirstBuyCloset;
+    transform.SetRotation(isBuyButton ? buyButtonHandAngleZ : 0.0f);
+    if (isBuyButton) {
+        transform.SetPosition(buyButtonHandOffset);
+        return;
+    }
     switch (CurrentTypeUpgradeTutorial) {
-    case FirstBuyCloset:
     case FirstPreviewCloset:
     case FirstEquipCloset:
         transform.SetPosition({});

@@ -164,6 +164,17 @@ ButtonParts PriceButton(Parent parent, std::string name, const Place& place) {
                   place);
 }
 
+SalePriceParts SalePrices(const ButtonParts& button) {
+    // The coin hangs on the price and the stroke on the old price, so that each goes with its text.
+    auto& prices = Column(button.content, "GridTextPrices", {.gap = -6}, Fill(66, 4, 12, 4));
+    auto& oldPrice = Text(prices, "TextPriceSaleOff", "", style::Small.Sized(28), Size(130, 34));
+    Shape(oldPrice, "Stroke", "kit/pill", color::Red, Size(104, 4)).GetTransform().SetRotation(8);
+    oldPrice.Owner().SetActive(false);
+    auto& price = Text(prices, "TextPrice", "", style::Outlined.Sized(46), Wide(58));
+    Picture(price, "Coin", "ui/coin", Left(-50).Size(56));
+    return {prices, oldPrice, price};
+}
+
 ButtonParts AdButton(Parent parent, std::string name, const std::string& key, const Place& place) {
     return RewardButton(parent, std::move(name), key, "ui/play_ad", Tone::Ad, place);
 }

@@ -56,6 +56,17 @@ ButtonParts IconButton(Parent parent, std::string name, std::string icon, Tone t
 ButtonParts CloseButton(Parent parent, std::string name = "Close", const Place& place = {});
 // A coin and a price that code writes.
 ButtonParts PriceButton(Parent parent, std::string name, const Place& place = {});
+
+struct SalePriceParts {
+    engine::Object& group;
+    // Struck out, and hidden until code shows it for a discount.
+    engine::Text& oldPrice;
+    engine::Text& price;
+};
+
+// A coin price on a button's face, with room above it for the price before a discount. Kept on
+// the face, where nothing that lies over the button can hide it.
+SalePriceParts SalePrices(const ButtonParts& button);
 // A reward for watching an ad, or for a ticket. The key "" leaves the text to code.
 ButtonParts AdButton(Parent parent, std::string name, const std::string& key,
                      const Place& place = {});

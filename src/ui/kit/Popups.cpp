@@ -1,5 +1,7 @@
 #include "ui/kit/Popups.h"
 
+#include "ui/kit/SheetFoot.h"
+
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -7,6 +9,7 @@
 #include "ui/kit/Buttons.h"
 #include "ui/kit/Containers.h"
 #include "ui/kit/Panels.h"
+#include "ui/kit/SheetFoot.h"
 
 namespace kit {
 namespace {
@@ -87,7 +90,8 @@ PopupParts Sheet(BasePopup& popup, const SheetOptions& options) {
     auto& sheet =
         Shape(root, "Sheet", "kit/sheet", color::White, Bottom().Wide(options.height, -4));
     sheet.SetHitTarget(true);
-    SlidesIn(sheet, {0.0f, -options.height - SheetHeadroom});
+    sheet.Owner().Add<SheetFoot>(options.height,
+                                 SlidesIn(sheet, {0.0f, -options.height - SheetHeadroom}));
 
     const float top = options.title ? SheetTopUnderRibbon : SheetMargin;
     PopupParts parts{.panel = sheet.Owner(),
@@ -101,6 +105,9 @@ void Hem(Parent sheet) {
     constexpr int Ornaments = 9;
     auto& hem = Row(sheet, "Hem", {.gap = 56}, Bottom(48).Wide(88));
     hem.SetAsFirstSibling();
+    if (SheetFoot* foot = sheet->Get<SheetFoot>()) {
+        foot->hem = hem;
+    }
     for (int index = 0; index < Ornaments; ++index) {
         const bool isHeart = index % 2 == 0;
         Picture(hem, "Ornament", isHeart ? "fx/heart" : "fx/sparkle", Size(isHeart ? 64 : 48))

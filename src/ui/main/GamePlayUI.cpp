@@ -11,8 +11,8 @@
 #include "engine/log/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "foundation/events/Listening.h"
@@ -82,7 +82,7 @@ void GamePlayUI::RefreshBannerFrameLayout() {
                            AdsManager::Instance()->IsBannerSessionUnlocked() &&
                            !AdsManager::IsNonRewardAdsDisabled();
     // Lists that open, such as the languages of the settings, keep clear of the banner.
-    engine::Dropdown::SetCoveredFoot(hasBanner ? frameBannerHeight : 0.0f);
+    engine::Canvas::SetCoveredFoot(hasBanner ? frameBannerHeight : 0.0f);
     if (frameBanner) {
         frameBanner->GetTransform().SetPosition({0.0f, hasBanner ? frameBannerHeight : 0.0f});
     }

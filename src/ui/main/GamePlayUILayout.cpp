@@ -228,12 +228,13 @@ void AddBottomBand(Parent hud, GamePlayUI& screen) {
     AddRightCorner(band, screen);
 }
 
+// The amounts rise to the left of the button for the next house, which stands above the donation.
 void BuildCoinLabel(Object& root) {
     auto& label = root.Add<UiVfxCoinPool>();
     label.canvasGroup = root.Add<engine::CanvasGroup>();
     label.textCountCoin =
-        Amount(root, "Amount", "ui/coin", style::Reward.Sized(46), Centre(-70, 90)).text;
-    label.moveHeight = {220.0f, 300.0f};
+        Amount(root, "Amount", "ui/coin", style::Reward.Sized(46), Centre(-170, 120)).text;
+    label.moveHeight = {300.0f, 380.0f};
 }
 
 // Coins burst from below her face, and then home in on the counter.

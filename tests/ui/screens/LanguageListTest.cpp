@@ -8,6 +8,7 @@
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/ui/UIManager.h"
 #include "support/GameTest.h"
+#include "ui/kit/Kit.h"
 #include "ui/screens/settings/SettingPopup.h"
 
 #include <fmt/core.h>
@@ -15,6 +16,9 @@
 using namespace engine;
 
 namespace {
+
+// As high as the game's ad banner, in canvas units.
+constexpr float BannerHeight = 140.0f;
 
 // The parameter is the window's height at a width of 540.
 class LanguageListTest : public GameTest, public testing::WithParamInterface<int> {
@@ -64,5 +68,49 @@ TEST_P(LanguageListTest, EveryLanguageLiesAboveTheBannerAndTheLastOneCanBePicked
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, LanguageListTest, testing::Values(960, 1260));
+
+// A whole game of its own, and then the engine with a part of the game, as the next program of a
+// test run starts it.
+class OneGame final : public GameTest {
+public:
+    using GameTest::Play;
+
+private:
+    void TestBody() override {}
+};
+
+class OnePart final : public GamePartTest {
+public:
+    using GamePartTest::StepFrames;
+
+private:
+    void TestBody() override {}
+};
+
+// The room that the banner takes belongs to the game that shows it.
+TEST(DropdownAfterABanner, OpensAtTheFootOfTheNextProgram) {
+    Screen::SetWindowSize(540, 960);
+    {
+        OneGame game;
+        game.Play(R"(include setups/returning.play
+                     remote BannerUnlockTime 0
+                     include setups/launch.play
+                     await button AdBanner)");
+    }
+    OnePart part;
+    Object& canvas = Scenes::Active().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    Dropdown& dropdown = kit::Dropdown(canvas, "Language", kit::Bottom(0).Size(600, 120));
+    dropdown.SetOptions({"One", "Two", "Three"});
+    part.StepFrames();
+    dropdown.Open();
+
+    float foot = Screen::Size().y;
+    for (const Graphic* graphic :
+         Ref(dropdown.Owner().Find("Dropdown List/Options"))->GetAllInChildren<Graphic>()) {
+        foot = std::min(foot, ScreenBounds(graphic->GetTransform()).min.y);
+    }
+    EXPECT_LT(foot * Canvas::ReferenceSize.x / Screen::Size().x, BannerHeight);
+}
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "playtest/Sight.h"
 #include "story/scheduler/StoryLitePopup.h"
 #include "story/tutorial/TutManager.h"
+#include "story/tutorial/TutorialPopup.h"
 #include "support/GameTest.h"
 #include "ui/kit/Theme.h"
 
@@ -181,6 +182,80 @@ protected:
             }
         }
         InspectOverlaps(texts, buttons);
+        InspectTutorialCovers(texts);
+        InspectSheetFoot(screen);
+    }
+
+    // A tutorial's hand and halo may lie over what they point at, and over nothing else that
+    // can be read.
+    static void InspectTutorialCovers(const std::vector<Text*>& texts) {
+        const TutorialPopup* tutorial = TutorialPopup::Find();
+        if (!tutorial || !tutorial->hole || !tutorial->hole->IsActiveInTree()) {
+            return;
+        }
+        const float touch = Touch * CanvasUnit();
+        const Rect target = ScreenBounds(tutorial->hole->GetTransform()).Expanded({touch, touch});
+        const std::vector<Graphic*> covers = tutorial->hole->GetAllInChildren<Graphic>();
+        for (Text* text : texts) {
+            const std::optional<Rect> ink = InkOnScreen(*text);
+            if (!ink || (target.Contains(ink->min) && target.Contains(ink->max))) {
+                continue;
+            }
+            for (const Graphic* cover : covers) {
+                EXPECT_FALSE(playtest::VisibleBounds(*cover) &&
+                             Covers(cover->GetTransform(), ink->Expanded({-touch, -touch})))
+                    << "under the tutorial's " << cover->Owner().Path() << ": " << Describe(*text);
+            }
+        }
+    }
+
+    // Whether a turned rectangle and one on the screen's axes share any point, by the axes that
+    // could part them.
+    static bool Covers(const Transform& turned, const Rect& upright) {
+        std::array<Vec2, 4> corners;
+        const Rect local = turned.LocalRect();
+        for (int index = 0; index < 4; ++index) {
+            corners[index] = LocalToScreen(
+                turned,
+                local.PointAt({index == 1 || index == 2 ? 1.0f : 0.0f, index >= 2 ? 1.0f : 0.0f}));
+        }
+        const std::array<Vec2, 4> box = {upright.min, Vec2{upright.max.x, upright.min.y},
+                                         upright.max, Vec2{upright.min.x, upright.max.y}};
+        const auto parts = [](const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other,
+                              Vec2 axis) {
+            const auto span = [axis](const std::array<Vec2, 4>& points) {
+                float low = std::numeric_limits<float>::max();
+                float high = std::numeric_limits<float>::lowest();
+                for (const Vec2 point : points) {
+                    const float along = point.x * axis.x + point.y * axis.y;
+                    low = std::min(low, along);
+                    high = std::max(high, along);
+                }
+                return std::pair{low, high};
+            };
+            const auto [oneLow, oneHigh] = span(one);
+            const auto [otherLow, otherHigh] = span(other);
+            return oneHigh < otherLow || otherHigh < oneLow;
+        };
+        const Vec2 side = corners[1] - corners[0];
+        const Vec2 up = corners[3] - corners[0];
+        for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-side.y, side.x}, Vec2{-up.y, up.x}}) {
+            if (parts(corners, box, axis)) {
+                return false;
+            }
+        }
+        return !upright.IsEmpty();
+    }
+
+    // What the ad banner covers is the banner's: a sheet ends above it.
+    void InspectSheetFoot(const Object& screen) const {
+        for (const Graphic* graphic : screen.GetAllInChildren<Graphic>()) {
+            if (graphic->Owner().Name() == "Sheet") {
+                const Rect sheet = ScreenBounds(graphic->GetTransform());
+                EXPECT_GE(sheet.min.y, _floor * CanvasUnit() - Slack)
+                    << "its foot under the banner: " << graphic->Owner().Path();
+            }
+        }
     }
 
     // No text lies over another, nor over a button that it is not printed on.
@@ -284,6 +359,37 @@ TEST_P(ContentLegibilityTest, EveryRoomItemFitsItsRow) {
         Play("press Close\n wait 1");
         GameController::Instance()->UpdateData();
     }
+}
+
+// Where a new player first meets the shops, with the tutorial's hand on them.
+TEST_P(ContentLegibilityTest, TheFirstRoomFitsBesideItsHint) {
+    Play(R"(include setups/reader.play
+            remote OnOffTut true
+            pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+            pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+            pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+            save coin "200"
+            start
+            await hand Room 20)");
+    Visit("room-first", PopupId::HousePopup,
+          "press Room\n until HousePopup\n await hand Buy 5\n wait 2");
+}
+
+TEST_P(ContentLegibilityTest, TheFirstClosetFitsBesideItsHint) {
+    Play(R"(include setups/returning.play
+            remote OnOffTut true
+            save coin "200"
+            save isUpgradeTutorial1 true
+            save isUpgradeTutorial2 true
+            save isBuySkill true
+            save firstAutoClick true
+            save firstX2Heart true
+            save isQuestIntroTut true
+            save isQuestClaimTut true
+            include setups/launch.play
+            until TutorialPopup 20)");
+    Visit("closet-first", PopupId::ClosetPopup,
+          "press Closet\n until ClosetPopup\n await hand Upgrade 5");
 }
 
 TEST_P(ContentLegibilityTest, EveryOfferFitsWithoutTickets) {

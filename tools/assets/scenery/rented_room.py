@@ -487,7 +487,8 @@ HOUSE = House(
     [
         Item(sofa, -315, -330, BACK, 1.12),
         Item(desk, 325, -365, MIDDLE, 1.05),
-        Item(ring_light, 425, -255, BACK, 1.05),
+        # Left of the idol, where the main screen's buttons leave the room in sight.
+        Item(ring_light, -400, -255, BACK, 1.05),
         Item(window, -370, 290, WALL, 1.1),
         Item(rug, 0, -575, MAT),
         Item(shelf, 390, 400, WALL),

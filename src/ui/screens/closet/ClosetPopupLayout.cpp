@@ -140,20 +140,17 @@ engine::Text& AddCaption(Parent strip) {
 }
 
 void AddUpgradeButton(Parent slot, ClosetInfoPanel& panel) {
-    const auto buy = PriceButton(slot, "Upgrade", Size(300, 116));
+    const auto buy = Button(slot, "Upgrade", {.tone = Tone::Buy}, Size(300, 116));
     panel.upgradeButton = buy;
-    panel.priceGroup = buy.label->Owner().Parent();
-    panel.priceText = buy.label;
+    const SalePriceParts prices = SalePrices(buy);
+    panel.priceGroup = prices.group;
+    panel.priceText = prices.price;
+    panel.saleTag = prices.oldPrice.Owner();
+    panel.salePriceText = prices.oldPrice;
     panel.dependencyText =
         Text(buy.content, "Dependency", "", style::Small.Sized(36).Wrapped(), Fill(18, 4, 18, 4));
     panel.levelsGainedText = Text(buy, "Levels", "", style::Small.Left().Colored(color::Gold),
                                   TopLeft(4, -28).Size(160, 44));
-
-    const Plate sale = Tag(buy, "Sale", "", TopRight(-14, -40).Size(150, 60));
-    sale.image.GetTransform().SetRotation(-6);
-    Pill(sale, "Line", Centre().Wide(3, 24), color::Gold).GetTransform().SetRotation(10);
-    panel.saleTag = sale.image.Owner();
-    panel.salePriceText = sale.text;
 }
 
 void AddTimer(Parent slot, ClosetInfoPanel& panel) {
@@ -180,7 +177,7 @@ void AddLevelPanel(Parent sheet, ClosetPopup& popup) {
     panel.passIncomeText =
         Text(card, "Income", "", style::Heading.Sized(36).Left().Colored(color::Green),
              TopLeft(152, 78).Size(350, 48));
-    popup.toggleMaxUpgrade = BuildToggleMaxUpgrade(card, Right(346, -22).Size(150, 72));
+    popup.toggleMaxUpgrade = BuildToggleMaxUpgrade(card, Right(358, -22).Size(150, 72));
 
     Object& slot = Box(card, "Offer", Right(22, 2).Size(300, 116));
     AddUpgradeButton(slot, panel);

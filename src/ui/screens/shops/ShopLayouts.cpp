@@ -3,6 +3,7 @@
 #include "data/content/ContentKeys.h"
 #include "foundation/localization/LocalizationKeys.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/SheetFoot.h"
 #include "ui/main/FrameView.h"
 #include "ui/main/HudCounters.h"
 #include "ui/screens/shops/BuyNewHousePopup.h"
@@ -40,7 +41,10 @@ void BuildShop(UpgradeShop& shop, const std::string& title, Tone tone, ListOptio
     panel.SetAsFirstSibling();
     Hem(sheet.panel);
     shop.frameBanner = panel;
-    auto& well = Well(panel, "Well", Fill(24, 14, 24, 92));
+    constexpr float WellFoot = 14.0f;
+    auto& well = Well(panel, "Well", Fill(24, WellFoot, 24, 92));
+    sheet.panel.Get<SheetFoot>()->contentFoot =
+        shop.frameNoBannerHeight - shop.frameBannerHeight + WellFoot;
     rows.itemHeight = RowHeight;
     rows.gap = 10.0f;
     rows.padding = engine::Margins::Symmetric(10.0f, 10.0f);

@@ -52,16 +52,10 @@ engine::Text& AddRate(Parent frame, std::string name, std::string_view icon, flo
                  Fill(IconSide + 2, 0, gap, 0));
 }
 
-// The coin hangs on the price and the stroke on the old price, so that each goes with its text.
 void AddPrices(ShopRow& row, const ButtonParts& buy) {
-    auto& prices = Column(buy.content, "GridTextPrices", {.gap = -6}, Fill(66, 4, 12, 4));
-    auto& oldPrice = Text(prices, "TextPriceSaleOff", "", style::Small.Sized(28), Size(130, 34));
-    Shape(oldPrice, "Stroke", "kit/pill", color::Red, Size(104, 4)).GetTransform().SetRotation(8);
-    row.textPriceSaleOff = Hidden(oldPrice);
-
-    auto& price = Text(prices, "TextPrice", "", style::Outlined.Sized(46), Wide(58));
-    Picture(price, "Coin", "ui/coin", Left(-50).Size(56));
-    row.textPriceBuy = price;
+    const SalePriceParts prices = SalePrices(buy);
+    row.textPriceSaleOff = prices.oldPrice;
+    row.textPriceBuy = prices.price;
 
     auto& tag = Hidden(Picture(buy, "TagSaleOff", "ui/sale_tag", TopLeft(-30, -16).Size(90, 54)));
     Text(tag, "Text", "%", style::Small, Fill(16, 0, 0, 0));
