@@ -1,5 +1,6 @@
 #include "playtest/bot/Diary.h"
 
+#include "core/game/DailyRewardManager.h"
 #include "data/DataManager.h"
 #include "data/save/StaticVariables.h"
 #include "desktop/Journal.h"
@@ -8,7 +9,11 @@
 #include "foundation/ui/UIManager.h"
 #include "playtest/bot/Shopping.h"
 #include "story/data/StoryPriorityOrder.h"
+#include "story/quests/QuestConfigLoader.h"
+#include "story/quests/QuestRewardGranter.h"
 #include "story/scheduler/StoryManager.h"
+#include "ui/screens/daily/DailyRewardPopup.h"
+#include "ui/screens/daily/DailyUI.h"
 
 #include <fmt/core.h>
 
@@ -23,6 +28,40 @@ namespace {
 constexpr double SampleSeconds = 60.0;
 constexpr double ShortestWaitSeconds = 5.0;
 constexpr int HouseCount = static_cast<int>(StaticVariables::LastHouseType) + 1;
+// The calendar's own figure, as its slot shows it; none for a day of tickets or an outfit.
+std::optional<double> CalendarCoins(int day) {
+    const auto* calendar = UIManager::FindPopup<DailyRewardPopup>(PopupId::DailyRewardPopup);
+    if (!calendar) {
+        return std::nullopt;
+    }
+    for (const auto& slot : calendar->_dailySlots) {
+        if (slot->Day() == day && slot->RewardType() == DailyRewardType::Coins) {
+            return slot->RewardAmount();
+        }
+    }
+    return std::nullopt;
+}
+
+// "177 windfalls, worth 6.1 minutes of income in the median, from 1.2 to 14"
+std::string WindfallSummary(std::vector<Diary::Windfall> windfalls) {
+    if (windfalls.empty()) {
+        return "no windfalls";
+    }
+    std::ranges::sort(windfalls, {}, &Diary::Windfall::Minutes);
+    return fmt::format("{} windfalls, worth {:.1f} minutes of income in the median, from {:.1f} "
+                       "to {:.0f}",
+                       windfalls.size(), windfalls[windfalls.size() / 2].Minutes(),
+                       windfalls.front().Minutes(), windfalls.back().Minutes());
+}
+
+std::optional<double> QuestCoins(const UserQuestState& quest) {
+    const auto reward =
+        QuestRewardGranter::TryResolveRewardAmount(QuestConfigLoader::GetById(quest.id), &quest);
+    if (!reward || reward->isTicket) {
+        return std::nullopt;
+    }
+    return reward->amount.ToDouble();
+}
 
 } // namespace
 
@@ -39,6 +78,7 @@ void Diary::Observe() {
     }
     ObserveProgress();
     ObserveOffers();
+    ObserveWindfalls();
     if (samples.empty() || _now >= samples.back().at + SampleSeconds) {
         TakeSample();
     }
@@ -72,11 +112,21 @@ std::string Diary::Summary() const {
     const Wait wait = LongestWaitBefore(Hour);
     return fmt::format("first claim {}, first purchase {}; houses end at {}; the first hour's "
                        "longest wait {:.0f} s, until {}; {} chapters, {} quests, rank {}, "
-                       "{} ad breaks",
+                       "{} ad breaks; {}",
                        PlayTimeText(firstClaimAt.value_or(0)),
                        PlayTimeText(firstPurchaseAt.value_or(0)), engine::Join(ends, " "),
                        wait.seconds, PlayTimeText(wait.endedAt), chaptersAt.size(), questsAt.size(),
-                       ranksAt.size(), adBreaks);
+                       ranksAt.size(), adBreaks, WindfallSummary(windfalls));
+}
+
+std::string Diary::WindfallTable() const {
+    std::string table = "what,at,coins,income per second,minutes\n";
+    for (const Windfall& windfall : windfalls) {
+        table +=
+            fmt::format("{},{},{:.0f},{:.4g},{:.1f}\n", windfall.what, PlayTimeText(windfall.at),
+                        windfall.coins, windfall.incomePerSecond, windfall.Minutes());
+    }
+    return table;
 }
 
 void Diary::ObserveProgress() {
@@ -112,6 +162,25 @@ void Diary::ObserveOffers() {
     const bool wasInAdBreak =
         std::exchange(_isInAdBreak, UIManager::IsPopupShowing(PopupId::AdBreakPopup));
     adBreaks += _isInAdBreak && !wasInAdBreak ? 1 : 0;
+}
+
+void Diary::ObserveWindfalls() {
+    const double income = DataManager::GetPassGPSClean().ToDouble();
+    const int daysClaimed = DailyRewardManager::ClaimedDays();
+    while (_calendarDaysClaimed < daysClaimed) {
+        const int day = ++_calendarDaysClaimed;
+        if (const auto coins = CalendarCoins(day)) {
+            windfalls.push_back({fmt::format("day {}", day), _now, *coins, income});
+        }
+    }
+    for (const UserQuestState& quest : StaticVariables::GetQuestStates()) {
+        if (quest.state != QuestState::Claim || !_questsClaimed.insert(quest.id).second) {
+            continue;
+        }
+        if (const auto coins = QuestCoins(quest)) {
+            windfalls.push_back({fmt::format("quest {}", quest.id), _now, *coins, income});
+        }
+    }
 }
 
 void Diary::TakeSample() {

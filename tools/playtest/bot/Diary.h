@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ public:
         double seconds = 0.0;
     };
 
+    // Coins handed over at once, a calendar day's or a quest's, beside what the player earned then.
+    struct Windfall {
+        std::string what;
+        double at = 0.0;
+        double coins = 0.0;
+        // Passive and without boosters or gifts: the income that the player can count on.
+        double incomePerSecond = 0.0;
+
+        double Minutes() const { return coins / incomePerSecond / 60.0; }
+    };
+
     void Observe();
 
     double Now() const { return _now; }
@@ -36,6 +48,8 @@ public:
 
     // One line, for people.
     std::string Summary() const;
+    // A row for each windfall, as comma-separated values with a header.
+    std::string WindfallTable() const;
 
     std::optional<double> firstClaimAt;
     std::optional<double> firstPurchaseAt;
@@ -46,12 +60,14 @@ public:
     std::vector<double> ranksAt;
     std::vector<Sample> samples;
     std::vector<Wait> waits;
+    std::vector<Windfall> windfalls;
     int adBreaks = 0;
     bool hasTakenAnOffer = false;
 
 private:
     void ObserveProgress();
     void ObserveOffers();
+    void ObserveWindfalls();
     void TakeSample();
     void NoteProgress();
     void EndWait();
@@ -64,6 +80,8 @@ private:
     std::optional<int> _levelsOwned;
     int _tickets = 0;
     bool _isInAdBreak = false;
+    int _calendarDaysClaimed = 0;
+    std::set<int> _questsClaimed;
 };
 
 // "1:05:09"
