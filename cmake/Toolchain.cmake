@@ -22,8 +22,10 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# Only where the compiler can find it: Debian's mold serves its own processor, not a cross build.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold LINKS_WITH_MOLD)
+if(LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

@@ -25,45 +25,42 @@
 #include "ui/screens/settings/SettingPopup.h"
 #include "ui/screens/shops/ShopLayouts.h"
 
+// The role of each screen decides what waits while it is open (PopupRole.h). Among the overlays,
+// the order decides which one is named as the reason that the rank-up waits: a new screen goes at
+// the end.
 void RegisterPopups() {
+    using enum PopupRole;
     ZORTool::UI::BasePopupSO::SetResourceDataList({
-        // The main screen and its offers.
-        {PopupId::GamePlayUI, BuildGamePlayUI},
-        {PopupId::GiftPopup, BuildGiftPopup},
-        {PopupId::Boosterx2HeartPopup, BuildDoubleCoinsPopup},
-        {PopupId::BoosterAutoClickPopup, BuildAutoClickPopup},
-        {PopupId::PkRequestPopup, BuildPkRequestPopup},
-        {PopupId::PkPopup, BuildPkPopup},
-        {PopupId::PkWinLosePopup, BuildPkWinLosePopup},
-        {PopupId::RankUpPopup, BuildRankUpPopup},
-
-        // Shops and side screens.
-        {PopupId::SettingPopup, BuildSettingPopup},
-        {PopupId::SetNamePopup, BuildSetNamePopup},
-        {PopupId::RatePopup, BuildRatePopup},
-        {PopupId::RateThanksPopup, BuildRateThanksPopup},
-        {PopupId::RequestNotificationPopup, BuildRequestNotificationPopup},
-        {PopupId::NoAdsPopup, BuildNoAdsPopup},
-        {PopupId::PrivateChatPopup, BuildPrivateChatPopup},
-        {PopupId::RemoveAdsPopup, BuildRemoveAdsPopup},
-        {PopupId::TicketShopPopup, BuildTicketShopPopup},
-        {PopupId::DailyRewardPopup, BuildDailyRewardPopup},
-        {PopupId::HousePopup, BuildHousePopup},
-        {PopupId::SkillPopup, BuildSkillPopup},
-        {PopupId::BuyNewHousePopup, BuildBuyNewHousePopup},
-        {PopupId::ClaimDonatePopup, BuildClaimDonatePopup},
-        {PopupId::ClaimAfkPopup, BuildClaimAfkPopup},
-        {PopupId::FreeGiftPopup, BuildFreeGiftPopup},
-        {PopupId::ClosetPopup, BuildClosetPopup},
-        {PopupId::NoInternetPopup, BuildNoInternetPopup},
-
-        // Stories, quests and the tutorial.
-        {PopupId::StoryLitePopup, BuildStoryLitePopup},
-        {PopupId::StoryPopup, BuildStoryPopup},
-        {PopupId::TaskPopup, BuildTaskPopup},
-        {PopupId::TutorialPopup, BuildTutorialPopup},
-
-        // Ads and prompts.
-        {PopupId::AdBreakPopup, BuildAdBreakPopup},
+        {PopupId::GamePlayUI, BuildGamePlayUI, MainScreen},
+        {PopupId::SettingPopup, BuildSettingPopup, Overlay},
+        {PopupId::ClosetPopup, BuildClosetPopup, OverlayKeepingHints},
+        {PopupId::HousePopup, BuildHousePopup, Overlay},
+        {PopupId::ClaimAfkPopup, BuildClaimAfkPopup, Overlay},
+        {PopupId::ClaimDonatePopup, BuildClaimDonatePopup, Overlay},
+        {PopupId::BuyNewHousePopup, BuildBuyNewHousePopup, Overlay},
+        {PopupId::PkRequestPopup, BuildPkRequestPopup, Overlay},
+        {PopupId::PkPopup, BuildPkPopup, Overlay},
+        {PopupId::PkWinLosePopup, BuildPkWinLosePopup, Overlay},
+        {PopupId::RankUpPopup, BuildRankUpPopup, Overlay},
+        {PopupId::Boosterx2HeartPopup, BuildDoubleCoinsPopup, Overlay},
+        {PopupId::BoosterAutoClickPopup, BuildAutoClickPopup, Overlay},
+        {PopupId::AdBreakPopup, BuildAdBreakPopup, Overlay},
+        {PopupId::GiftPopup, BuildGiftPopup, Overlay},
+        {PopupId::FreeGiftPopup, BuildFreeGiftPopup, Overlay},
+        {PopupId::NoAdsPopup, BuildNoAdsPopup, Overlay},
+        {PopupId::NoInternetPopup, BuildNoInternetPopup, Overlay},
+        {PopupId::RatePopup, BuildRatePopup, OverlayKeepingHints},
+        {PopupId::RateThanksPopup, BuildRateThanksPopup, OverlayKeepingHints},
+        {PopupId::StoryPopup, BuildStoryPopup, Overlay},
+        {PopupId::StoryLitePopup, BuildStoryLitePopup, Overlay},
+        {PopupId::RequestNotificationPopup, BuildRequestNotificationPopup, OverlayKeepingHints},
+        {PopupId::RemoveAdsPopup, BuildRemoveAdsPopup, Overlay},
+        {PopupId::SkillPopup, BuildSkillPopup, OverlayKeepingHints},
+        {PopupId::SetNamePopup, BuildSetNamePopup, Overlay},
+        {PopupId::TicketShopPopup, BuildTicketShopPopup, OverlayKeepingHints},
+        {PopupId::TaskPopup, BuildTaskPopup, Overlay},
+        {PopupId::DailyRewardPopup, BuildDailyRewardPopup, Overlay},
+        {PopupId::TutorialPopup, BuildTutorialPopup, Apart},
+        {PopupId::PrivateChatPopup, BuildPrivateChatPopup, Apart},
     });
 }

@@ -6,6 +6,7 @@
 #include "data/save/StaticVariables.h"
 #include "engine/app/Application.h"
 #include "engine/time/WallClock.h"
+#include "foundation/tools/NumberShortFormatter.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -35,6 +36,16 @@ protected:
             names.push_back(gift ? engine::EnumName(*gift) : "-");
         }
         return engine::Join(names, " ");
+    }
+
+    // What the income label says and what the idle income pays, over some seconds of play.
+    void ExpectLabelAndPayment(const Decimal& perSecond) {
+        EXPECT_EQ(DataManager::GetPassGps(), perSecond);
+        const std::string label = ZORTool::Utilities::NumberShortFormatter::Format(perSecond, 2);
+        Play(fmt::format(R"(expect text "{}/s")", label));
+        const double before = StaticVariables::Coin().ToDouble();
+        Play("wait 4");
+        EXPECT_NEAR(StaticVariables::Coin().ToDouble() - before, 4 * perSecond.ToDouble(), 1.5);
     }
 };
 
@@ -90,6 +101,40 @@ TEST_F(Gifts, AnEffectPaysOnlyWhileItsTimeRuns) {
     EXPECT_FALSE(Manager().IsEffectActive(X10Income));
     EXPECT_EQ(DataManager::GetPassGps(), passive);
 }
+
+// An effect that starts under a rewarded ad pays nothing until the ad has gone. The label must then
+// say what it pays, whether the reward comes with the close or after it.
+class IncomeLabelAfterAnAd : public Gifts, public testing::WithParamInterface<const char*> {};
+
+TEST_P(IncomeLabelAfterAnAd, SaysWhatTheGiftAndTheBoosterPay) {
+    Play(GetParam());
+    LaunchOnDay(1);
+    StaticVariables::SetTotalCompletedRoomProductIncome(Decimal(100));
+    Play("wait 2");
+    const Decimal passive = DataManager::GetPassGps();
+    ASSERT_GE(passive, 1);
+
+    Play(R"(press Slot1/Gift
+            until GiftPopup
+            expect text "Going Viral"
+            press WatchAd
+            await no popup GiftPopup
+            wait 1)");
+    ASSERT_TRUE(Manager().IsEffectActive(X10Income));
+    ExpectLabelAndPayment(passive * 10);
+    Play("wait 6");
+    ASSERT_FALSE(Manager().IsEffectActive(X10Income));
+
+    Manager().ClaimGift(X4PassiveIncome);
+    Play(R"(tap DoubleCoins
+            await text "00:4" 10
+            wait 1)");
+    ExpectLabelAndPayment(passive * 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardBeforeOrAfterTheClose, IncomeLabelAfterAnAd,
+                         testing::Values("", "setting ads.rewarded.reward 1.5",
+                                         "setting ads.rewarded.close 1.5"));
 
 // The end of a cooldown is a time of the local clock, which runs on while the game is away.
 TEST_F(Gifts, ACooldownEndsByTheClockWhetherPlayedOrAway) {

@@ -68,4 +68,15 @@ TEST_F(StreamSound, CloseAnswersOnlyThePressThatClosesThePopup) {
     EXPECT_EQ(Vibrations(), felt + 1);
 }
 
+// Hiding makes no sound of its own: the press clicks, and the main screen, showing again, plays the
+// sound of a screen that opens.
+TEST_F(StreamSound, ClosingAShopClicksAndTheMainScreenComesBackWithTheShowSound) {
+    Play("include setups/veteran.play");
+    TakeHeard();
+    Play("press Room\n until HousePopup");
+    EXPECT_THAT(TakeHeard(), ElementsAre(HasSubstr("ButtonUI"), HasSubstr("ShowPopup")));
+    Play("press Close\n until GamePlayUI");
+    EXPECT_THAT(TakeHeard(), ElementsAre(HasSubstr("ButtonUI"), HasSubstr("ShowPopup")));
+}
+
 } // namespace

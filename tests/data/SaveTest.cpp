@@ -43,7 +43,7 @@ protected:
 TEST_F(SaveTest, ProgressAndARunningClosetUpgradeSurviveTheSecondLaunch) {
     EXPECT_FALSE(Save::RegisterAppLaunch());
     EXPECT_FALSE(Save::RegisterAppLaunch());
-    EXPECT_EQ(Stored().Size(), 91U);
+    EXPECT_EQ(Stored().Size(), 92U);
     EXPECT_EQ(Stored()["closetDataVersion"], 0);
     EXPECT_EQ(Save::TimeAfk(), DateTime::Max());
 

@@ -66,7 +66,8 @@ std::vector<Offer> Offers() {
                      save indexCurrentRankFollower 5
                      save skillMaxUpgrade true
                      save skillData [{"Type":0,"Level":0}])",
-         .approach = "press Skills\n press Talk/Buy",
+         // A skip in the place of the Buy answers only after a pause.
+         .approach = "press Skills\n press Talk/Buy\n wait 0.5",
          .button = "Talk/ButtonSkip",
          .isPaid =
              [followers = BigInteger(-1)]() mutable {
@@ -82,7 +83,7 @@ std::vector<Offer> Offers() {
                      save closetDataVersion 1
                      save closetMaxUpgrade true
                      save closetLevel 1)",
-         .approach = "press Closet\n press Upgrade",
+         .approach = "press Closet\n press Upgrade\n wait 0.5",
          .button = "SkipAd",
          .isPaid = [] { return !ClosetService::IsUpgrading(); }},
         {.name = "Outfit",

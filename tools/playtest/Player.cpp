@@ -2,11 +2,13 @@
 
 #include "desktop/Install.h"
 #include "engine/input/Input.h"
+#include "engine/system/Files.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/values/Math.h"
 
-#include <fstream>
+#include <cctype>
+#include <fmt/format.h>
 #include <utility>
 
 using namespace engine;
@@ -16,6 +18,9 @@ namespace playtest {
 namespace {
 
 constexpr const char* FirstMoment = "2026-01-05T12:00:00Z";
+// In the machine's own time: a run that is killed takes up to this much of its clock with it,
+// about as much as of its progress.
+constexpr std::chrono::seconds ClockStoreInterval{1};
 
 ApplicationOptions Simulated(ApplicationOptions options) {
     options.isSimulated = true;
@@ -32,13 +37,15 @@ Player::Player(ApplicationOptions options, Program program)
       }),
       _application(Simulated(std::move(options))), _program(std::move(program)) {
     desktop::ForgetEarlierRun();
-    std::string lastMoment;
-    std::ifstream(ClockFile()) >> lastMoment;
-    WallClock::Set(DateTime::TryParseIso(lastMoment).value_or(*DateTime::TryParseIso(FirstMoment)));
+    WallClock::Set(StoredClock());
 }
 
 Player::~Player() {
-    Quit();
+    try {
+        Quit();
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
 }
 
 void Player::Start() {
@@ -56,7 +63,7 @@ void Player::Quit() {
     }
     _application.Quit();
     desktop::Shutdown();
-    std::ofstream(ClockFile()) << WallClock::UtcNow().ToIso() << '\n';
+    StoreClock();
 }
 
 double Player::FrameSeconds() const {
@@ -70,6 +77,9 @@ void Player::Step() {
         _frameRunner(step);
     } else {
         step();
+    }
+    if (std::chrono::steady_clock::now() - _clockStoredAt >= ClockStoreInterval) {
+        StoreClock();
     }
 }
 
@@ -125,6 +135,31 @@ void Player::RequireRunning() const {
 
 std::filesystem::path Player::ClockFile() const {
     return _application.Options().dataFolder / "playtest-clock.txt";
+}
+
+DateTime Player::StoredClock() const {
+    const std::filesystem::path file = ClockFile();
+    if (!Files::Exists(file)) {
+        return *DateTime::TryParseIso(FirstMoment);
+    }
+    std::string text = Files::Read(file);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.pop_back();
+    }
+    const auto moment = DateTime::TryParseIso(text);
+    if (!moment) {
+        // Starting again on the first day would quietly send the save's clock backwards.
+        throw Failure(fmt::format("the clock file {} holds no moment (\"{}\"); remove it to start "
+                                  "the clock again on {}",
+                                  file.string(), text, FirstMoment));
+    }
+    return *moment;
+}
+
+void Player::StoreClock() {
+    // Written aside and renamed, so that a full disk or a kill leaves the last clock whole.
+    Files::Write(ClockFile(), WallClock::UtcNow().ToIso() + '\n');
+    _clockStoredAt = std::chrono::steady_clock::now();
 }
 
 } // namespace playtest

@@ -2,8 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
+#include "engine/values/DateTime.h"
 #include "engine/values/Vec2.h"
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -20,7 +22,8 @@ public:
 // engine's screen.
 //
 // The wall clock of a fresh data folder starts at a fixed moment, and a later run on that folder
-// goes on from where the last one ended.
+// goes on from where the last one ended, or was killed. A clock file that cannot be read is an
+// error, not a fresh start.
 class Player {
 public:
     Player(engine::ApplicationOptions options, engine::Program program);
@@ -39,6 +42,7 @@ public:
     // For a tool that works around each frame: it is handed the frame's step, and must call it.
     using FrameRunner = std::function<void(const std::function<void()>& step)>;
     void SetFrameRunner(FrameRunner runner) { _frameRunner = std::move(runner); }
+    const FrameRunner& GetFrameRunner() const { return _frameRunner; }
 
     void Step();
     void Wait(double seconds);
@@ -59,6 +63,8 @@ public:
 private:
     void RequireRunning() const;
     std::filesystem::path ClockFile() const;
+    engine::DateTime StoredClock() const;
+    void StoreClock();
 
     std::vector<std::string> _errors;
     engine::LogListener _listener;
@@ -67,6 +73,7 @@ private:
     std::optional<double> _frameSeconds;
     FrameRunner _frameRunner;
     bool _hasStarted = false;
+    std::chrono::steady_clock::time_point _clockStoredAt;
 };
 
 } // namespace playtest

@@ -129,6 +129,7 @@ void GiftManager::OnFrame() {
     if (isEnabled != _wasGiftSystemEnabled) {
         ApplyGiftSystemEnabledState(isEnabled);
     }
+    AnnounceWhenPayingStopsOrResumes();
     if (AdsManager::IsAnyFullScreenAdShowing() || StoryManager::IsStoryPresenting()) {
         return;
     }

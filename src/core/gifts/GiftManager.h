@@ -112,6 +112,7 @@ private:
     // Effects and their saved form (GiftManagerEffects.cpp).
     void StartTimedEffect(GiftRuntimeState& state);
     void UpdateActiveEffectRemainings(float delta);
+    void AnnounceWhenPayingStopsOrResumes();
     void OnEffectExpired(GiftType type);
     void StartCooldown(GiftRuntimeState& state);
     void SaveAllRemainings(bool saveImmediately);
@@ -183,6 +184,7 @@ private:
     bool _isInFrameUpdate = false;
     bool _isReady = false;
     bool _wasGiftSystemEnabled = false;
+    bool _wasEffectTimeRunning = true;
     bool _allowSlotRefill = false;
     bool _day2IntroComplete = false;
 };

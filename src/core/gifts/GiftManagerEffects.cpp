@@ -80,6 +80,17 @@ void GiftManager::UpdateActiveEffectRemainings(float delta) {
     }
 }
 
+// The income figures were last worked out with what the effects paid then. An effect that started
+// under a rewarded ad, or a booster taken by one, was counted without them, and nothing else
+// changes when the ad, a story or another window lets them go.
+void GiftManager::AnnounceWhenPayingStopsOrResumes() {
+    const bool isRunning = IsEffectTimeRunning();
+    if (std::exchange(_wasEffectTimeRunning, isRunning) != isRunning &&
+        std::ranges::any_of(_states, &GiftRuntimeState::IsRunning)) {
+        EventDispatcher::Instance().Dispatch(EventName::OnChangeView);
+    }
+}
+
 void GiftManager::OnEffectExpired(GiftType type) {
     GiftRuntimeState& state = StateOf(type);
     SetEffectEnd(state, DateTime::Min());

@@ -80,6 +80,12 @@ public:
     // The start of the player's absence, or the maximum date for none. Always saves.
     static engine::DateTime TimeAfk();
     static void SetTimeAfk(engine::DateTime value);
+    // The time away of a reward that was worked out and not yet claimed, so that leaving the game
+    // before the claim does not lose it; 0 for none.
+    static double AfkRewardSeconds() { return std::max(UserData().afkRewardSeconds, 0.0); }
+    static void SetAfkRewardSeconds(double value) {
+        Change(UserData().afkRewardSeconds, std::max(value, 0.0));
+    }
 
     // The idol. A blank name stands for the default.
     static std::string IdolName();

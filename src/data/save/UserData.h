@@ -99,6 +99,8 @@ struct UserData {
     std::string coinDonate = "0";
     // Away income is counted from here.
     std::string timeAfk;
+    // The time away of a reward worked out and not yet claimed; 0 for none.
+    double afkRewardSeconds = 0;
     std::string idolName = "player123";
     bool hasChosenIdolName = false;
     int indexCurrentRankFollower = 1;
@@ -201,9 +203,9 @@ struct UserData {
     bool firstOnboardingTutShown = false;
 
     ENGINE_FIELDS(isSoundOn, isMusicOn, isVibrationOn, coin, follower, coinDonate, timeAfk,
-                  idolName, hasChosenIdolName, indexCurrentRankFollower, isRemoveAds,
-                  hasShownRemoveAdsPopup, isCheatSkipRewardedAds, appLaunchCount, ticket,
-                  TaskProgress, grantedTicketPurchaseIds, pkTicket, normalQuestStates,
+                  afkRewardSeconds, idolName, hasChosenIdolName, indexCurrentRankFollower,
+                  isRemoveAds, hasShownRemoveAdsPopup, isCheatSkipRewardedAds, appLaunchCount,
+                  ticket, TaskProgress, grantedTicketPurchaseIds, pkTicket, normalQuestStates,
                   dailyQuestStates, questDailyResetDate, dailyRewardClaimedDays,
                   dailyRewardLastClaimDate, closetMaxUpgrade, fullCloset, closetCurrent, closetData,
                   closetDataVersion, closetLevel, closetTimeUpgrade, closetUnlockedIds,

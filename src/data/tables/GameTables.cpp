@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <vector>
 
 using engine::EnumName;
@@ -15,58 +16,14 @@ using engine::Log;
 
 namespace {
 
-// Values by number, kept in order in one block: every tap looks up each item's and each skill's
-// level, and a tree of a few hundred levels sends each look-up through as many cache misses.
-template <class Value>
-class NumberIndex {
-public:
-    // The value that the number already has, or a new one.
-    Value& operator[](int number) {
-        const auto place = LowerBound(number);
-        return place != _entries.end() && place->first == number
-                   ? place->second
-                   : _entries.insert(place, {number, Value{}})->second;
-    }
-    // Keeps a value that the number already has.
-    void TryEmplace(int number, Value value) {
-        const auto place = LowerBound(number);
-        if (place == _entries.end() || place->first != number) {
-            _entries.insert(place, {number, std::move(value)});
-        }
-    }
-    void Erase(int number) {
-        const auto place = LowerBound(number);
-        if (place != _entries.end() && place->first == number) {
-            _entries.erase(place);
-        }
-    }
-    void Clear() { _entries.clear(); }
-
-    const Value* Find(int number) const {
-        const auto place = std::ranges::lower_bound(_entries, number, {}, &Entry::first);
-        return place != _entries.end() && place->first == number ? &place->second : nullptr;
-    }
-    int Lowest() const { return _entries.front().first; }
-    int Highest() const { return _entries.back().first; }
-
-private:
-    using Entry = std::pair<int, Value>;
-
-    auto LowerBound(int number) {
-        return std::ranges::lower_bound(_entries, number, {}, &Entry::first);
-    }
-
-    std::vector<Entry> _entries;
-};
-
 template <class Record>
-using ByNumber = NumberIndex<const Record*>;
+using ByNumber = std::map<int, const Record*>;
 
 // Items by index, and their levels by number.
 template <class Item, class Level>
 struct ItemLookup {
     ByNumber<Item> itemsByIndex;
-    NumberIndex<ByNumber<Level>> levelsByIndex;
+    std::map<int, ByNumber<Level>> levelsByIndex;
 };
 
 using RoomLookup = ItemLookup<RoomItemData, RoomLevelData>;
@@ -114,9 +71,9 @@ namespace {
 void RebuildRoomLookup(const RoomData& table, RoomLookup& lookup) {
     lookup = {};
     for (const RoomItemData& item : table.Items) {
-        lookup.itemsByIndex.TryEmplace(item.Index, &item);
+        lookup.itemsByIndex.try_emplace(item.Index, &item);
         for (const RoomLevelData& level : item.Levels) {
-            lookup.levelsByIndex[item.Index].TryEmplace(level.Level, &level);
+            lookup.levelsByIndex[item.Index].try_emplace(level.Level, &level);
         }
     }
 }
@@ -126,7 +83,7 @@ void RebuildSkillLookup(const SkillData& table, SkillLookup& lookup) {
     lookup = {};
     for (const SkillItemData& skill : table.Items) {
         lookup.itemsByIndex[skill.Index] = &skill;
-        lookup.levelsByIndex.Erase(skill.Index);
+        lookup.levelsByIndex.erase(skill.Index);
         for (const SkillLevelData& level : skill.Levels) {
             lookup.levelsByIndex[skill.Index][level.Level] = &level;
         }
@@ -136,22 +93,22 @@ void RebuildSkillLookup(const SkillData& table, SkillLookup& lookup) {
 // The first rank of an index counts.
 void RebuildRankFollowerLookup(const RankFollowerData& table,
                                ByNumber<RankFollowerItemData>& lookup) {
-    lookup.Clear();
+    lookup.clear();
     for (const RankFollowerItemData& rank : table.Items) {
-        lookup.TryEmplace(rank.Index, &rank);
+        lookup.try_emplace(rank.Index, &rank);
     }
 }
 
 template <class Record>
 const Record* Find(const ByNumber<Record>& records, int number) {
-    const Record* const* found = records.Find(number);
-    return found ? *found : nullptr;
+    const auto found = records.find(number);
+    return found != records.end() ? found->second : nullptr;
 }
 
 template <class Item, class Level>
 const Level* FindLevel(const ItemLookup<Item, Level>& lookup, int index, int level) {
-    const ByNumber<Level>* levels = lookup.levelsByIndex.Find(index);
-    return levels ? Find(*levels, level) : nullptr;
+    const auto levels = lookup.levelsByIndex.find(index);
+    return levels != lookup.levelsByIndex.end() ? Find(levels->second, level) : nullptr;
 }
 
 template <class Record>
@@ -357,8 +314,8 @@ RankFollowerItemData GameTables::GetRankFollowerData(int index) {
         Log::Warning("[DataManager] RankFollower not ready, index={}", index);
         return DefaultRank(std::max(index, 0));
     }
-    const int lowest = Tables().ranksByIndex.Lowest();
-    const int highest = Tables().ranksByIndex.Highest();
+    const int lowest = Tables().ranksByIndex.begin()->first;
+    const int highest = Tables().ranksByIndex.rbegin()->first;
     const int clamped = std::clamp(index, lowest, highest);
     if (clamped != index) {
         Log::Warning("[DataManager] RankFollower index={} out of range [{},{}] → clamp {}", index,

@@ -1,13 +1,16 @@
 #include "engine/audio/MixerDevice.h"
 
+#include "engine/audio/GainRamp.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/log/Log.h"
-#include "engine/values/Math.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
 #include <map>
+#include <mutex>
+#include <span>
 
 namespace engine {
 
@@ -18,29 +21,38 @@ constexpr int Speakers = 2;
 // About 23 ms: short enough for a tap to sound at once.
 constexpr int BufferFrames = 1024;
 constexpr int ChannelCount = 24;
+constexpr int AllChannels = -1;
 // Decoded, a second of sound takes 176 kB.
 constexpr float LongestDecodedSeconds = 6.0f;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 SDL_RWops* Reader(const AudioClip& clip) {
     return SDL_RWFromFile(clip.Path().c_str(), "rb");
-}
-
-int MixerVolume(float volume) {
-    return RoundToInt(volume * MIX_MAX_VOLUME);
 }
 
 void ReportUnplayable(const AudioClip& clip) {
     Log::Error("[Audio] Cannot play '{}': {}", clip.Name(), Mix_GetError());
 }
 
+std::span<std::int16_t> Samples(void* bytes, int length) {
+    return {static_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length) / 2};
+}
+
+// SDL_mixer only sets loudness between two buffers, which clicks. So every channel plays at full
+// loudness and passes through a ramp of its own, the music ramps itself, and a last ramp over the
+// whole mix holds everything quietly.
 class MixerDevice final : public AudioDevice {
 public:
-    MixerDevice() { Mix_AllocateChannels(ChannelCount); }
+    MixerDevice() {
+        Mix_AllocateChannels(ChannelCount);
+        Mix_HookMusic(&MixerDevice::MixMusic, this);
+        Mix_SetPostMix(&MixerDevice::MixLast, this);
+    }
 
     ~MixerDevice() override {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
         _stream.reset();
         _chunks.clear();
         Mix_CloseAudio();
@@ -49,62 +61,65 @@ public:
     }
 
     void Start(Voice voice, const AudioClipPtr& clip, float volume, bool loop) override {
-        const int repeats = loop ? -1 : 0;
         if (clip->Seconds() > LongestDecodedSeconds) {
-            StartStream(voice, clip, volume, repeats);
+            StartStream(voice, clip, volume, loop);
         } else {
-            StartChunk(voice, clip, volume, repeats);
-        }
-        if (_isPaused) {
-            SetPaused(true);
+            StartChunk(voice, clip, volume, loop ? -1 : 0);
         }
     }
 
     void SetVolume(Voice voice, float volume) override {
-        if (voice == _streamVoice) {
-            Mix_VolumeMusic(MixerVolume(volume));
+        if (voice == _streamVoice && _stream) {
+            _stream->Gain().SetTarget(volume);
         } else if (const int channel = ChannelOf(voice); channel < ChannelCount) {
-            Mix_Volume(channel, MixerVolume(volume));
+            _channelGains[channel].SetTarget(volume);
         }
     }
 
     void Stop(Voice voice) override {
         if (voice == _streamVoice) {
-            _stream.reset();
+            SwapStream(nullptr);
         } else if (const int channel = ChannelOf(voice); channel < ChannelCount) {
             Mix_HaltChannel(channel);
         }
     }
 
+    // The channels are paused once the mix has faded out, by the sound thread (see MixLast).
     void SetPaused(bool isPaused) override {
-        constexpr int AllChannels = -1;
         _isPaused = isPaused;
-        if (isPaused) {
-            Mix_Pause(AllChannels);
-            Mix_PauseMusic();
-        } else {
+        _mix.SetTarget(isPaused ? 0.0f : 1.0f);
+        if (!isPaused) {
             Mix_Resume(AllChannels);
-            Mix_ResumeMusic();
         }
     }
 
 private:
-    void StartStream(Voice voice, const AudioClipPtr& clip, float volume, int repeats) {
-        _stream.reset();
+    void StartStream(Voice voice, const AudioClipPtr& clip, float volume, bool loop) {
         _streamVoice = voice;
-        _stream.reset(Mix_LoadMUSType_RW(Reader(*clip), MUS_OGG, SDL_TRUE));
-        Mix_VolumeMusic(MixerVolume(volume));
-        if (!_stream || Mix_PlayMusic(_stream.get(), repeats) != 0) {
-            ReportUnplayable(*clip);
-        }
+        SwapStream(MusicStream::Open(*clip, volume, loop, Speakers, SampleRate));
+    }
+
+    // The old stream is closed here, not on the sound thread.
+    void SwapStream(std::unique_ptr<MusicStream> stream) {
+        const std::scoped_lock lock(_streamMutex);
+        std::swap(_stream, stream);
     }
 
     void StartChunk(Voice voice, const AudioClipPtr& clip, float volume, int repeats) {
-        if (Mix_Chunk* chunk = Decoded(clip)) {
-            const int channel = TakeChannel();
-            _channelVoices[channel] = voice;
-            Mix_Volume(channel, MixerVolume(volume));
-            Mix_PlayChannel(channel, chunk, repeats);
+        Mix_Chunk* chunk = Decoded(clip);
+        if (!chunk) {
+            return;
+        }
+        const int channel = TakeChannel();
+        // A halted channel is not mixed, so its ramp can be set anew.
+        Mix_HaltChannel(channel);
+        Mix_UnregisterAllEffects(channel);
+        _channelVoices[channel] = voice;
+        _channelGains[channel].Reset(volume);
+        Mix_RegisterEffect(channel, &MixerDevice::RampChannel, nullptr, &_channelGains[channel]);
+        Mix_PlayChannel(channel, chunk, repeats);
+        if (_isPaused) {
+            Mix_Pause(channel);
         }
     }
 
@@ -131,10 +146,36 @@ private:
         return static_cast<int>(std::ranges::find(_channelVoices, voice) - _channelVoices.begin());
     }
 
+    // These three run on the sound thread, which SDL_mixer holds its lock for.
+    static void RampChannel(int, void* samples, int length, void* gain) {
+        static_cast<GainRamp*>(gain)->Apply(Samples(samples, length), Speakers, SampleRate);
+    }
+
+    // A held stream stays where it is.
+    static void MixMusic(void* device, Uint8* samples, int length) {
+        auto& self = *static_cast<MixerDevice*>(device);
+        const std::scoped_lock lock(self._streamMutex);
+        if (self._stream && !self._mix.IsSilent()) {
+            self._stream->MixInto(Samples(samples, length));
+        }
+    }
+
+    static void MixLast(void* device, Uint8* samples, int length) {
+        auto& self = *static_cast<MixerDevice*>(device);
+        self._mix.Apply(Samples(samples, length), Speakers, SampleRate);
+        // Mix_Pause takes the lock that this thread already holds, which SDL allows.
+        if (self._mix.IsSilent()) {
+            Mix_Pause(AllChannels);
+        }
+    }
+
     std::map<AudioClipPtr, Chunk> _chunks;
     std::array<Voice, ChannelCount> _channelVoices{};
-    Stream _stream{nullptr, &Mix_FreeMusic};
+    std::array<GainRamp, ChannelCount> _channelGains;
+    std::mutex _streamMutex;
+    std::unique_ptr<MusicStream> _stream;
     Voice _streamVoice = 0;
+    GainRamp _mix;
     bool _isPaused = false;
 };
 
@@ -142,7 +183,11 @@ private:
 
 std::unique_ptr<AudioDevice> OpenMixerDevice() {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferFrames) == 0) {
+    // With no changes allowed, SDL converts for speakers of another kind, and the mix keeps one
+    // form.
+    constexpr int NoChanges = 0;
+    if (hasDriver && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr,
+                                         NoChanges) == 0) {
         return std::make_unique<MixerDevice>();
     }
     Log::Info("[Audio] Playing without sound: {}", SDL_GetError());

@@ -8,7 +8,8 @@ namespace engine {
 
 // Opens the machine's speakers through SDL2_mixer; null, with a line in the log, when it has none.
 // Short clips are decoded once and kept. A long one is decoded as it plays, and only one of those
-// sounds at a time: the next replaces it.
+// sounds at a time: the next replaces it. A change of loudness, a pause and a resume glide over a
+// few milliseconds, so that none of them clicks.
 std::unique_ptr<AudioDevice> OpenMixerDevice();
 
 } // namespace engine

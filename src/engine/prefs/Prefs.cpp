@@ -188,6 +188,8 @@ bool Prefs::Flush() {
     }
     store.writer->Submit(std::exchange(store.frameChanges, {}));
     const bool committed = store.writer->Commit();
+    // A flush marks what must outlast even a loss of power: a purchase, a pause, the quit.
+    store.writer->RequestSync();
     ReportWriteFailure();
     return committed;
 }

@@ -17,6 +17,8 @@ public:
 
 // The key-value store that outlives a run. Values are read and set in memory, on the main thread.
 // What a frame changed reaches the disk as one transaction within a second, or at once on Flush.
+// A transaction outlasts a crash at once; it is made safe from a loss of power soon after a flush,
+// and otherwise within half a minute.
 class Prefs final {
 public:
     using Value = std::variant<int, float, std::string>;

@@ -7,7 +7,10 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds CommitInterval{700};
-constexpr int SyncsPerFold = 100;
+// What a loss of power may take back when nothing asks for a sync.
+constexpr std::chrono::seconds SyncInterval{30};
+// The log grows by each commit until it is folded into the file.
+constexpr int CommitsPerFold = 100;
 
 } // namespace
 
@@ -42,9 +45,18 @@ bool PrefsWriter::Commit() {
         return false;
     }
     _needsSync = true;
+    ++_commitsSinceFold;
     lock.lock();
     _failing = false;
     return true;
+}
+
+void PrefsWriter::RequestSync() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isSyncRequested = true;
+    }
+    _wake.notify_all();
 }
 
 std::optional<std::string> PrefsWriter::TakeFailure() {
@@ -54,12 +66,16 @@ std::optional<std::string> PrefsWriter::TakeFailure() {
 
 void PrefsWriter::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
+        bool isSyncRequested = false;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait_for(lock, stop, CommitInterval, [] { return false; });
+            _wake.wait_for(lock, stop, CommitInterval, [this] { return _isSyncRequested; });
+            isSyncRequested = std::exchange(_isSyncRequested, false);
         }
         Commit();
-        Sync();
+        if (isSyncRequested || Clock::now() - _lastSync >= SyncInterval) {
+            Sync();
+        }
     }
     // The thread may be stopped before its first round, or just after a flush.
     Sync();
@@ -72,6 +88,7 @@ void PrefsWriter::Sync() {
     if (!_needsSync.exchange(false)) {
         return;
     }
+    _lastSync = Clock::now();
     try {
         if (!_syncDatabase) {
             // Opening may have to create the file, which only one connection can do at a time.
@@ -79,7 +96,8 @@ void PrefsWriter::Sync() {
             _syncDatabase.emplace(_file, PrefsDatabase::Access::ReadWrite);
         }
         _syncDatabase->Sync();
-        if (++_syncCount % SyncsPerFold == 0) {
+        if (_commitsSinceFold >= CommitsPerFold) {
+            _commitsSinceFold = 0;
             _syncDatabase->FoldLog();
         }
     } catch (const DatabaseError& error) {

@@ -28,13 +28,7 @@ void Collect(const Camera* camera, Patience patience) {
     const Affine view = camera != nullptr ? camera->View() : Affine();
     for (Drawable* drawable : Drawable::InDrawingOrder()) {
         list.Begin(view);
-        // Guarded by hand: the type is looked up only for a fault, since it lies in another line
-        // of memory than Draw in the table of virtual functions.
-        try {
-            drawable->Draw(list);
-        } catch (const std::exception& error) {
-            Log::Fault(typeid(*drawable), error);
-        }
+        Guarded(typeid(*drawable), [&] { drawable->Draw(list); });
     }
 }
 

@@ -37,18 +37,13 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const FontFace& face, std::uint32_t gl
                                           float weight, float outline) {
     const Key key{face.Id(), glyph, RoundToInt(size / SizeStep), RoundToInt(weight / StrokeStep),
                   RoundToInt(outline / StrokeStep)};
-    Recent& recent = _recent[KeyHash()(key) % _recent.size()];
-    if (recent.key == key) {
-        return recent.entry;
-    }
     const auto [entry, isNew] = _entries.try_emplace(key);
     if (isNew) {
         entry->second = Pack(GlyphImage::Draw(face, glyph, static_cast<float>(key.size) * SizeStep,
                                               static_cast<float>(key.weight) * StrokeStep,
                                               static_cast<float>(key.outline) * StrokeStep));
     }
-    recent = {key, entry->second};
-    return recent.entry;
+    return entry->second;
 }
 
 void GlyphAtlas::BeginFrame() {
@@ -59,7 +54,6 @@ void GlyphAtlas::BeginFrame() {
     _wasJustEmptied = PageCount() > _pageAllowance;
     if (_wasJustEmptied) {
         _entries.clear();
-        _recent.fill({});
         for (Pages* pages : {&_plain, &_coloured}) {
             pages->all.clear();
             pages->shelves.clear();

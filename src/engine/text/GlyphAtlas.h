@@ -2,7 +2,6 @@
 
 #include "engine/values/Rect.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -54,11 +53,6 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
-    struct Recent {
-        Key key{};
-        Entry entry;
-    };
-
     // A row of the last page, filled from the left with glyphs of about one height.
     struct Shelf {
         int top = 0;
@@ -78,8 +72,6 @@ private:
     std::size_t PageCount() const;
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
-    // In front of them, the last one of each hash: one read from memory in place of three.
-    std::array<Recent, 2039> _recent;
     Pages _plain;
     Pages _coloured;
     std::size_t _pageAllowance = 0;

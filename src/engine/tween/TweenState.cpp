@@ -14,8 +14,8 @@ constexpr double Tolerance = 1e-6;
 
 TweenState::TweenState(const Referable& target, float passSeconds,
                        std::function<TweenRunner::Show()> begin)
-    : _passSeconds(std::max(passSeconds, 0.0f)), _target(&target), _begin(std::move(begin)),
-      _targetType(typeid(target)) {}
+    : _target(&target), _targetType(typeid(target)), _passSeconds(std::max(passSeconds, 0.0f)),
+      _begin(std::move(begin)) {}
 
 void TweenState::Advance() {
     const double step = (isRealTime ? Time::RealDelta() : Time::Delta()) * speed;

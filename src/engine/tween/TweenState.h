@@ -33,24 +33,6 @@ public:
     void Join(std::shared_ptr<TweenState> member) { Insert(_lastAppendTime, std::move(member)); }
     void Insert(double time, std::shared_ptr<TweenState> member);
 
-private:
-    // First, in as few lines of memory as they fit: all that a frame reads of a tween that plays
-    // on, and at the very front what a member that waits or is done is asked, its time and its
-    // length. Those that it reads only at a turn or at the end come last.
-    // What was last shown: the time since the delay.
-    double _time = BeforeStart;
-    double _passSeconds;
-    int _passes = 1;
-    bool _hasEnded = false;
-    bool _isMember = false;
-    std::uint64_t _startFrame = Time::Frame();
-    // Since the start, the delay included.
-    double _elapsed = 0.0;
-    AnyRef _target;
-    TweenRunner::Show _show;
-    std::function<TweenRunner::Show()> _begin;
-
-public:
     bool isYoyo = false;
     bool isRealTime = false;
     bool isPaused = false;
@@ -78,11 +60,23 @@ private:
     void ShowAt(double position);
     void ShowMembersAt(double position);
 
+    AnyRef _target;
     const std::type_info& _targetType;
+    double _passSeconds;
+    int _passes = 1;
+    std::function<TweenRunner::Show()> _begin;
+    TweenRunner::Show _show;
     std::vector<Member> _members;
     double _lastAppendTime = 0.0;
-    // The place within its pass that was last shown.
+
+    std::uint64_t _startFrame = Time::Frame();
+    // Since the start, the delay included.
+    double _elapsed = 0.0;
+    // What was last shown: the time since the delay, and the place within its pass.
+    double _time = BeforeStart;
     double _position = BeforeStart;
+    bool _isMember = false;
+    bool _hasEnded = false;
 };
 
 } // namespace engine::detail

@@ -6,6 +6,16 @@ namespace ZORTool::UI {
 
 void BasePopupSO::SetResourceDataList(std::vector<BasePopupData> list) {
     resourceDataList = std::move(list);
+    overlayIds.clear();
+    hintHidingOverlayIds.clear();
+    for (const BasePopupData& entry : resourceDataList) {
+        if (entry.role == PopupRole::Overlay || entry.role == PopupRole::OverlayKeepingHints) {
+            overlayIds.push_back(entry.id);
+        }
+        if (entry.role == PopupRole::Overlay) {
+            hintHidingOverlayIds.push_back(entry.id);
+        }
+    }
 }
 
 const BasePopupData* BasePopupSO::GetResourceData(PopupId id) {

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Object.h"
 #include "foundation/ui/PopupId.h"
+#include "foundation/ui/PopupRole.h"
 
+#include <span>
 #include <vector>
 
 namespace ZORTool::UI {
@@ -11,6 +13,7 @@ namespace ZORTool::UI {
 struct BasePopupData {
     PopupId id = PopupId::None;
     engine::Template basePopupPrefab;
+    PopupRole role = PopupRole::Overlay;
 };
 
 // The registry of screens. Since screens are built in code, the application hands it its list.
@@ -22,8 +25,16 @@ public:
     // The first entry with that id, or null.
     static const BasePopupData* GetResourceData(PopupId id);
 
+    // Every screen that opens over the main one, in the order of the list, which decides which of
+    // them is named as the reason that the rank-up waits.
+    static std::span<const PopupId> OverlayIds() { return overlayIds; }
+    // Those of them that also keep the tutorial's hands off the main screen.
+    static std::span<const PopupId> HintHidingOverlayIds() { return hintHidingOverlayIds; }
+
 private:
     static inline std::vector<BasePopupData> resourceDataList;
+    static inline std::vector<PopupId> overlayIds;
+    static inline std::vector<PopupId> hintHidingOverlayIds;
 };
 
 } // namespace ZORTool::UI

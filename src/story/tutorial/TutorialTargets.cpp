@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/ui/BasePopupSO.h"
 #include "foundation/ui/UIManager.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/main/GamePlayUI.h"
@@ -15,37 +16,17 @@
 #include "ui/screens/shops/SkillPopup.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
 
 using engine::Object;
 
 namespace {
 
-constexpr std::array SoftHandOverlayBlockers{
-    PopupId::SettingPopup,
-    PopupId::HousePopup,
-    PopupId::ClaimAfkPopup,
-    PopupId::ClaimDonatePopup,
-    PopupId::BuyNewHousePopup,
-    PopupId::PkRequestPopup,
-    PopupId::PkPopup,
-    PopupId::PkWinLosePopup,
-    PopupId::RankUpPopup,
-    PopupId::Boosterx2HeartPopup,
-    PopupId::BoosterAutoClickPopup,
-    PopupId::AdBreakPopup,
-    PopupId::GiftPopup,
-    PopupId::FreeGiftPopup,
-    PopupId::NoAdsPopup,
-    PopupId::RemoveAdsPopup,
-    PopupId::NoInternetPopup,
-    PopupId::LoadingScenePopup,
-    PopupId::StoryLitePopup,
-    PopupId::StoryPopup,
-    PopupId::SetNamePopup,
-    PopupId::TaskPopup,
-    PopupId::DailyRewardPopup,
-};
+// The screens over the main one that keep the hands off its buttons, as each is registered
+// (app/Popups.cpp).
+std::span<const PopupId> SoftHandOverlayBlockers() {
+    return ZORTool::UI::BasePopupSO::HintHidingOverlayIds();
+}
 
 bool IsUp(PopupId id) {
     const BasePopup* popup = UIManager::FindPopup(id);
@@ -57,7 +38,7 @@ bool IsMainScreenFree() {
     const GamePlayUI* mainScreen = GamePlayUI::Find();
     return mainScreen && mainScreen->IsPresented() &&
            !mainScreen->ShouldDeferHomeTutorialForStartupRewards() &&
-           std::ranges::none_of(SoftHandOverlayBlockers, IsUp);
+           std::ranges::none_of(SoftHandOverlayBlockers(), IsUp);
 }
 
 template <class Row>

@@ -275,8 +275,12 @@ private:
 
     // GamePlayUIAwayIncome.cpp
     void CalculateCoinAfk();
+    void OfferAfkReward(engine::TimeSpan absence);
     engine::Task WaitToShowAfkPopup();
+    // Clear hands the reward to its popup; drop gives it up for good.
     void ClearAfkReward();
+    void DropAfkReward();
+    void SetAfkPopupPending(bool isPending);
 
     // GamePlayUIRewards.cpp
     void StartFirstDailyRewardDelay();

@@ -9,6 +9,8 @@
 #include "ui/main/AwayIncome.h"
 #include "ui/screens/claims/ClaimAfkData.h"
 
+#include <utility>
+
 using engine::Time;
 using engine::TimeSpan;
 
@@ -76,9 +78,9 @@ void GamePlayUI::StopAfkPopupCoroutine(bool clearReward) {
     _afkPopupWait.Stop();
     awaitingAfkDecision = false;
     if (clearReward) {
-        ClearAfkReward();
+        DropAfkReward();
     }
-    isAfkPopupPending = coinAfk > 0;
+    SetAfkPopupPending(coinAfk > 0);
 }
 
 void GamePlayUI::CalculateCoinAfk() {
@@ -96,6 +98,15 @@ void GamePlayUI::CalculateCoinAfk() {
     if (!RemoteConfig::Exists() || !DataManager::IsInitialDataReady()) {
         return;
     }
+    // The reward of an absence that the player left before claiming it, in this run or the last.
+    // The time away since began while it waited, and earns nothing of its own.
+    if (const double unclaimed = StaticVariables::AfkRewardSeconds(); unclaimed > 0) {
+        if (absence >= TimeSpan::Zero()) {
+            ClearAfkTimeStamp();
+        }
+        OfferAfkReward(TimeSpan::FromSeconds(unclaimed));
+        return;
+    }
     // A stamp in the future waits for the clock to pass it. One of this very instant is an absence
     // already over, such as the pause and resume of a closing ad, and is used up like any other.
     if (absence < TimeSpan::Zero()) {
@@ -105,12 +116,17 @@ void GamePlayUI::CalculateCoinAfk() {
                         absence.TotalSeconds());
     // An absence too short to pay is used up too.
     ClearAfkTimeStamp();
+    OfferAfkReward(absence);
+}
 
+void GamePlayUI::OfferAfkReward(TimeSpan absence) {
     const AwayIncome income =
         AwayIncome::For(absence, DataManager::GetPassGps(), *RemoteConfig::Instance());
     coinAfk = income.coins;
     timeAfkDuration = income.duration;
-    isAfkPopupPending = coinAfk > 0;
+    SetAfkPopupPending(coinAfk > 0);
+    // Kept until the popup that offers it closes, or it is given up.
+    StaticVariables::SetAfkRewardSeconds(coinAfk > 0 ? timeAfkDuration.TotalSeconds() : 0.0);
 }
 
 engine::Task GamePlayUI::WaitToShowAfkPopup() {
@@ -125,7 +141,7 @@ engine::Task GamePlayUI::WaitToShowAfkPopup() {
             softWait += PollSeconds;
         }
         if (softWait >= AfkPopupTutorialWaitTimeoutSeconds) {
-            ClearAfkReward();
+            DropAfkReward();
             co_return;
         }
         co_await engine::RealSeconds(PollSeconds);
@@ -135,5 +151,17 @@ engine::Task GamePlayUI::WaitToShowAfkPopup() {
 void GamePlayUI::ClearAfkReward() {
     coinAfk = 0;
     timeAfkDuration = {};
-    isAfkPopupPending = false;
+    SetAfkPopupPending(false);
+}
+
+// The hands that wait for the away popup come and go with it.
+void GamePlayUI::SetAfkPopupPending(bool isPending) {
+    if (std::exchange(isAfkPopupPending, isPending) != isPending) {
+        RefreshOverlayBlockedHintHands();
+    }
+}
+
+void GamePlayUI::DropAfkReward() {
+    ClearAfkReward();
+    StaticVariables::SetAfkRewardSeconds(0.0);
 }

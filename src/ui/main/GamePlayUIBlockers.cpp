@@ -4,6 +4,7 @@
 #include "core/game/GameController.h"
 #include "data/save/StaticVariables.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/ui/BasePopupSO.h"
 #include "foundation/ui/UIManager.h"
 #include "services/ads/AdsManager.h"
 #include "story/scheduler/StoryManager.h"
@@ -18,35 +19,22 @@ namespace {
 
 constexpr char SplashSceneName[] = "Splash";
 
-// Every screen that opens over the main one, but the tutorial's overlay and the private chat, which
-// have rules of their own. The order decides which one is named as the reason.
-constexpr PopupId OverlayPopupIds[] = {
-    PopupId::LoadingScenePopup,   PopupId::SettingPopup,
-    PopupId::ClosetPopup,         PopupId::HousePopup,
-    PopupId::ClaimAfkPopup,       PopupId::ClaimDonatePopup,
-    PopupId::BuyNewHousePopup,    PopupId::ShowPopup,
-    PopupId::PkRequestPopup,      PopupId::PkPopup,
-    PopupId::PkWinLosePopup,      PopupId::RankUpPopup,
-    PopupId::Boosterx2HeartPopup, PopupId::BoosterAutoClickPopup,
-    PopupId::AdBreakPopup,        PopupId::GiftPopup,
-    PopupId::FreeGiftPopup,       PopupId::NoAdsPopup,
-    PopupId::NoInternetPopup,     PopupId::RatePopup,
-    PopupId::RateThanksPopup,     PopupId::StoryPopup,
-    PopupId::StoryLitePopup,      PopupId::RequestNotificationPopup,
-    PopupId::RemoveAdsPopup,      PopupId::SkillPopup,
-    PopupId::SetNamePopup,        PopupId::TicketShopPopup,
-    PopupId::TaskPopup,           PopupId::DailyRewardPopup};
+// Every screen that opens over the main one, as each is registered (app/Popups.cpp), in the order
+// that decides which one is named as the reason.
+std::span<const PopupId> OverlayPopupIds() {
+    return ZORTool::UI::BasePopupSO::OverlayIds();
+}
 
-// One for each of the overlay popups.
-const std::vector<std::string>& RankUpBlockingOverlayReasons() {
+// The reason named for each overlay, by its id.
+std::string_view RankUpBlockingOverlayReason(PopupId id) {
     static const std::vector<std::string> reasons = [] {
         std::vector<std::string> texts;
-        for (const PopupId id : OverlayPopupIds) {
-            texts.push_back("Overlay " + engine::EnumName(id));
+        for (const PopupId each : engine::EnumValues<PopupId>) {
+            texts.push_back("Overlay " + engine::EnumName(each));
         }
         return texts;
     }();
-    return reasons;
+    return reasons[static_cast<std::size_t>(id)];
 }
 
 bool IsPopupPresented(PopupId id) {
@@ -64,7 +52,7 @@ bool IsHardTutorialPresented() {
 }
 
 bool HasEntryRewardBlockingOverlay() {
-    return std::ranges::any_of(OverlayPopupIds, &GamePlayUI::IsEntryPopupVisible) ||
+    return std::ranges::any_of(OverlayPopupIds(), &GamePlayUI::IsEntryPopupVisible) ||
            (GamePlayUI::IsEntryPopupVisible(PopupId::TutorialPopup) && !IsSoftHint());
 }
 
@@ -118,9 +106,10 @@ std::optional<std::string_view> GamePlayUI::GetRankUpBlockReason() const {
     if (IsHardTutorialPresented()) {
         return "Hard TutorialPopup";
     }
-    const auto overlay = std::ranges::find_if(OverlayPopupIds, &IsEntryPopupVisible);
-    if (overlay != std::end(OverlayPopupIds)) {
-        return RankUpBlockingOverlayReasons()[overlay - std::begin(OverlayPopupIds)];
+    const auto overlays = OverlayPopupIds();
+    const auto overlay = std::ranges::find_if(overlays, &IsEntryPopupVisible);
+    if (overlay != overlays.end()) {
+        return RankUpBlockingOverlayReason(*overlay);
     }
     return std::nullopt;
 }
@@ -139,7 +128,7 @@ bool GamePlayUI::HasPriorityStories() {
 }
 
 std::span<const PopupId> GamePlayUI::RankUpBlockingOverlayPopupIds() {
-    return OverlayPopupIds;
+    return OverlayPopupIds();
 }
 
 bool GamePlayUI::IsSplashLoaded() {
@@ -149,7 +138,7 @@ bool GamePlayUI::IsSplashLoaded() {
 // The chat runs again as soon as a popup starts to hide.
 bool GamePlayUI::IsChatCoveredByOverlay() {
     return StoryManager::IsStoryPresenting() || IsHardTutorialPresented() ||
-           std::ranges::any_of(OverlayPopupIds, &IsPopupPresented);
+           std::ranges::any_of(OverlayPopupIds(), &IsPopupPresented);
 }
 
 // Any other popup at all, even a soft hint.

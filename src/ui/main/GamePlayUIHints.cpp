@@ -268,6 +268,8 @@ engine::Task GamePlayUI::RestoreHintsWhenReady() {
         co_await engine::NextFrame();
     }
     co_await engine::NextFrame();
+    // The screen that closed has gone by now, and the hands that waited for it may come back.
+    RefreshOverlayBlockedHintHands();
     TryRestoreUpgradeTutorialsAfterOverlay();
 }
 

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <span>
 #include <thread>
 
 using namespace engine;
@@ -18,7 +22,70 @@ namespace {
 class AudioTest : public EngineTest {
 protected:
     AudioSource& source = NewObject().Add<AudioSource>();
+
+    // SDL's disk driver writes to a file what the speakers would have played, at their pace.
+    std::filesystem::path ListenThroughDisk() const {
+        const auto recording = DataFolder() / "speakers.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        Audio::SetDevice(OpenMixerDevice());
+        return recording;
+    }
+
+    // A steady low hum, in which any jump of loudness stands out as a step between two samples.
+    void WriteHum(const std::string& address, float seconds) const {
+        constexpr int Rate = 44100;
+        constexpr double Hertz = 110;
+        constexpr double Amplitude = 0.5 * 32767;
+        std::vector<std::int16_t> pcm;
+        for (int frame = 0; frame < static_cast<int>(seconds * Rate); ++frame) {
+            const auto sample = static_cast<std::int16_t>(
+                std::lround(Amplitude * std::sin(2 * std::numbers::pi * Hertz * frame / Rate)));
+            pcm.insert(pcm.end(), {sample, sample});
+        }
+        const auto raw = DataFolder() / "hum.raw";
+        const auto ogg = DataFolder() / "hum.ogg";
+        Files::Write(raw, {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof pcm[0]});
+        const std::string encode = "oggenc --quiet --raw --raw-rate=44100 -o '" + ogg.string() +
+                                   "' '" + raw.string() + "'";
+        ASSERT_EQ(std::system(encode.c_str()), 0) << encode;
+        WriteAsset(address + ".ogg", Files::Read(ogg));
+    }
 };
+
+// The samples of both speakers, from the first sound on, as fractions of full scale.
+std::vector<float> HeardSamples(const std::string& recording) {
+    std::vector<float> samples;
+    for (std::size_t at = 0; at + 1 < recording.size(); at += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, recording.data() + at, sizeof sample);
+        if (sample != 0 || !samples.empty()) {
+            samples.push_back(static_cast<float>(sample) / 32768.0f);
+        }
+    }
+    return samples;
+}
+
+float LargestStep(const std::vector<float>& samples) {
+    constexpr int Speakers = 2;
+    float largest = 0.0f;
+    for (std::size_t at = Speakers; at < samples.size(); ++at) {
+        largest = std::max(largest, std::abs(samples[at] - samples[at - Speakers]));
+    }
+    return largest;
+}
+
+// Stretches of at least a twentieth of a second of nothing, after the first sound.
+int SilentStretches(const std::vector<float>& samples) {
+    constexpr std::size_t Shortest = 44100 / 20 * 2;
+    int stretches = 0;
+    std::size_t run = 0;
+    for (const float sample : samples) {
+        run = sample == 0.0f ? run + 1 : 0;
+        stretches += run == Shortest ? 1 : 0;
+    }
+    return stretches;
+}
 
 TEST_F(AudioTest, AClipEndsOnTimeWithoutADeviceWhateverTheTimeScale) {
     Time::SetScale(0.0f);
@@ -75,13 +142,9 @@ TEST_F(AudioTest, AMissingOrCutFileIsAnErrorThatNamesIt) {
     }
 }
 
-// SDL's disk driver writes to a file what the speakers would have played.
 TEST_F(AudioTest, TheMixerPlaysBothShortAndStreamedClips) {
-    const auto recording = DataFolder() / "speakers.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     for (const char* address : {"audio/sfx/ClaimDonation", "audio/music/song1"}) {
-        Audio::SetDevice(OpenMixerDevice());
+        const auto recording = ListenThroughDisk();
         source.SetClip(AudioClip::Load(address));
         source.Play();
         const auto isSilent = [&] {
@@ -92,6 +155,41 @@ TEST_F(AudioTest, TheMixerPlaysBothShortAndStreamedClips) {
         }
         EXPECT_FALSE(isSilent()) << address;
         Audio::SetDevice(nullptr);
+    }
+}
+
+// A cut between two samples clicks, however soft the sound: a mute, the hold for a full-screen ad
+// and their ends must glide. The hum moves by less than 0.01 from one sample to the next; a cut
+// would jump by up to 0.5.
+TEST_F(AudioTest, MutingAndHoldingGlideInAndOutWithoutAClick) {
+    // The first is decoded whole, the second streamed as it plays.
+    WriteHum("audio/hum", 2.0f);
+    WriteHum("audio/long_hum", 8.0f);
+    for (const char* address : {"audio/hum", "audio/long_hum"}) {
+        const auto recording = ListenThroughDisk();
+        source.SetClip(AudioClip::Load(address));
+        source.SetLoops(true);
+        source.Play();
+        const std::vector<std::function<void()>> switches = {
+            [&] { source.SetMuted(true); },
+            [&] { source.SetMuted(false); },
+            [&] { Audio::SetPaused(true); },
+            [&] { Audio::SetPaused(false); },
+        };
+        for (const auto& flip : switches) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            flip();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        Audio::SetDevice(nullptr);
+
+        const std::vector<float> heard = HeardSamples(Files::Read(recording));
+        EXPECT_LT(LargestStep(heard), 0.02f) << address;
+        // The mute and the hold were heard, and so was the hum after them.
+        EXPECT_EQ(SilentStretches(heard), 2) << address;
+        const auto lastTwentieth = std::span(heard).last(std::min<std::size_t>(heard.size(), 4410));
+        EXPECT_TRUE(std::ranges::any_of(lastTwentieth, [](float sample) { return sample != 0; }))
+            << address;
     }
 }
 

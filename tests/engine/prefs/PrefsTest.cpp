@@ -1,18 +1,47 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/prefs/PrefsDatabase.h"
 #include "engine/system/Files.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <atomic>
 #include <csignal>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using engine::Files;
 using engine::Prefs;
 using namespace std::chrono_literals;
 
+// Every sync of the process, SQLite's own among them, passes through these.
+static std::atomic<int> diskSyncs = 0;
+
+extern "C" int fdatasync(int file) {
+    ++diskSyncs;
+    return static_cast<int>(syscall(SYS_fdatasync, file));
+}
+
+extern "C" int fsync(int file) {
+    ++diskSyncs;
+    return static_cast<int>(syscall(SYS_fsync, file));
+}
+
 namespace {
+
+// Polls, as the writer works on a thread of its own.
+bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
 
 class PrefsTest : public EngineTest {
 protected:
@@ -75,6 +104,25 @@ TEST_F(PrefsTest, ACrashKeepsWholeFramesOlderThanASecondAndNoHalfOfOne) {
     });
     EXPECT_EQ(Prefs::GetInt("coins", -1), 100);
     EXPECT_EQ(Prefs::GetInt("items", -1), 0);
+}
+
+TEST_F(PrefsTest, FramesAreCommittedWithoutSyncingTheDiskUntilAFlush) {
+    diskSyncs = 0;
+    const auto storedCoins = [this] {
+        Prefs::Table stored;
+        engine::PrefsDatabase(Database(), engine::PrefsDatabase::Access::ReadWrite)
+            .ReadInto(stored);
+        return stored.contains("coins") ? std::get<int>(stored.at("coins")) : 0;
+    };
+    for (int coins = 1; coins <= 3; ++coins) {
+        Prefs::SetInt("coins", coins);
+        Prefs::EndFrame();
+        EXPECT_TRUE(Within(5s, [&] { return storedCoins() == coins; })) << coins;
+    }
+    EXPECT_EQ(diskSyncs, 0);
+
+    Prefs::Flush();
+    EXPECT_TRUE(Within(5s, [] { return diskSyncs > 0; }));
 }
 
 TEST_F(PrefsTest, ASecondCopyOnTheFolderIsRefused) {

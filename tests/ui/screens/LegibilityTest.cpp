@@ -1,3 +1,4 @@
+#include "app/Popups.h"
 #include "core/game/GameController.h"
 #include "data/content/ContentKeys.h"
 #include "data/tables/DataBuildPaths.h"
@@ -14,6 +15,7 @@
 #include "engine/values/Text.h"
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/ui/BasePopup.h"
+#include "foundation/ui/BasePopupSO.h"
 #include "foundation/ui/UIManager.h"
 #include "playtest/Sight.h"
 #include "story/scheduler/StoryLitePopup.h"
@@ -22,6 +24,8 @@
 #include "ui/kit/Theme.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -343,6 +347,22 @@ TEST_P(ContentLegibilityTest, TheQuestsHintFits) {
     Play(R"(include setups/quests-hint.play
             start)");
     Visit("hint-quests", PopupId::TutorialPopup, "follow Quests 20\n wait 2");
+}
+
+// Every screen that the game registers is read in every language and window.
+TEST(LegibilityTour, StopsAtEveryScreen) {
+    // The short story and the tutorial's hints are read by the tests above. No stop reads the duel
+    // yet (its stop looks at the main screen), nor the dialog story, which no chapter opens.
+    const PopupId passedOver[] = {PopupId::StoryLitePopup, PopupId::TutorialPopup, PopupId::PkPopup,
+                                  PopupId::StoryPopup};
+    RegisterPopups();
+    for (const auto& entry : ZORTool::UI::BasePopupSO::GetResourceDataList()) {
+        const bool isToured = std::ranges::count(Tour, entry.id, &Stop::popup) > 0 ||
+                              std::ranges::count(passedOver, entry.id) > 0;
+        EXPECT_TRUE(isToured) << EnumName(entry.id)
+                              << " has no stop: add one to the Tour of "
+                                 "tests/ui/screens/LegibilityTest.cpp";
+    }
 }
 
 auto InEveryLanguage(int height, bool hasBanner) {

@@ -22,6 +22,24 @@ constexpr double PressSeconds = 0.4;
 constexpr double FarewellSeconds = 5 * 60.0;
 constexpr double DeadEndSeconds = 30 * 60.0;
 
+// Lets the diary look at every frame, around whatever else runs them, for as long as it lives.
+class FrameWatch {
+public:
+    FrameWatch(Player& player, Diary& diary) : _player(player), _outer(player.GetFrameRunner()) {
+        _player.SetFrameRunner([&diary, outer = _outer](const std::function<void()>& step) {
+            outer ? outer(step) : step();
+            diary.WatchFrame();
+        });
+    }
+    ~FrameWatch() { _player.SetFrameRunner(_outer); }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+private:
+    Player& _player;
+    Player::FrameRunner _outer;
+};
+
 bool IsMainScreenFree() {
     const GamePlayUI* screen = GamePlayUI::Find();
     return screen && screen->IsReady() && !StoryManager::IsStoryPresenting();
@@ -30,6 +48,7 @@ bool IsMainScreenFree() {
 } // namespace
 
 void Bot::PlayToTheEnd() {
+    const FrameWatch watch(_player, _diary);
     while (!IsDone()) {
         Act();
         _diary.Observe();
@@ -64,6 +83,8 @@ void Bot::Act() {
         return;
     } else if (!IsMainScreenFree() || GamePlayUI::IsIdolInHype()) {
         _player.Step();
+    } else if (!TutManager::IsClaimTutorialDone() && IsPerson()) {
+        LearnToStreamAsAPerson();
     } else if (!TutManager::IsClaimTutorialDone()) {
         LearnToStream();
     } else if (IsPerson()) {

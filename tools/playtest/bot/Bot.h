@@ -75,6 +75,7 @@ private:
     static bool IsQuestRunning(QuestConditionType type);
 
     // The person: BotPerson.cpp.
+    void LearnToStreamAsAPerson();
     void RunNextMoment();
     // False when there was nothing to claim, or the person did not look.
     bool Notice();
@@ -99,6 +100,7 @@ private:
     double _nextShopAt = 0.0;
     int _shopsLookedInto = 0;
     double _heldSeconds = 0.0;
+    bool _isToldToHold = false;
 };
 
 } // namespace playtest

@@ -5,8 +5,11 @@
 #include "data/DataManager.h"
 #include "data/save/StaticVariables.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
 #include "engine/time/Time.h"
 #include "engine/values/Random.h"
+#include "engine/values/Text.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 #include "story/quests/QuestManager.h"
@@ -41,6 +44,10 @@ constexpr float ShortestHoldSeconds = 5.0f;
 constexpr float LongestHoldSeconds = 20.0f;
 constexpr double HeldShare = 0.25;
 
+// Between bursts in the tutorial, the time to read its words and look at the meter.
+constexpr float ShortestReadingSeconds = 2.0f;
+constexpr float LongestReadingSeconds = 6.0f;
+
 constexpr double ShopLookSeconds = 60.0;
 constexpr double HandSeconds = 1.0;
 // Before each burst or hold, the chance of looking at what waits to be claimed.
@@ -63,12 +70,53 @@ bool IsClosetQuestRunning() {
     return quests && std::ranges::any_of(quests->GetNormalActiveSlots(), isAboutTheCloset);
 }
 
+// The words of one of the tutorial's cards while they are on screen.
+std::optional<std::string> TutorialAdvice(std::string_view card) {
+    const auto isOnTheCard = [card](const Object& object) {
+        for (const Object* above = object.Parent(); above && above->Parent();
+             above = above->Parent()) {
+            if (above->Name() == card && above->Parent()->Name() == "TutManager") {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Text* text : Scenes::FindAll<Text>()) {
+        if (isOnTheCard(text->Owner()) && VisibleBounds(*text)) {
+            return text->PlainText();
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsInterrupted() {
     return !GamePlayUI::Find()->IsReady() || StoryManager::IsStoryPresenting() ||
            GamePlayUI::IsIdolInHype();
 }
 
 } // namespace
+
+// A beginner taps in bursts and reads the tutorial's words between them. He holds the idol only
+// where the words tell him to. (The bot plays in English.)
+void Bot::LearnToStreamAsAPerson() {
+    const Vec2 idol = PointAtFraction(OnTheIdol);
+    if (const std::optional<Vec2> donation = FindHand("Donation")) {
+        Tap(*donation, HandSeconds);
+    } else if (const std::optional<std::string> advice = TutorialAdvice("Hype")) {
+        _isToldToHold = _isToldToHold || ToLower(*advice).find("hold") != std::string::npos;
+        Tap(idol, HandSeconds);
+    } else if (_isToldToHold) {
+        HoldAWhile();
+    } else {
+        // New words stop him, to be read.
+        const double end =
+            Time::Foreground() + Random::Range(ShortestBurstSeconds, LongestBurstSeconds);
+        while (Time::Foreground() < end && !IsInterrupted() && !TutorialAdvice("Hype")) {
+            Tap(idol, TapSeconds);
+        }
+        _player.Wait(Random::Range(ShortestReadingSeconds, LongestReadingSeconds));
+    }
+}
 
 void Bot::RunNextMoment() {
     if (_sittingsLeftToday == 0) {

@@ -8,6 +8,7 @@
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 #include "story/scheduler/StoryLitePopup.h"
+#include "ui/kit/DeliberatePress.h"
 #include "ui/screens/shops/ItemHouse.h"
 #include "ui/screens/shops/ItemSkill.h"
 
@@ -64,6 +65,11 @@ const std::vector<Reply>& Replies() {
     return replies;
 }
 
+bool IsShop(PopupId popup) {
+    using enum PopupId;
+    return popup == HousePopup || popup == SkillPopup || popup == ClosetPopup;
+}
+
 std::string RowName(Shop shop, int row) {
     return shop == Shop::Room ? EnumName(static_cast<TypeItemRoom>(row))
                               : EnumName(static_cast<TypeSkill>(row));
@@ -113,8 +119,16 @@ bool Bot::AnswerPopup() {
         const auto press = [&](std::string_view button) {
             return Press(fmt::format("{}/{}", EnumName(reply.popup), button));
         };
+        // A shop's skip comes up where the Buy was, and answers only a press after a pause.
+        const auto take = [&](std::string_view button) {
+            const std::string name = fmt::format("{}/{}", EnumName(reply.popup), button);
+            if (IsShop(reply.popup) && FindButton(name)) {
+                _player.Wait(kit::DeliberatePress::PauseSeconds);
+            }
+            return Press(name);
+        };
         if (HasPopupFinishedShowing(reply.popup) &&
-            ((WillTakeOffer(reply.popup) && std::ranges::any_of(reply.offers, press)) ||
+            ((WillTakeOffer(reply.popup) && std::ranges::any_of(reply.offers, take)) ||
              std::ranges::any_of(reply.buttons, press))) {
             return true;
         }

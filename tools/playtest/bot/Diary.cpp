@@ -5,13 +5,19 @@
 #include "data/save/StaticVariables.h"
 #include "desktop/Journal.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointers.h"
 #include "engine/values/Text.h"
 #include "foundation/ui/UIManager.h"
+#include "playtest/Sight.h"
 #include "playtest/bot/Shopping.h"
+#include "services/ads/AdsManager.h"
 #include "story/data/StoryPriorityOrder.h"
 #include "story/quests/QuestConfigLoader.h"
 #include "story/quests/QuestRewardGranter.h"
 #include "story/scheduler/StoryManager.h"
+#include "ui/main/GamePlayUI.h"
 #include "ui/screens/daily/DailyRewardPopup.h"
 #include "ui/screens/daily/DailyUI.h"
 
@@ -27,6 +33,8 @@ namespace {
 
 constexpr double SampleSeconds = 60.0;
 constexpr double ShortestWaitSeconds = 5.0;
+// Only the first hour's waits are judged.
+constexpr double WatchedSeconds = 60 * 60.0;
 constexpr int HouseCount = static_cast<int>(StaticVariables::LastHouseType) + 1;
 // The calendar's own figure, as its slot shows it; none for a day of tickets or an outfit.
 std::optional<double> CalendarCoins(int day) {
@@ -63,24 +71,102 @@ std::optional<double> QuestCoins(const UserQuestState& quest) {
     return reward->amount.ToDouble();
 }
 
+bool IsPressable(const engine::Object& object, const std::vector<engine::Pressable>& pressables) {
+    return std::ranges::any_of(pressables, [&](const engine::Pressable& pressable) {
+        return pressable.object.Get() == &object;
+    });
+}
+
+bool IsCalled(std::string_view name, const std::vector<engine::Pressable>& pressables) {
+    return std::ranges::any_of(pressables, [&](const engine::Pressable& pressable) {
+        return pressable.object->Name() == name;
+    });
+}
+
+// A marker that is on screen, on a button that can be pressed.
+bool IsLit(const engine::Ref<engine::Image>& marker,
+           const std::vector<engine::Pressable>& pressables) {
+    if (!marker || !VisibleBounds(*marker)) {
+        return false;
+    }
+    for (const engine::Object* above = marker->Owner().Parent(); above; above = above->Parent()) {
+        if (IsPressable(*above, pressables)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the main screen offers besides the idol, as it shows it: a lit marker, the donations while
+// they are the first claim or bring a purchase within reach, a gift, a duel or the free
+// auto-tapper. The double coins and the store are always there, and are not counted.
+bool IsAnythingToDo() {
+    const GamePlayUI* screen = GamePlayUI::Find();
+    if (!screen || !screen->IsReady()) {
+        return false;
+    }
+    const std::vector<engine::Pressable> pressables = engine::Pointers::Pressables();
+    const bool isClaimWorthIt = !StaticVariables::FirstClaimDonate() || AreDonationsNeeded();
+    const bool isAutoClickFree = StaticVariables::IsUpgradeTutorial2() &&
+                                 StaticVariables::AutoClickIntroActivateCount() == 0;
+    const auto isLit = [&](const engine::Ref<engine::Image>& marker) {
+        return IsLit(marker, pressables);
+    };
+    return (isClaimWorthIt && screen->btnClaimDonate &&
+            IsPressable(screen->btnClaimDonate->Owner(), pressables)) ||
+           std::ranges::any_of(std::array{screen->dotRedHouse, screen->dotRedSkill,
+                                          screen->dotRedCloset, screen->dotNewHouse,
+                                          screen->dotRedTask},
+                               isLit) ||
+           IsCalled("Gift", pressables) || IsCalled("Duel", pressables) ||
+           (isAutoClickFree && IsCalled("AutoClick", pressables));
+}
+
+// A popup over the main screen is answered, and so ends a wait.
+bool IsPopupAnswered() {
+    return std::ranges::any_of(engine::EnumValues<PopupId>, [](PopupId id) {
+        return id != PopupId::GamePlayUI && id != PopupId::TutorialPopup &&
+               id != PopupId::AdBreakPopup && UIManager::IsPopupShowing(id);
+    });
+}
+
+// The main screen comes after the first chapter, when there is one.
+bool IsMainScreenFirstShown() {
+    const GamePlayUI* screen = GamePlayUI::Find();
+    return screen && screen->IsReady() && !StoryManager::IsStoryPresenting();
+}
+
 } // namespace
 
 void Diary::Observe() {
-    const double before = std::exchange(_now, engine::Time::Foreground());
+    _now = engine::Time::Foreground();
     if (!UIManager::FindPopup(PopupId::GamePlayUI)) {
         return;
-    }
-    if (!StoryManager::IsStoryPresenting()) {
-        _secondsWaiting += _now - before;
-    }
-    if (firstClaimAt && (DataManager::CanBuyItemRoom() || DataManager::CanBuyAnySkill())) {
-        EndWait();
     }
     ObserveProgress();
     ObserveOffers();
     ObserveWindfalls();
     if (samples.empty() || _now >= samples.back().at + SampleSeconds) {
         TakeSample();
+    }
+}
+
+void Diary::WatchFrame() {
+    const double now = engine::Time::Foreground();
+    const double seconds = now - std::exchange(_watchedAt, now);
+    if (!openingEndedAt && IsMainScreenFirstShown()) {
+        openingEndedAt = now;
+    }
+    const bool isPaused = StoryManager::IsStoryPresenting() ||
+                          AdsManager::IsAnyFullScreenAdShowing() ||
+                          UIManager::IsPopupShowing(PopupId::AdBreakPopup);
+    if (!openingEndedAt || now > WatchedSeconds || isPaused) {
+        return;
+    }
+    if (IsPopupAnswered() || IsAnythingToDo()) {
+        EndWait(now);
+    } else {
+        _secondsWaiting += seconds;
     }
 }
 
@@ -95,10 +181,11 @@ std::vector<double> Diary::HouseSeconds() const {
     return seconds;
 }
 
-Diary::Wait Diary::LongestWaitBefore(double moment) const {
+Diary::Wait Diary::LongestWaitBetween(double from, double to) const {
     Wait longest;
     for (const Wait& wait : waits) {
-        if (wait.endedAt - wait.seconds < moment && wait.seconds > longest.seconds) {
+        const double began = wait.endedAt - wait.seconds;
+        if (began >= from && began < to && wait.seconds > longest.seconds) {
             longest = wait;
         }
     }
@@ -106,16 +193,22 @@ Diary::Wait Diary::LongestWaitBefore(double moment) const {
 }
 
 std::string Diary::Summary() const {
+    constexpr double TenMinutes = 600.0;
     constexpr double Hour = 3600.0;
     std::vector<std::string> ends;
     std::ranges::transform(housesEndedAt, std::back_inserter(ends), PlayTimeText);
-    const Wait wait = LongestWaitBefore(Hour);
-    return fmt::format("first claim {}, first purchase {}; houses end at {}; the first hour's "
-                       "longest wait {:.0f} s, until {}; {} chapters, {} quests, rank {}, "
-                       "{} ad breaks; {}",
-                       PlayTimeText(firstClaimAt.value_or(0)),
+    const double opening = openingEndedAt.value_or(0);
+    const double claim = firstClaimAt.value_or(0);
+    const Wait early = LongestWaitBetween(claim, TenMinutes);
+    const Wait wait = LongestWaitBetween(0, Hour);
+    return fmt::format("first chapter read {}, first claim {} ({:.0f} s after), first purchase {}; "
+                       "houses end at {}; longest wait after the first claim in the first ten "
+                       "minutes {:.0f} s, until {}, and in the first hour {:.0f} s, until {}; "
+                       "{} chapters, {} quests, rank {}, {} ad breaks; {}",
+                       PlayTimeText(opening), PlayTimeText(claim), claim - opening,
                        PlayTimeText(firstPurchaseAt.value_or(0)), engine::Join(ends, " "),
-                       wait.seconds, PlayTimeText(wait.endedAt), chaptersAt.size(), questsAt.size(),
+                       early.seconds, PlayTimeText(early.endedAt), wait.seconds,
+                       PlayTimeText(wait.endedAt), chaptersAt.size(), questsAt.size(),
                        ranksAt.size(), adBreaks, WindfallSummary(windfalls));
 }
 
@@ -191,13 +284,12 @@ void Diary::TakeSample() {
 
 void Diary::NoteProgress() {
     _lastProgressAt = _now;
-    EndWait();
 }
 
-void Diary::EndWait() {
+void Diary::EndWait(double moment) {
     if (const double seconds = std::exchange(_secondsWaiting, 0.0);
         seconds >= ShortestWaitSeconds) {
-        waits.push_back({_now, seconds});
+        waits.push_back({moment, seconds});
     }
 }
 

@@ -17,8 +17,10 @@ public:
         double followers = 0.0;
     };
 
-    // A stretch in which the coins buy no level and no quest is claimed. Reading a chapter is not
-    // waiting. Donations end only the first wait, since there nearly always are some to claim.
+    // A stretch of the first hour, after the first chapter, in which the main screen offers nothing
+    // to press but the idol: no lit marker, gift, duel, free booster or donations worth claiming.
+    // A chapter, an ad or an ad break stops the clock, and a popup that the player answers ends
+    // the wait.
     struct Wait {
         double endedAt = 0.0;
         double seconds = 0.0;
@@ -36,6 +38,8 @@ public:
     };
 
     void Observe();
+    // Keeps the clock of waiting. Called after every frame.
+    void WatchFrame();
 
     double Now() const { return _now; }
     // The last purchase or claim of a quest.
@@ -44,13 +48,16 @@ public:
 
     // How long each house that has been completed took.
     std::vector<double> HouseSeconds() const;
-    Wait LongestWaitBefore(double moment) const;
+    // Of the waits that began in this stretch.
+    Wait LongestWaitBetween(double from, double to) const;
 
     // One line, for people.
     std::string Summary() const;
     // A row for each windfall, as comma-separated values with a header.
     std::string WindfallTable() const;
 
+    // When the first chapter had been read and the main screen first shown.
+    std::optional<double> openingEndedAt;
     std::optional<double> firstClaimAt;
     std::optional<double> firstPurchaseAt;
     // The moment of each, in order. A house ends with the move; the last one, with its last level.
@@ -70,13 +77,14 @@ private:
     void ObserveWindfalls();
     void TakeSample();
     void NoteProgress();
-    void EndWait();
+    void EndWait(double moment);
     // Adds the present moment until there are so many. True if it added any.
     bool CountUpTo(std::vector<double>& moments, std::ptrdiff_t count) const;
 
     double _now = 0.0;
     double _lastProgressAt = 0.0;
     double _secondsWaiting = 0.0;
+    double _watchedAt = 0.0;
     std::optional<int> _levelsOwned;
     int _tickets = 0;
     bool _isInAdBreak = false;

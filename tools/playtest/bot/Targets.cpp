@@ -28,6 +28,9 @@ struct Span {
 
 constexpr Span ClaimToFirstPurchase{0.0, Minute};
 constexpr Span FirstHourWait{0.0, 2 * Minute};
+constexpr double TenMinutes = 10 * Minute;
+constexpr Span PersonChapterToFirstClaim{0.0, 90.0};
+constexpr Span PersonFirstMinutesWait{0.0, 45.0};
 constexpr Span EagerFirstHouse{15 * Minute, 30 * Minute};
 constexpr Span EagerWholeGame{8 * Hour, 15 * Hour};
 constexpr Span PersonFirstHouse{20 * Minute, 40 * Minute};
@@ -57,9 +60,19 @@ void CheckSpan(std::vector<std::string>& missed, std::string_view what, double s
 void CheckOpening(std::vector<std::string>& missed, const Diary& diary) {
     CheckSpan(missed, "from the first claim, the first purchase",
               diary.firstPurchaseAt.value() - diary.firstClaimAt.value(), ClaimToFirstPurchase);
-    const Diary::Wait wait = diary.LongestWaitBefore(Hour);
+    const Diary::Wait wait = diary.LongestWaitBetween(0.0, Hour);
     CheckSpan(missed, "the wait that ended at " + PlayTimeText(wait.endedAt), wait.seconds,
               FirstHourWait);
+}
+
+// A person meets the first claim soon after the first chapter, and then something new to do every
+// little while.
+void CheckPersonsOpening(std::vector<std::string>& missed, const Diary& diary) {
+    CheckSpan(missed, "from the first chapter, the first claim",
+              diary.firstClaimAt.value() - diary.openingEndedAt.value(), PersonChapterToFirstClaim);
+    const Diary::Wait wait = diary.LongestWaitBetween(diary.firstClaimAt.value(), TenMinutes);
+    CheckSpan(missed, "the wait that ended at " + PlayTimeText(wait.endedAt), wait.seconds,
+              PersonFirstMinutesWait);
 }
 
 void CheckHouses(std::vector<std::string>& missed, const Diary& diary, Span firstHouse,
@@ -143,6 +156,7 @@ std::vector<std::string> MissedTargets(const Diary& diary, Temperament temperame
         }
         break;
     case Temperament::Person:
+        CheckPersonsOpening(missed, diary);
         CheckHouses(missed, diary, PersonFirstHouse, PersonWholeGame);
         CheckWindfalls(missed, diary);
         break;

@@ -10,6 +10,7 @@
 #include "story/tutorial/TutManager.h"
 #include "story/tutorial/TutorialHandRotation.h"
 #include "story/tutorial/TutorialPopup.h"
+#include "ui/main/GamePlayUI.h"
 #include "ui/screens/shops/TicketRewardUtility.h"
 
 void BoosterButton::OnClick() {
@@ -87,8 +88,13 @@ void ButtonBoosterAutoClick::OpenPopup() {
 }
 
 void ButtonBoosterAutoClick::Refresh() {
+    // As the other hints of the main screen, the hand waits for the daily reward and the away
+    // income, which would otherwise open over the press that it asks for.
+    const GamePlayUI* mainScreen = GamePlayUI::Find();
+    const bool waitsForStartupRewards =
+        mainScreen && mainScreen->ShouldDeferHomeTutorialForStartupRewards();
     const bool showsHand = TutManager::IsTutorialEnabled() &&
-                           !TutorialPopup::SuppressTutorialShow() &&
+                           !TutorialPopup::SuppressTutorialShow() && !waitsForStartupRewards &&
                            StaticVariables::IsUpgradeTutorial2() &&
                            StaticVariables::AutoClickIntroActivateCount() == 0;
     if (showsHand && !hand->IsActiveSelf()) {

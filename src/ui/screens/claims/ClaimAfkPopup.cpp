@@ -38,6 +38,7 @@ void ClaimAfkPopup::Show(bool isDoAnimation, float delay) {
 void ClaimAfkPopup::Hide(bool isDoAnimation, float delay) {
     StopArrowLoop();
     StaticVariables::SetTimeAfk(engine::DateTime::Max());
+    StaticVariables::SetAfkRewardSeconds(0.0);
     GamePlayUI* mainScreen = GamePlayUI::Find();
     if (mainScreen && hasClaimedReward) {
         mainScreen->OnShowVfxClaimCoin();

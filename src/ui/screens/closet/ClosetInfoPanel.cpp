@@ -15,6 +15,7 @@
 #include "foundation/tools/NumberShortFormatter.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/tutorial/TutorialPopup.h"
+#include "ui/kit/DeliberatePress.h"
 #include "ui/screens/closet/ClosetPopup.h"
 #include "ui/screens/closet/ClosetUiUtility.h"
 #include "ui/screens/shops/TicketRewardUtility.h"
@@ -73,14 +74,17 @@ Object* ClosetInfoPanel::UpgradeButtonTransform() const {
 }
 
 void ClosetInfoPanel::OnCreated() {
+    // The skips come up where the upgrade button was, under a finger that may still be buying.
+    auto& skipPress = Owner().Add<kit::DeliberatePress>();
     if (upgradeButton) {
         upgradeButton->onClick.Add({this, &ClosetInfoPanel::OnUpgradeClicked});
+        skipPress.Watch(*upgradeButton);
     }
     if (skipAdButton) {
-        skipAdButton->onClick.Add({this, &ClosetInfoPanel::OnSkipAdClicked});
+        skipPress.Guard(*skipAdButton, {this, &ClosetInfoPanel::OnSkipAdClicked});
     }
     if (skipTicketButton) {
-        skipTicketButton->onClick.Add({this, &ClosetInfoPanel::OnSkipTicketClicked});
+        skipPress.Guard(*skipTicketButton, {this, &ClosetInfoPanel::OnSkipTicketClicked});
     }
 }
 

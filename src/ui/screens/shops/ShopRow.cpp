@@ -11,6 +11,7 @@
 #include "foundation/tools/Helpers.h"
 #include "foundation/tools/NumberShortFormatter.h"
 #include "services/ads/RewardedAdPlacements.h"
+#include "ui/kit/DeliberatePress.h"
 #include "ui/screens/shops/HoldToBuy.h"
 #include "ui/screens/shops/TicketRewardUtility.h"
 
@@ -62,6 +63,11 @@ void ShopRow::OnCreated() {
     holdToBuy->buy = {this, &ShopRow::_OnButtonBuyInternal};
     holdToBuy->canHold = {this, &ShopRow::CanHoldBuy};
     holdToBuy->canContinue = {this, &ShopRow::CanContinueHolding};
+    // The skips come up where the Buy was, under a finger that may still be buying.
+    auto& skipPress = Owner().Add<kit::DeliberatePress>();
+    skipPress.Watch(*btnBuy);
+    skipPress.Guard(*btnSkipUpgrade, {this, &ShopRow::_OnButtonSkip});
+    skipPress.Guard(*btnSkipUpgradeTicket, {this, &ShopRow::_OnButtonSkipTicket});
 }
 
 void ShopRow::OnEnabled() {

@@ -126,8 +126,6 @@ engine::Image& AddTimerFrame(ShopRow& row) {
     row.btnSkipUpgrade = AdButton(frame, "ButtonSkip", Keys::Common::ActionSkip, ButtonPlace());
     row.btnSkipUpgradeTicket =
         Hidden(TicketButton(frame, "UseTicket", Keys::Common::ActionSkip, ButtonPlace()));
-    row.btnSkipUpgrade->onClick.Add({&row, &ShopRow::_OnButtonSkip});
-    row.btnSkipUpgradeTicket->onClick.Add({&row, &ShopRow::_OnButtonSkipTicket});
     return tile;
 }
 

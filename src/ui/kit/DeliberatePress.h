@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+
+#include <limits>
+
+namespace engine {
+class Button;
+}
+
+namespace kit {
+
+// One place on screen where a button gives way to another, as a shop's Buy gives way to the Skip of
+// the timer that it has started. Quick taps, or the end of a hold, meant for the first must not
+// fall on the second, so a guarded button answers only a press that begins a pause after the last
+// press or release on any button of the place.
+class DeliberatePress final : public engine::Component {
+public:
+    // Real seconds. Taps closer together than this are one run, meant for the button it began on.
+    static constexpr double PauseSeconds = 0.5;
+
+    // A button of the place that answers every press.
+    void Watch(engine::Button& button);
+    // One that answers, with `onClick`, only a press after a pause.
+    void Guard(engine::Button& button, engine::Callback<> onClick);
+
+private:
+    void OnPress();
+    // A button may vanish under a finger, and hear nothing of its release.
+    engine::Task StampRelease();
+
+    double _lastTouch = -std::numeric_limits<double>::infinity();
+    // Until the first press, a click can only come from code, which means it.
+    bool _isDeliberate = true;
+    engine::TaskHandle _release;
+};
+
+} // namespace kit
