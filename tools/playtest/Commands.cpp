@@ -256,12 +256,19 @@ void ShowPopup(Player&, Line& line) {
     ZORTool::UI::UIManager::Instance()->ShowPopup(ReadPopupId(line));
 }
 
+void WriteFile(const std::string& file, const std::string& text) {
+    if (!(std::ofstream(file) << text << std::flush)) {
+        throw Failure(fmt::format("the file '{}' cannot be written", file));
+    }
+}
+
 void PlayWholeGame(Player& player, Line& line) {
     const std::string name = line.Word();
     const auto temperament = Choose<Temperament>(name, {{"eager", Temperament::Eager},
                                                         {"frugal", Temperament::Frugal},
                                                         {"person", Temperament::Person}});
     const std::string chartFile = line.IsAtEnd() ? "" : line.Word();
+    const std::string windfallFile = line.IsAtEnd() ? "" : line.Word();
     line.RequireEnd();
 
     Bot bot(player, temperament);
@@ -269,9 +276,10 @@ void PlayWholeGame(Player& player, Line& line) {
     std::cout << name << ": " << bot.GetDiary().Summary() << std::endl;
     if (!chartFile.empty()) {
         const std::string title = fmt::format("Ringlight, as the {} bot plays it", name);
-        if (!(std::ofstream(chartFile) << DrawPacingChart(bot.GetDiary(), title) << std::flush)) {
-            throw Failure(fmt::format("the chart '{}' cannot be written", chartFile));
-        }
+        WriteFile(chartFile, DrawPacingChart(bot.GetDiary(), title));
+    }
+    if (!windfallFile.empty()) {
+        WriteFile(windfallFile, bot.GetDiary().WindfallTable());
     }
     if (const auto missed = MissedTargets(bot.GetDiary(), temperament); !missed.empty()) {
         throw Failure("the balance is off:\n  " + Join(missed, "\n  "));

@@ -1,5 +1,6 @@
 #include "playtest/bot/Diary.h"
 
+#include "core/game/DailyRewardManager.h"
 #include "data/DataManager.h"
 #include "data/save/StaticVariables.h"
 #include "desktop/Journal.h"
@@ -13,8 +14,12 @@
 #include "playtest/bot/Shopping.h"
 #include "services/ads/AdsManager.h"
 #include "story/data/StoryPriorityOrder.h"
+#include "story/quests/QuestConfigLoader.h"
+#include "story/quests/QuestRewardGranter.h"
 #include "story/scheduler/StoryManager.h"
 #include "ui/main/GamePlayUI.h"
+#include "ui/screens/daily/DailyRewardPopup.h"
+#include "ui/screens/daily/DailyUI.h"
 
 #include <fmt/core.h>
 
@@ -31,6 +36,40 @@ constexpr double ShortestWaitSeconds = 5.0;
 // Only the first hour's waits are judged.
 constexpr double WatchedSeconds = 60 * 60.0;
 constexpr int HouseCount = static_cast<int>(StaticVariables::LastHouseType) + 1;
+// The calendar's own figure, as its slot shows it; none for a day of tickets or an outfit.
+std::optional<double> CalendarCoins(int day) {
+    const auto* calendar = UIManager::FindPopup<DailyRewardPopup>(PopupId::DailyRewardPopup);
+    if (!calendar) {
+        return std::nullopt;
+    }
+    for (const auto& slot : calendar->_dailySlots) {
+        if (slot->Day() == day && slot->RewardType() == DailyRewardType::Coins) {
+            return slot->RewardAmount();
+        }
+    }
+    return std::nullopt;
+}
+
+// "177 windfalls, worth 6.1 minutes of income in the median, from 1.2 to 14"
+std::string WindfallSummary(std::vector<Diary::Windfall> windfalls) {
+    if (windfalls.empty()) {
+        return "no windfalls";
+    }
+    std::ranges::sort(windfalls, {}, &Diary::Windfall::Minutes);
+    return fmt::format("{} windfalls, worth {:.1f} minutes of income in the median, from {:.1f} "
+                       "to {:.0f}",
+                       windfalls.size(), windfalls[windfalls.size() / 2].Minutes(),
+                       windfalls.front().Minutes(), windfalls.back().Minutes());
+}
+
+std::optional<double> QuestCoins(const UserQuestState& quest) {
+    const auto reward =
+        QuestRewardGranter::TryResolveRewardAmount(QuestConfigLoader::GetById(quest.id), &quest);
+    if (!reward || reward->isTicket) {
+        return std::nullopt;
+    }
+    return reward->amount.ToDouble();
+}
 
 bool IsPressable(const engine::Object& object, const std::vector<engine::Pressable>& pressables) {
     return std::ranges::any_of(pressables, [&](const engine::Pressable& pressable) {
@@ -106,6 +145,7 @@ void Diary::Observe() {
     }
     ObserveProgress();
     ObserveOffers();
+    ObserveWindfalls();
     if (samples.empty() || _now >= samples.back().at + SampleSeconds) {
         TakeSample();
     }
@@ -164,12 +204,22 @@ std::string Diary::Summary() const {
     return fmt::format("first chapter read {}, first claim {} ({:.0f} s after), first purchase {}; "
                        "houses end at {}; longest wait after the first claim in the first ten "
                        "minutes {:.0f} s, until {}, and in the first hour {:.0f} s, until {}; "
-                       "{} chapters, {} quests, rank {}, {} ad breaks",
+                       "{} chapters, {} quests, rank {}, {} ad breaks; {}",
                        PlayTimeText(opening), PlayTimeText(claim), claim - opening,
                        PlayTimeText(firstPurchaseAt.value_or(0)), engine::Join(ends, " "),
                        early.seconds, PlayTimeText(early.endedAt), wait.seconds,
                        PlayTimeText(wait.endedAt), chaptersAt.size(), questsAt.size(),
-                       ranksAt.size(), adBreaks);
+                       ranksAt.size(), adBreaks, WindfallSummary(windfalls));
+}
+
+std::string Diary::WindfallTable() const {
+    std::string table = "what,at,coins,income per second,minutes\n";
+    for (const Windfall& windfall : windfalls) {
+        table +=
+            fmt::format("{},{},{:.0f},{:.4g},{:.1f}\n", windfall.what, PlayTimeText(windfall.at),
+                        windfall.coins, windfall.incomePerSecond, windfall.Minutes());
+    }
+    return table;
 }
 
 void Diary::ObserveProgress() {
@@ -205,6 +255,25 @@ void Diary::ObserveOffers() {
     const bool wasInAdBreak =
         std::exchange(_isInAdBreak, UIManager::IsPopupShowing(PopupId::AdBreakPopup));
     adBreaks += _isInAdBreak && !wasInAdBreak ? 1 : 0;
+}
+
+void Diary::ObserveWindfalls() {
+    const double income = DataManager::GetPassGPSClean().ToDouble();
+    const int daysClaimed = DailyRewardManager::ClaimedDays();
+    while (_calendarDaysClaimed < daysClaimed) {
+        const int day = ++_calendarDaysClaimed;
+        if (const auto coins = CalendarCoins(day)) {
+            windfalls.push_back({fmt::format("day {}", day), _now, *coins, income});
+        }
+    }
+    for (const UserQuestState& quest : StaticVariables::GetQuestStates()) {
+        if (quest.state != QuestState::Claim || !_questsClaimed.insert(quest.id).second) {
+            continue;
+        }
+        if (const auto coins = QuestCoins(quest)) {
+            windfalls.push_back({fmt::format("quest {}", quest.id), _now, *coins, income});
+        }
+    }
 }
 
 void Diary::TakeSample() {

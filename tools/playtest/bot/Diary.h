@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ public:
         double seconds = 0.0;
     };
 
+    // Coins handed over at once, a calendar day's or a quest's, beside what the player earned then.
+    struct Windfall {
+        std::string what;
+        double at = 0.0;
+        double coins = 0.0;
+        // Passive and without boosters or gifts: the income that the player can count on.
+        double incomePerSecond = 0.0;
+
+        double Minutes() const { return coins / incomePerSecond / 60.0; }
+    };
+
     void Observe();
     // Keeps the clock of waiting. Called after every frame.
     void WatchFrame();
@@ -41,6 +53,8 @@ public:
 
     // One line, for people.
     std::string Summary() const;
+    // A row for each windfall, as comma-separated values with a header.
+    std::string WindfallTable() const;
 
     // When the first chapter had been read and the main screen first shown.
     std::optional<double> openingEndedAt;
@@ -53,12 +67,14 @@ public:
     std::vector<double> ranksAt;
     std::vector<Sample> samples;
     std::vector<Wait> waits;
+    std::vector<Windfall> windfalls;
     int adBreaks = 0;
     bool hasTakenAnOffer = false;
 
 private:
     void ObserveProgress();
     void ObserveOffers();
+    void ObserveWindfalls();
     void TakeSample();
     void NoteProgress();
     void EndWait(double moment);
@@ -72,6 +88,8 @@ private:
     std::optional<int> _levelsOwned;
     int _tickets = 0;
     bool _isInAdBreak = false;
+    int _calendarDaysClaimed = 0;
+    std::set<int> _questsClaimed;
 };
 
 // "1:05:09"

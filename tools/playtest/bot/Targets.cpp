@@ -35,6 +35,11 @@ constexpr Span EagerFirstHouse{15 * Minute, 30 * Minute};
 constexpr Span EagerWholeGame{8 * Hour, 15 * Hour};
 constexpr Span PersonFirstHouse{20 * Minute, 40 * Minute};
 constexpr Span PersonWholeGame{0.0, 30 * Hour};
+// A calendar day's or a quest's coins, in minutes of the person's income when he takes them: enough
+// to help, too little to drown what he earns.
+constexpr Span WindfallMinutes{5.0, 15.0};
+constexpr double ShareOfWindfallsInSpan = 0.75;
+constexpr double LargestWindfallMinutes = 60.0;
 
 bool NeedsAnOffer(const QuestConfigEntry& quest) {
     using enum QuestConditionType;
@@ -87,6 +92,26 @@ void CheckHousesRise(std::vector<std::string>& missed, const Diary& diary) {
     }
 }
 
+void CheckWindfalls(std::vector<std::string>& missed, const Diary& diary) {
+    const auto isInSpan = [](const Diary::Windfall& windfall) {
+        return windfall.Minutes() >= WindfallMinutes.least &&
+               windfall.Minutes() <= WindfallMinutes.most;
+    };
+    const auto inSpan = std::ranges::count_if(diary.windfalls, isInSpan);
+    if (inSpan < ShareOfWindfallsInSpan * static_cast<double>(diary.windfalls.size())) {
+        missed.push_back(fmt::format("only {} of {} windfalls were worth {:.0f} to {:.0f} minutes "
+                                     "of income",
+                                     inSpan, diary.windfalls.size(), WindfallMinutes.least,
+                                     WindfallMinutes.most));
+    }
+    for (const Diary::Windfall& windfall : diary.windfalls) {
+        if (windfall.Minutes() > LargestWindfallMinutes) {
+            missed.push_back(fmt::format("{} at {} paid {:.0f} minutes of income", windfall.what,
+                                         PlayTimeText(windfall.at), windfall.Minutes()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> MissingContent(Temperament temperament) {
@@ -133,6 +158,7 @@ std::vector<std::string> MissedTargets(const Diary& diary, Temperament temperame
     case Temperament::Person:
         CheckPersonsOpening(missed, diary);
         CheckHouses(missed, diary, PersonFirstHouse, PersonWholeGame);
+        CheckWindfalls(missed, diary);
         break;
     }
     if (const std::vector<std::string> missing = MissingContent(temperament); !missing.empty()) {
