@@ -41,8 +41,8 @@ public:
     engine::Vec2 sizeHole1;
     engine::Vec2 sizeHole2;
     float homeButtonHoleAngleZ = 110.0f;
-    float buyButtonHandAngleZ = 62.0f;
-    engine::Vec2 buyButtonHandOffset{50.0f, 4.0f};
+    float buyButtonHandAngleZ = 55.0f;
+    engine::Vec2 buyButtonHandOffset{44.0f, 6.0f};
     engine::Vec2 questCompleteHandOffset;
     float questIntroTextGap = 40.0f;
     float questIntroTapDelay = 0.4f;
