@@ -1,7 +1,5 @@
 #include "ui/kit/Popups.h"
 
-#include "ui/kit/SheetFoot.h"
-
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
