@@ -67,7 +67,7 @@ std::vector<Offer> Offers() {
                      save skillMaxUpgrade true
                      save skillData [{"Type":0,"Level":0}])",
          // A skip in the place of the Buy answers only after a pause.
-         .approach = "press Skills\n press Talk/Buy\n wait 0.5",
+         .approach = "press Skills\n press Talk/Buy\n wait 1",
          .button = "Talk/ButtonSkip",
          .isPaid =
              [followers = BigInteger(-1)]() mutable {
@@ -83,7 +83,7 @@ std::vector<Offer> Offers() {
                      save closetDataVersion 1
                      save closetMaxUpgrade true
                      save closetLevel 1)",
-         .approach = "press Closet\n press Upgrade\n wait 0.5",
+         .approach = "press Closet\n press Upgrade\n wait 1",
          .button = "SkipAd",
          .isPaid = [] { return !ClosetService::IsUpgrading(); }},
         {.name = "Outfit",
@@ -150,6 +150,8 @@ TEST_P(RewardedPlacement, PaysOnlyForAnAdThatWasWatched) {
 
     AskForAd(R"(setting ads.rewarded.display ["fail"])", "until NoAdsPopup 3");
     UIManager::Instance()->HidePopup(PopupId::NoAdsPopup);
+    // A skip in the place of a Buy answers only a press after a pause.
+    Play("wait 1");
     EXPECT_FALSE(IsPaid()) << "not shown";
 
     // The reward comes a second after the close.

@@ -17,8 +17,9 @@ namespace kit {
 // press or release on any button of the place.
 class DeliberatePress final : public engine::Component {
 public:
-    // Real seconds. Taps closer together than this are one run, meant for the button it began on.
-    static constexpr double PauseSeconds = 0.5;
+    // Real seconds. Taps closer together than this, as a quick finger taps twice a second, are one
+    // run, meant for the button it began on.
+    static constexpr double PauseSeconds = 0.8;
 
     // A button of the place that answers every press.
     void Watch(engine::Button& button);
