@@ -32,7 +32,6 @@ namespace playtest {
 namespace {
 
 constexpr double SampleSeconds = 60.0;
-constexpr double ShortestWaitSeconds = 5.0;
 // Only the first hour's waits are judged.
 constexpr double WatchedSeconds = 60 * 60.0;
 constexpr int HouseCount = static_cast<int>(StaticVariables::LastHouseType) + 1;
@@ -97,6 +96,15 @@ bool IsLit(const engine::Ref<engine::Image>& marker,
     return false;
 }
 
+bool AreDonationsWorthClaiming() {
+    return !StaticVariables::FirstClaimDonate() || AreDonationsNeeded();
+}
+
+bool IsAutoClickFree() {
+    return StaticVariables::IsUpgradeTutorial2() &&
+           StaticVariables::AutoClickIntroActivateCount() == 0;
+}
+
 // What the main screen offers besides the idol, as it shows it: a lit marker, the donations while
 // they are the first claim or bring a purchase within reach, a gift, a duel or the free
 // auto-tapper. The double coins and the store are always there, and are not counted.
@@ -106,9 +114,8 @@ bool IsAnythingToDo() {
         return false;
     }
     const std::vector<engine::Pressable> pressables = engine::Pointers::Pressables();
-    const bool isClaimWorthIt = !StaticVariables::FirstClaimDonate() || AreDonationsNeeded();
-    const bool isAutoClickFree = StaticVariables::IsUpgradeTutorial2() &&
-                                 StaticVariables::AutoClickIntroActivateCount() == 0;
+    const bool isClaimWorthIt = AreDonationsWorthClaiming();
+    const bool isAutoClickFree = IsAutoClickFree();
     const auto isLit = [&](const engine::Ref<engine::Image>& marker) {
         return IsLit(marker, pressables);
     };
@@ -122,12 +129,17 @@ bool IsAnythingToDo() {
            (isAutoClickFree && IsCalled("AutoClick", pressables));
 }
 
-// A popup over the main screen is answered, and so ends a wait.
-bool IsPopupAnswered() {
-    return std::ranges::any_of(engine::EnumValues<PopupId>, [](PopupId id) {
-        return id != PopupId::GamePlayUI && id != PopupId::TutorialPopup &&
-               id != PopupId::AdBreakPopup && UIManager::IsPopupShowing(id);
-    });
+// Those over the main screen, but the tutorial's card, which stands beside it, and the ad break,
+// which stops the clock.
+std::vector<PopupId> PopupsOverTheMainScreen() {
+    std::vector<PopupId> popups;
+    for (const PopupId id : engine::EnumValues<PopupId>) {
+        if (id != PopupId::GamePlayUI && id != PopupId::TutorialPopup &&
+            id != PopupId::AdBreakPopup && UIManager::IsPopupShowing(id)) {
+            popups.push_back(id);
+        }
+    }
+    return popups;
 }
 
 // The main screen comes after the first chapter, when there is one.
@@ -151,23 +163,27 @@ void Diary::Observe() {
     }
 }
 
+Diary::Diary() : _waitClock(WatchedSeconds) {}
+
 void Diary::WatchFrame() {
     const double now = engine::Time::Foreground();
-    const double seconds = now - std::exchange(_watchedAt, now);
     if (!openingEndedAt && IsMainScreenFirstShown()) {
         openingEndedAt = now;
     }
-    const bool isPaused = StoryManager::IsStoryPresenting() ||
+    // Past the first hour the clock only ends the wait that is still running.
+    _waitClock.Watch(now, now > WatchedSeconds ? WaitClock::Sight{} : LookForWaiting());
+}
+
+// Until the first chapter has been read, the clock stands still.
+WaitClock::Sight Diary::LookForWaiting() const {
+    const bool isPaused = !openingEndedAt || StoryManager::IsStoryPresenting() ||
                           AdsManager::IsAnyFullScreenAdShowing() ||
                           UIManager::IsPopupShowing(PopupId::AdBreakPopup);
-    if (!openingEndedAt || now > WatchedSeconds || isPaused) {
-        return;
-    }
-    if (IsPopupAnswered() || IsAnythingToDo()) {
-        EndWait(now);
-    } else {
-        _secondsWaiting += seconds;
-    }
+    return {.isPaused = isPaused,
+            .isAnythingToDo = !isPaused && IsAnythingToDo(),
+            .popups = PopupsOverTheMainScreen(),
+            .areDonationsWorthClaiming = AreDonationsWorthClaiming(),
+            .isAutoClickFree = IsAutoClickFree()};
 }
 
 bool Diary::IsGameComplete() const {
@@ -183,9 +199,8 @@ std::vector<double> Diary::HouseSeconds() const {
 
 Diary::Wait Diary::LongestWaitBetween(double from, double to) const {
     Wait longest;
-    for (const Wait& wait : waits) {
-        const double began = wait.endedAt - wait.seconds;
-        if (began >= from && began < to && wait.seconds > longest.seconds) {
+    for (const Wait& wait : _waitClock.Waits()) {
+        if (wait.beganAt >= from && wait.beganAt < to && wait.seconds > longest.seconds) {
             longest = wait;
         }
     }
@@ -203,13 +218,14 @@ std::string Diary::Summary() const {
     const Wait wait = LongestWaitBetween(0, Hour);
     return fmt::format("first chapter read {}, first claim {} ({:.0f} s after), first purchase {}; "
                        "houses end at {}; longest wait after the first claim in the first ten "
-                       "minutes {:.0f} s, until {}, and in the first hour {:.0f} s, until {}; "
-                       "{} chapters, {} quests, rank {}, {} ad breaks; {}",
+                       "minutes {:.0f} s, from {} until {}, and in the first hour {:.0f} s, from "
+                       "{} until {}; {} chapters, {} quests, rank {}, {} ad breaks; {}",
                        PlayTimeText(opening), PlayTimeText(claim), claim - opening,
                        PlayTimeText(firstPurchaseAt.value_or(0)), engine::Join(ends, " "),
-                       early.seconds, PlayTimeText(early.endedAt), wait.seconds,
-                       PlayTimeText(wait.endedAt), chaptersAt.size(), questsAt.size(),
-                       ranksAt.size(), adBreaks, WindfallSummary(windfalls));
+                       early.seconds, PlayTimeText(early.beganAt), PlayTimeText(early.endedAt),
+                       wait.seconds, PlayTimeText(wait.beganAt), PlayTimeText(wait.endedAt),
+                       chaptersAt.size(), questsAt.size(), ranksAt.size(), adBreaks,
+                       WindfallSummary(windfalls));
 }
 
 std::string Diary::WindfallTable() const {
@@ -284,13 +300,6 @@ void Diary::TakeSample() {
 
 void Diary::NoteProgress() {
     _lastProgressAt = _now;
-}
-
-void Diary::EndWait(double moment) {
-    if (const double seconds = std::exchange(_secondsWaiting, 0.0);
-        seconds >= ShortestWaitSeconds) {
-        waits.push_back({moment, seconds});
-    }
 }
 
 bool Diary::CountUpTo(std::vector<double>& moments, std::ptrdiff_t count) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playtest/bot/WaitClock.h"
+
 #include <optional>
 #include <set>
 #include <string>
@@ -19,12 +21,7 @@ public:
 
     // A stretch of the first hour, after the first chapter, in which the main screen offers nothing
     // to press but the idol: no lit marker, gift, duel, free booster or donations worth claiming.
-    // A chapter, an ad or an ad break stops the clock, and a popup that the player answers ends
-    // the wait.
-    struct Wait {
-        double endedAt = 0.0;
-        double seconds = 0.0;
-    };
+    using Wait = WaitClock::Wait;
 
     // Coins handed over at once, a calendar day's or a quest's, beside what the player earned then.
     struct Windfall {
@@ -36,6 +33,8 @@ public:
 
         double Minutes() const { return coins / incomePerSecond / 60.0; }
     };
+
+    Diary();
 
     void Observe();
     // Keeps the clock of waiting. Called after every frame.
@@ -66,7 +65,6 @@ public:
     std::vector<double> questsAt;
     std::vector<double> ranksAt;
     std::vector<Sample> samples;
-    std::vector<Wait> waits;
     std::vector<Windfall> windfalls;
     int adBreaks = 0;
     bool hasTakenAnOffer = false;
@@ -77,14 +75,13 @@ private:
     void ObserveWindfalls();
     void TakeSample();
     void NoteProgress();
-    void EndWait(double moment);
+    WaitClock::Sight LookForWaiting() const;
     // Adds the present moment until there are so many. True if it added any.
     bool CountUpTo(std::vector<double>& moments, std::ptrdiff_t count) const;
 
     double _now = 0.0;
     double _lastProgressAt = 0.0;
-    double _secondsWaiting = 0.0;
-    double _watchedAt = 0.0;
+    WaitClock _waitClock;
     std::optional<int> _levelsOwned;
     int _tickets = 0;
     bool _isInAdBreak = false;
