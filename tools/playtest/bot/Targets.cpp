@@ -8,6 +8,7 @@
 #include "playtest/bot/Diary.h"
 #include "story/data/StoryPriorityOrder.h"
 #include "story/quests/QuestConfigLoader.h"
+#include "story/quests/QuestRewardGranter.h"
 #include "story/quests/QuestRules.h"
 
 #include <fmt/core.h>
@@ -40,6 +41,9 @@ constexpr Span PersonWholeGame{0.0, 30 * Hour};
 constexpr Span WindfallMinutes{5.0, 15.0};
 constexpr double ShareOfWindfallsInSpan = 0.75;
 constexpr double LargestWindfallMinutes = 60.0;
+// A quest pays seconds of the income at its start, and whoever can do it at once is paid them in
+// full: more than this would drown the income of a player who comes to it sooner than the bot.
+constexpr double LargestQuestRewardSeconds = 15 * Minute;
 
 bool NeedsAnOffer(const QuestConfigEntry& quest) {
     using enum QuestConditionType;
@@ -108,6 +112,14 @@ void CheckWindfalls(std::vector<std::string>& missed, const Diary& diary) {
         if (windfall.Minutes() > LargestWindfallMinutes) {
             missed.push_back(fmt::format("{} at {} paid {:.0f} minutes of income", windfall.what,
                                          PlayTimeText(windfall.at), windfall.Minutes()));
+        }
+    }
+    for (const QuestConfigEntry& quest : QuestConfigLoader::GetNormalAll()) {
+        const auto seconds = QuestRewardGranter::TryParseDecimal(quest.rewardNum);
+        if (!QuestRewardGranter::IsTicketReward(quest) && seconds &&
+            seconds->ToDouble() > LargestQuestRewardSeconds) {
+            missed.push_back(fmt::format("quest {} pays {} seconds of the income at its start",
+                                         quest.id, quest.rewardNum));
         }
     }
 }
