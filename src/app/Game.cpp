@@ -8,7 +8,6 @@
 #include "core/game/GameController.h"
 #include "core/visuals/IdolController.h"
 #include "data/DataServices.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/FoundationSetup.h"
 #include "services/notifications/NotificationLoging.h"
 #include "services/notifications/NotificationManager.h"
@@ -71,8 +70,6 @@ void ResetGameStatics() {
     NotificationLoging::ResetStatics();
     SessionTrackingService::ResetStatics();
     TrackingManager::ResetStatics();
-    // Only a main screen that shows the ad banner keeps lists clear of it.
-    engine::Canvas::SetCoveredFoot(0.0f);
 }
 
 engine::Program GameProgram() {

@@ -39,16 +39,16 @@ float ScaleFactorAt(const Transform& transform) {
     return canvas ? canvas->ScaleFactor() : Screen::Size().x / Canvas::ReferenceSize.x;
 }
 
-float coveredFoot = 0.0f;
+float bottomInset = 0.0f;
 
 } // namespace
 
-float Canvas::CoveredFoot() {
-    return coveredFoot;
+float Canvas::BottomInset() {
+    return bottomInset;
 }
 
-void Canvas::SetCoveredFoot(float height) {
-    coveredFoot = std::max(height, 0.0f);
+void Canvas::SetBottomInset(float height) {
+    bottomInset = std::max(height, 0.0f);
 }
 
 int Canvas::EffectiveSortingOrder() {

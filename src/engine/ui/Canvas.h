@@ -44,10 +44,10 @@ public:
     // Sizes every root canvas to the screen; the application calls it once a frame.
     static void FitAllToScreen();
 
-    // How high up from the screen's foot something outside the interface covers it, such as an ad
-    // banner, in canvas units. Lists open above it and sheets end above it.
-    static float CoveredFoot();
-    static void SetCoveredFoot(float height);
+    // How much of the screen's bottom something outside the interface covers, such as an ad banner,
+    // in canvas units. Lists open above it and sheets end above it. Whoever sets it clears it.
+    static float BottomInset();
+    static void SetBottomInset(float height);
 
 private:
     // What the objects above pass down to this branch.

@@ -100,7 +100,7 @@ void Dropdown::AddBlockerTo(Object& list) {
 
 void Dropdown::KeepOnScreen(Object& list) const {
     Layout::Rebuild(list);
-    const float floor = Canvas::CoveredFoot() + ScreenMargin;
+    const float floor = Canvas::BottomInset() + ScreenMargin;
     float bottom = floor;
     for (const Graphic* graphic : list.GetAllInChildren<Graphic>()) {
         bottom = std::min(bottom, graphic->GetTransform().WorldBounds().min.y);

@@ -7,7 +7,7 @@
 #include "ui/kit/Buttons.h"
 #include "ui/kit/Containers.h"
 #include "ui/kit/Panels.h"
-#include "ui/kit/SheetFoot.h"
+#include "ui/kit/SheetAboveBanner.h"
 
 namespace kit {
 namespace {
@@ -88,8 +88,8 @@ PopupParts Sheet(BasePopup& popup, const SheetOptions& options) {
     auto& sheet =
         Shape(root, "Sheet", "kit/sheet", color::White, Bottom().Wide(options.height, -4));
     sheet.SetHitTarget(true);
-    sheet.Owner().Add<SheetFoot>(options.height,
-                                 SlidesIn(sheet, {0.0f, -options.height - SheetHeadroom}));
+    sheet.Owner().Add<SheetAboveBanner>(options.height, options.bannerRoom,
+                                        SlidesIn(sheet, {0.0f, -options.height - SheetHeadroom}));
 
     const float top = options.title ? SheetTopUnderRibbon : SheetMargin;
     PopupParts parts{.panel = sheet.Owner(),
@@ -103,8 +103,8 @@ void Hem(Parent sheet) {
     constexpr int Ornaments = 9;
     auto& hem = Row(sheet, "Hem", {.gap = 56}, Bottom(48).Wide(88));
     hem.SetAsFirstSibling();
-    if (SheetFoot* foot = sheet->Get<SheetFoot>()) {
-        foot->hem = hem;
+    if (auto* aboveBanner = sheet->Get<SheetAboveBanner>()) {
+        aboveBanner->hem = hem;
     }
     for (int index = 0; index < Ornaments; ++index) {
         const bool isHeart = index % 2 == 0;

@@ -52,6 +52,9 @@ struct SheetOptions {
     Tone tone = Tone::Primary;
     bool hasClose = true;
     bool dims = false;
+    // What the sheet leaves below its content for the ad banner while ads show; its hem fills what
+    // the banner leaves of that room.
+    float bannerRoom = 0.0f;
 };
 
 // A panel that slides up from the bottom and leaves the room above it in sight. Its body is an

@@ -82,7 +82,7 @@ void GamePlayUI::RefreshBannerFrameLayout() {
                            AdsManager::Instance()->IsBannerSessionUnlocked() &&
                            !AdsManager::IsNonRewardAdsDisabled();
     // Lists that open, such as the languages of the settings, keep clear of the banner.
-    engine::Canvas::SetCoveredFoot(hasBanner ? frameBannerHeight : 0.0f);
+    engine::Canvas::SetBottomInset(hasBanner ? frameBannerHeight : 0.0f);
     if (frameBanner) {
         frameBanner->GetTransform().SetPosition({0.0f, hasBanner ? frameBannerHeight : 0.0f});
     }
@@ -209,6 +209,12 @@ void GamePlayUI::OnDisabled() {
     SetListening(false);
     _rankUpPoll.Stop();
     ResetHypeUiImmediate(true);
+}
+
+// The shops and the closet open while this screen is hidden, and the banner stays, so only the end
+// of the screen takes its inset away.
+void GamePlayUI::OnDestroyed() {
+    engine::Canvas::SetBottomInset(0.0f);
 }
 
 void GamePlayUI::OnPause(bool isPaused) {

@@ -225,6 +225,7 @@ private:
     void OnFirstFrame() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void OnPause(bool isPaused) override;
     void OnQuit() override;
     void OnShowStarted() override;

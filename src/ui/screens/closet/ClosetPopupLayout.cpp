@@ -28,6 +28,8 @@ using engine::Sprite;
 constexpr float SheetHeight = 1040.0f;
 // Below the sheet's top edge. At its shorter height the frame ends just above the ad banner.
 constexpr float GridFrameTop = 196.0f;
+// How far the grid's well reaches below its frame.
+constexpr float WellOverhang = 3.0f;
 // Above the middle of the screen, and of the background picture.
 constexpr float PodiumOnScreen = 200.0f;
 constexpr float PodiumInPicture = 130.0f;
@@ -236,7 +238,7 @@ void AddOutfits(Parent sheet, ClosetPopup& popup) {
     Object& frame = Box(sheet, "Outfits",
                         Top(GridFrameTop).Wide(popup.frameBannerHeight, 32).Pivot(0.5f, 1.0f));
     popup.frameBanner = frame;
-    Well(frame, "Well", Fill(-8, -3, -8, 93));
+    Well(frame, "Well", Fill(-8, -WellOverhang, -8, 93));
     popup.gridView = List(frame, "Grid",
                           {.itemName = popup.cellPrefabName,
                            .item = BuildOutfitCell,
@@ -255,7 +257,10 @@ void AddOutfits(Parent sheet, ClosetPopup& popup) {
 void BuildClosetPopup(Object& root) {
     auto& popup = root.Add<ClosetPopup>();
     AddStage(root, popup);
-    const auto sheet = Sheet(popup, {.height = SheetHeight, .hasClose = false});
+    const auto sheet = Sheet(
+        popup, {.height = SheetHeight,
+                .hasClose = false,
+                .bannerRoom = SheetHeight - GridFrameTop - popup.frameBannerHeight - WellOverhang});
     Hem(sheet.panel);
     AddLevelPanel(sheet.panel, popup);
     AddOutfits(sheet.panel, popup);

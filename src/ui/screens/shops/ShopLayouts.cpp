@@ -3,7 +3,6 @@
 #include "data/content/ContentKeys.h"
 #include "foundation/localization/LocalizationKeys.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/SheetFoot.h"
 #include "ui/main/FrameView.h"
 #include "ui/main/HudCounters.h"
 #include "ui/screens/shops/BuyNewHousePopup.h"
@@ -31,8 +30,13 @@ void AddTopBar(UpgradeShop& shop) {
 }
 
 void BuildShop(UpgradeShop& shop, const std::string& title, Tone tone, ListOptions rows) {
+    // The list's well ends a little above the panel that makes way for the banner.
+    constexpr float WellFoot = 14.0f;
     const auto sheet =
-        Sheet(shop, {.title = title, .height = shop.frameNoBannerHeight, .tone = tone});
+        Sheet(shop, {.title = title,
+                     .height = shop.frameNoBannerHeight,
+                     .tone = tone,
+                     .bannerRoom = shop.frameNoBannerHeight - shop.frameBannerHeight + WellFoot});
     AddTopBar(shop);
 
     // Under the title, and above the room that the banner may take.
@@ -41,10 +45,7 @@ void BuildShop(UpgradeShop& shop, const std::string& title, Tone tone, ListOptio
     panel.SetAsFirstSibling();
     Hem(sheet.panel);
     shop.frameBanner = panel;
-    constexpr float WellFoot = 14.0f;
     auto& well = Well(panel, "Well", Fill(24, WellFoot, 24, 92));
-    sheet.panel.Get<SheetFoot>()->contentFoot =
-        shop.frameNoBannerHeight - shop.frameBannerHeight + WellFoot;
     rows.itemHeight = RowHeight;
     rows.gap = 10.0f;
     rows.padding = engine::Margins::Symmetric(10.0f, 10.0f);
