@@ -111,7 +111,11 @@ void BuildShopRow(engine::Object& row) {
     Picture(Well(row, "Well", Left(24, 4).Size(148)), "Icon", "ui/skills", Fill(14));
     Text(row, "Name", "", style::Heading.Sized(42).Left(), Top(28).Wide(60, 196, 320));
     Bar(row, "Level", Tone::Skill, Bottom(48).Wide(44, 196, 340));
-    PriceButton(row, "Buy", Right(24, 4).Size(280, 124)).label->SetText("1,5k");
+    const ButtonParts buy = Button(row, "Buy", {.tone = Tone::Buy}, Right(24, 4).Size(280, 124));
+    const SalePriceParts prices = SalePrices(buy);
+    prices.oldPrice.SetText("3k");
+    prices.oldPrice.Owner().SetActive(true);
+    prices.price.SetText("1,5k");
 }
 
 engine::Object* ProvideShopRow(engine::RecyclingView& list, int index) {
