@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -19,17 +20,35 @@ using testing::Pair;
 
 namespace {
 
+constexpr int RecordedBytesPerSecond = 44100 * 2 * 2;
+
 class AudioTest : public EngineTest {
 protected:
     AudioSource& source = NewObject().Add<AudioSource>();
 
-    // SDL's disk driver writes to a file what the speakers would have played, at their pace.
-    std::filesystem::path ListenThroughDisk() const {
-        const auto recording = DataFolder() / "speakers.raw";
+    // SDL's disk driver writes to a file what the speakers would have played, at their pace or,
+    // on a busy machine, slower.
+    std::filesystem::path ListenThroughDisk() {
+        _recording = DataFolder() / "speakers.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", _recording.c_str(), 1);
         Audio::SetDevice(OpenMixerDevice());
-        return recording;
+        return _recording;
+    }
+
+    // Waits until the speakers have played that much more: their pace, not the clock, says when.
+    void Hear(double seconds) const {
+        const auto recorded = [&] {
+            std::error_code missing;
+            const auto bytes = std::filesystem::file_size(_recording, missing);
+            return missing ? 0.0 : static_cast<double>(bytes) / RecordedBytesPerSecond;
+        };
+        const double until = recorded() + seconds;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (recorded() < until) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the speakers have stopped";
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     // A steady low hum, in which any jump of loudness stands out as a step between two samples.
@@ -51,6 +70,9 @@ protected:
         ASSERT_EQ(std::system(encode.c_str()), 0) << encode;
         WriteAsset(address + ".ogg", Files::Read(ogg));
     }
+
+private:
+    std::filesystem::path _recording;
 };
 
 // The samples of both speakers, from the first sound on, as fractions of full scale.
@@ -147,14 +169,9 @@ TEST_F(AudioTest, TheMixerPlaysBothShortAndStreamedClips) {
         const auto recording = ListenThroughDisk();
         source.SetClip(AudioClip::Load(address));
         source.Play();
-        const auto isSilent = [&] {
-            return Files::Read(recording).find_first_not_of('\0') == std::string::npos;
-        };
-        for (int tries = 0; tries < 500 && isSilent(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_FALSE(isSilent()) << address;
+        Hear(0.5);
         Audio::SetDevice(nullptr);
+        EXPECT_NE(Files::Read(recording).find_first_not_of('\0'), std::string::npos) << address;
     }
 }
 
@@ -177,10 +194,10 @@ TEST_F(AudioTest, MutingAndHoldingGlideInAndOutWithoutAClick) {
             [&] { Audio::SetPaused(false); },
         };
         for (const auto& flip : switches) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            Hear(0.15);
             flip();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        Hear(0.15);
         Audio::SetDevice(nullptr);
 
         const std::vector<float> heard = HeardSamples(Files::Read(recording));
