@@ -41,8 +41,10 @@ std::unique_ptr<MusicStream> MusicStream::Open(const AudioClip& clip, float volu
 
 MusicStream::MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers,
                          int sampleRate)
-    : _file(std::move(file)), _gain(volume), _loops(loops), _speakers(speakers),
-      _sampleRate(sampleRate) {}
+    : _file(std::move(file)), _gain(0.0f), _loops(loops), _speakers(speakers),
+      _sampleRate(sampleRate) {
+    _gain.SetTarget(volume);
+}
 
 MusicStream::~MusicStream() = default;
 

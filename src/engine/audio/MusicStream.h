@@ -11,7 +11,8 @@
 namespace engine {
 
 // A long clip, decoded a little at a time on the sound thread as it plays. It carries its own
-// loudness, so that a mute or a fade glides instead of jumping between two mixes.
+// loudness, so that a mute or a fade glides instead of jumping between two mixes, and so does its
+// start: a song begins anywhere in its wave, and comes in from silence over the ramp's time.
 class MusicStream final {
 public:
     // Null, with a line in the log, when the file cannot be read or does not have the given form.

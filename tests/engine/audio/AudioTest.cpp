@@ -52,14 +52,16 @@ protected:
     }
 
     // A steady low hum, in which any jump of loudness stands out as a step between two samples.
-    void WriteHum(const std::string& address, float seconds) const {
+    // It starts at its zero crossing, or else at its crest.
+    void WriteHum(const std::string& address, float seconds, bool fromCrest = false) const {
         constexpr int Rate = 44100;
         constexpr double Hertz = 110;
         constexpr double Amplitude = 0.5 * 32767;
+        const double phase = fromCrest ? std::numbers::pi / 2 : 0.0;
         std::vector<std::int16_t> pcm;
         for (int frame = 0; frame < static_cast<int>(seconds * Rate); ++frame) {
-            const auto sample = static_cast<std::int16_t>(
-                std::lround(Amplitude * std::sin(2 * std::numbers::pi * Hertz * frame / Rate)));
+            const auto sample = static_cast<std::int16_t>(std::lround(
+                Amplitude * std::sin(2 * std::numbers::pi * Hertz * frame / Rate + phase)));
             pcm.insert(pcm.end(), {sample, sample});
         }
         const auto raw = DataFolder() / "hum.raw";
@@ -88,11 +90,13 @@ std::vector<float> HeardSamples(const std::string& recording) {
     return samples;
 }
 
+// Between two samples of one speaker, counting the first out of the silence before it.
 float LargestStep(const std::vector<float>& samples) {
-    constexpr int Speakers = 2;
+    constexpr std::size_t Speakers = 2;
     float largest = 0.0f;
-    for (std::size_t at = Speakers; at < samples.size(); ++at) {
-        largest = std::max(largest, std::abs(samples[at] - samples[at - Speakers]));
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        const float before = at < Speakers ? 0.0f : samples[at - Speakers];
+        largest = std::max(largest, std::abs(samples[at] - before));
     }
     return largest;
 }
@@ -208,6 +212,20 @@ TEST_F(AudioTest, MutingAndHoldingGlideInAndOutWithoutAClick) {
         EXPECT_TRUE(std::ranges::any_of(lastTwentieth, [](float sample) { return sample != 0; }))
             << address;
     }
+}
+
+// A song starts anywhere in its wave, here at its crest, which out of silence would click.
+TEST_F(AudioTest, ASongComesInFromSilenceWithoutAClick) {
+    WriteHum("audio/long_hum", 8.0f, true);
+    const auto recording = ListenThroughDisk();
+    source.SetClip(AudioClip::Load("audio/long_hum"));
+    source.Play();
+    Hear(0.2);
+    Audio::SetDevice(nullptr);
+
+    const std::vector<float> heard = HeardSamples(Files::Read(recording));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LT(LargestStep(heard), 0.02f);
 }
 
 } // namespace
