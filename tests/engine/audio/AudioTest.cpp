@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 #include "support/RecordingAudio.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -226,6 +227,39 @@ TEST_F(AudioTest, ASongComesInFromSilenceWithoutAClick) {
     const std::vector<float> heard = HeardSamples(Files::Read(recording));
     ASSERT_FALSE(heard.empty());
     EXPECT_LT(LargestStep(heard), 0.02f);
+}
+
+// The end of a hold must let the channels in before the mix rises over them, whenever the sound
+// thread comes between: here it is kept waiting until the game is halfway through its resume.
+TEST_F(AudioTest, AResumeThatMeetsTheSoundThreadHalfwayDoesNotClick) {
+    WriteHum("audio/hum", 4.0f);
+    const auto recording = ListenThroughDisk();
+    source.SetClip(AudioClip::Load("audio/hum"));
+    source.SetLoops(true);
+    source.Play();
+    Hear(0.15);
+    Audio::SetPaused(true);
+    Hear(0.15);
+
+    SDL_AudioDeviceID speakers = 0;
+    for (SDL_AudioDeviceID id = 1; id < 16 && speakers == 0; ++id) {
+        speakers = SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING ? id : 0;
+    }
+    ASSERT_NE(speakers, 0U);
+    // The sound thread queues for its lock first. A resume that needs the lock waits behind it; one
+    // that needs none is over before the sound thread goes on.
+    SDL_LockAudioDevice(speakers);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::thread resume([] { Audio::SetPaused(false); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SDL_UnlockAudioDevice(speakers);
+    resume.join();
+    Hear(0.15);
+    Audio::SetDevice(nullptr);
+
+    const std::vector<float> heard = HeardSamples(Files::Read(recording));
+    EXPECT_LT(LargestStep(heard), 0.02f);
+    EXPECT_EQ(SilentStretches(heard), 1);
 }
 
 } // namespace
