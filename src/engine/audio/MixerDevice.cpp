@@ -27,6 +27,9 @@ constexpr float LongestDecodedSeconds = 6.0f;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+// SDL_mixer has one music hook and one post-mix hook for the whole process.
+bool isMixerOpen = false;
+
 SDL_RWops* Reader(const AudioClip& clip) {
     return SDL_RWFromFile(clip.Path().c_str(), "rb");
 }
@@ -45,6 +48,7 @@ std::span<std::int16_t> Samples(void* bytes, int length) {
 class MixerDevice final : public AudioDevice {
 public:
     MixerDevice() {
+        isMixerOpen = true;
         Mix_AllocateChannels(ChannelCount);
         Mix_HookMusic(&MixerDevice::MixMusic, this);
         Mix_SetPostMix(&MixerDevice::MixLast, this);
@@ -58,6 +62,7 @@ public:
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        isMixerOpen = false;
     }
 
     void Start(Voice voice, const AudioClipPtr& clip, float volume, bool loop) override {
@@ -186,6 +191,10 @@ private:
 } // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerDevice() {
+    if (isMixerOpen) {
+        Log::Error("[Audio] Cannot open the speakers twice: close the open mixer first");
+        return nullptr;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // With no changes allowed, SDL converts for speakers of another kind, and the mix keeps one
     // form.

@@ -180,6 +180,23 @@ TEST_F(AudioTest, TheMixerPlaysBothShortAndStreamedClips) {
     }
 }
 
+// SDL_mixer's hooks are global: a second mixer would take them over, and leave none when it went.
+TEST_F(AudioTest, TheMixerOpensOnceAtATime) {
+    WriteHum("audio/long_hum", 8.0f);
+    const auto recording = ListenThroughDisk();
+    EXPECT_EQ(OpenMixerDevice(), nullptr);
+    EXPECT_EQ(TakeErrors("twice"), 1);
+
+    // The open one lost nothing: it still streams a song.
+    source.SetClip(AudioClip::Load("audio/long_hum"));
+    source.Play();
+    Hear(0.3);
+    Audio::SetDevice(nullptr);
+    EXPECT_FALSE(HeardSamples(Files::Read(recording)).empty());
+
+    EXPECT_NE(OpenMixerDevice(), nullptr);
+}
+
 // A cut between two samples clicks, however soft the sound: a mute, the hold for a full-screen ad
 // and their ends must glide. The hum moves by less than 0.01 from one sample to the next; a cut
 // would jump by up to 0.5.
