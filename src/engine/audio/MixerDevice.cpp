@@ -96,7 +96,7 @@ public:
 private:
     void StartStream(Voice voice, const AudioClipPtr& clip, float volume, bool loop) {
         _streamVoice = voice;
-        SwapStream(MusicStream::Open(*clip, volume, loop, Speakers, SampleRate));
+        SwapStream(MusicStream::Open(*clip, volume, loop, Speakers, SampleRate, BufferFrames));
     }
 
     // The old stream is closed here, not on the sound thread.

@@ -16,11 +16,13 @@ namespace engine {
 class MusicStream final {
 public:
     // Null, with a line in the log, when the file cannot be read or does not have the given form.
+    // The sound thread asks for bufferFrames at a time, and finds room for them made here.
     static std::unique_ptr<MusicStream> Open(const AudioClip& clip, float volume, bool loops,
-                                             int speakers, int sampleRate);
+                                             int speakers, int sampleRate, int bufferFrames);
     // Through Open, which alone can make a File.
     struct File;
-    MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers, int sampleRate);
+    MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers, int sampleRate,
+                int bufferFrames);
     ~MusicStream();
 
     GainRamp& Gain() { return _gain; }
