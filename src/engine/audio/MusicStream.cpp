@@ -36,8 +36,9 @@ std::unique_ptr<MusicStream> MusicStream::Open(const AudioClip& clip, float volu
                    clip.Name(), info->channels, info->rate, speakers, sampleRate);
         return nullptr;
     }
-    return std::make_unique<MusicStream>(std::move(file), volume, loops, speakers, sampleRate,
-                                         bufferFrames);
+    // Through new, since only Open may make one.
+    return std::unique_ptr<MusicStream>(
+        new MusicStream(std::move(file), volume, loops, speakers, sampleRate, bufferFrames));
 }
 
 MusicStream::MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers,
