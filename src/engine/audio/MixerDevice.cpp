@@ -27,6 +27,9 @@ constexpr float LongestDecodedSeconds = 6.0f;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+// SDL_mixer has one music hook and one post-mix hook for the whole process.
+bool isMixerOpen = false;
+
 SDL_RWops* Reader(const AudioClip& clip) {
     return SDL_RWFromFile(clip.Path().c_str(), "rb");
 }
@@ -45,6 +48,7 @@ std::span<std::int16_t> Samples(void* bytes, int length) {
 class MixerDevice final : public AudioDevice {
 public:
     MixerDevice() {
+        isMixerOpen = true;
         Mix_AllocateChannels(ChannelCount);
         Mix_HookMusic(&MixerDevice::MixMusic, this);
         Mix_SetPostMix(&MixerDevice::MixLast, this);
@@ -58,6 +62,7 @@ public:
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        isMixerOpen = false;
     }
 
     void Start(Voice voice, const AudioClipPtr& clip, float volume, bool loop) override {
@@ -84,19 +89,14 @@ public:
         }
     }
 
-    // The channels are paused once the mix has faded out, by the sound thread (see MixLast).
-    void SetPaused(bool isPaused) override {
-        _isPaused = isPaused;
-        _mix.SetTarget(isPaused ? 0.0f : 1.0f);
-        if (!isPaused) {
-            Mix_Resume(AllChannels);
-        }
-    }
+    // The sound thread pauses the channels once the mix has faded out, and resumes them before it
+    // lets the mix in again (see HoldOrResume).
+    void SetPaused(bool isPaused) override { _mix.SetTarget(isPaused ? 0.0f : 1.0f); }
 
 private:
     void StartStream(Voice voice, const AudioClipPtr& clip, float volume, bool loop) {
         _streamVoice = voice;
-        SwapStream(MusicStream::Open(*clip, volume, loop, Speakers, SampleRate));
+        SwapStream(MusicStream::Open(*clip, volume, loop, Speakers, SampleRate, BufferFrames));
     }
 
     // The old stream is closed here, not on the sound thread.
@@ -118,9 +118,6 @@ private:
         _channelGains[channel].Reset(volume);
         Mix_RegisterEffect(channel, &MixerDevice::RampChannel, nullptr, &_channelGains[channel]);
         Mix_PlayChannel(channel, chunk, repeats);
-        if (_isPaused) {
-            Mix_Pause(channel);
-        }
     }
 
     Mix_Chunk* Decoded(const AudioClipPtr& clip) {
@@ -146,27 +143,38 @@ private:
         return static_cast<int>(std::ranges::find(_channelVoices, voice) - _channelVoices.begin());
     }
 
-    // These three run on the sound thread, which SDL_mixer holds its lock for.
+    // These run on the sound thread, which SDL_mixer holds its lock for.
     static void RampChannel(int, void* samples, int length, void* gain) {
         static_cast<GainRamp*>(gain)->Apply(Samples(samples, length), Speakers, SampleRate);
     }
 
-    // A held stream stays where it is.
+    // SDL_mixer calls this first in each buffer, before it mixes the channels. A held stream stays
+    // where it is.
     static void MixMusic(void* device, Uint8* samples, int length) {
         auto& self = *static_cast<MixerDevice*>(device);
+        self.HoldOrResume();
         const std::scoped_lock lock(self._streamMutex);
         if (self._stream && !self._mix.IsSilent()) {
             self._stream->MixInto(Samples(samples, length));
         }
     }
 
+    // Here, so that the channels are back before the mix's ramp rises over them, and a channel
+    // started while the mix is held is held before it sounds. Mix_Pause and Mix_Resume take the
+    // lock that this thread already holds, which SDL allows.
+    void HoldOrResume() {
+        if (_mix.IsSilent()) {
+            Mix_Pause(AllChannels);
+            _areChannelsHeld = true;
+        } else if (_areChannelsHeld) {
+            Mix_Resume(AllChannels);
+            _areChannelsHeld = false;
+        }
+    }
+
     static void MixLast(void* device, Uint8* samples, int length) {
         auto& self = *static_cast<MixerDevice*>(device);
         self._mix.Apply(Samples(samples, length), Speakers, SampleRate);
-        // Mix_Pause takes the lock that this thread already holds, which SDL allows.
-        if (self._mix.IsSilent()) {
-            Mix_Pause(AllChannels);
-        }
     }
 
     std::map<AudioClipPtr, Chunk> _chunks;
@@ -176,12 +184,17 @@ private:
     std::unique_ptr<MusicStream> _stream;
     Voice _streamVoice = 0;
     GainRamp _mix;
-    bool _isPaused = false;
+    // Only the sound thread knows this.
+    bool _areChannelsHeld = false;
 };
 
 } // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerDevice() {
+    if (isMixerOpen) {
+        Log::Error("[Audio] Cannot open the speakers twice: close the open mixer first");
+        return nullptr;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // With no changes allowed, SDL converts for speakers of another kind, and the mix keeps one
     // form.

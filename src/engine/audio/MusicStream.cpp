@@ -23,7 +23,7 @@ struct MusicStream::File {
 };
 
 std::unique_ptr<MusicStream> MusicStream::Open(const AudioClip& clip, float volume, bool loops,
-                                               int speakers, int sampleRate) {
+                                               int speakers, int sampleRate, int bufferFrames) {
     auto file = std::make_unique<File>();
     if (const int error = ov_fopen(clip.Path().c_str(), &file->vorbis); error != 0) {
         Log::Error("[Audio] Cannot play '{}': not a readable Ogg Vorbis file ({})", clip.Name(),
@@ -36,13 +36,19 @@ std::unique_ptr<MusicStream> MusicStream::Open(const AudioClip& clip, float volu
                    clip.Name(), info->channels, info->rate, speakers, sampleRate);
         return nullptr;
     }
-    return std::make_unique<MusicStream>(std::move(file), volume, loops, speakers, sampleRate);
+    // Through new, since only Open may make one.
+    return std::unique_ptr<MusicStream>(
+        new MusicStream(std::move(file), volume, loops, speakers, sampleRate, bufferFrames));
 }
 
 MusicStream::MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers,
-                         int sampleRate)
-    : _file(std::move(file)), _gain(volume), _loops(loops), _speakers(speakers),
-      _sampleRate(sampleRate) {}
+                         int sampleRate, int bufferFrames)
+    : _file(std::move(file)), _gain(0.0f), _loops(loops), _speakers(speakers),
+      _sampleRate(sampleRate) {
+    _gain.SetTarget(volume);
+    // Here rather than on the sound thread, which should not wait on the heap.
+    _decoded.reserve(static_cast<std::size_t>(bufferFrames) * speakers);
+}
 
 MusicStream::~MusicStream() = default;
 

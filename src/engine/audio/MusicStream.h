@@ -11,15 +11,14 @@
 namespace engine {
 
 // A long clip, decoded a little at a time on the sound thread as it plays. It carries its own
-// loudness, so that a mute or a fade glides instead of jumping between two mixes.
+// loudness, so that a mute or a fade glides instead of jumping between two mixes, and so does its
+// start: a song begins anywhere in its wave, and comes in from silence over the ramp's time.
 class MusicStream final {
 public:
     // Null, with a line in the log, when the file cannot be read or does not have the given form.
+    // The sound thread asks for bufferFrames at a time, and finds room for them made here.
     static std::unique_ptr<MusicStream> Open(const AudioClip& clip, float volume, bool loops,
-                                             int speakers, int sampleRate);
-    // Through Open, which alone can make a File.
-    struct File;
-    MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers, int sampleRate);
+                                             int speakers, int sampleRate, int bufferFrames);
     ~MusicStream();
 
     GainRamp& Gain() { return _gain; }
@@ -29,6 +28,11 @@ public:
     void MixInto(std::span<std::int16_t> output);
 
 private:
+    struct File;
+
+    MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers, int sampleRate,
+                int bufferFrames);
+
     void Decode(std::span<std::int16_t> into);
 
     std::unique_ptr<File> _file;

@@ -4,8 +4,10 @@
 #include "support/EngineTest.h"
 #include "support/RecordingAudio.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -19,28 +21,48 @@ using testing::Pair;
 
 namespace {
 
+constexpr int RecordedBytesPerSecond = 44100 * 2 * 2;
+
 class AudioTest : public EngineTest {
 protected:
     AudioSource& source = NewObject().Add<AudioSource>();
 
-    // SDL's disk driver writes to a file what the speakers would have played, at their pace.
-    std::filesystem::path ListenThroughDisk() const {
-        const auto recording = DataFolder() / "speakers.raw";
+    // SDL's disk driver writes to a file what the speakers would have played, at their pace or,
+    // on a busy machine, slower.
+    std::filesystem::path ListenThroughDisk() {
+        _recording = DataFolder() / "speakers.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", _recording.c_str(), 1);
         Audio::SetDevice(OpenMixerDevice());
-        return recording;
+        return _recording;
+    }
+
+    // Waits until the speakers have played that much more: their pace, not the clock, says when.
+    void Hear(double seconds) const {
+        const auto recorded = [&] {
+            std::error_code missing;
+            const auto bytes = std::filesystem::file_size(_recording, missing);
+            return missing ? 0.0 : static_cast<double>(bytes) / RecordedBytesPerSecond;
+        };
+        const double until = recorded() + seconds;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (recorded() < until) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the speakers have stopped";
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     // A steady low hum, in which any jump of loudness stands out as a step between two samples.
-    void WriteHum(const std::string& address, float seconds) const {
+    // It starts at its zero crossing, or else at its crest.
+    void WriteHum(const std::string& address, float seconds, bool fromCrest = false) const {
         constexpr int Rate = 44100;
         constexpr double Hertz = 110;
         constexpr double Amplitude = 0.5 * 32767;
+        const double phase = fromCrest ? std::numbers::pi / 2 : 0.0;
         std::vector<std::int16_t> pcm;
         for (int frame = 0; frame < static_cast<int>(seconds * Rate); ++frame) {
-            const auto sample = static_cast<std::int16_t>(
-                std::lround(Amplitude * std::sin(2 * std::numbers::pi * Hertz * frame / Rate)));
+            const auto sample = static_cast<std::int16_t>(std::lround(
+                Amplitude * std::sin(2 * std::numbers::pi * Hertz * frame / Rate + phase)));
             pcm.insert(pcm.end(), {sample, sample});
         }
         const auto raw = DataFolder() / "hum.raw";
@@ -51,6 +73,9 @@ protected:
         ASSERT_EQ(std::system(encode.c_str()), 0) << encode;
         WriteAsset(address + ".ogg", Files::Read(ogg));
     }
+
+private:
+    std::filesystem::path _recording;
 };
 
 // The samples of both speakers, from the first sound on, as fractions of full scale.
@@ -66,11 +91,13 @@ std::vector<float> HeardSamples(const std::string& recording) {
     return samples;
 }
 
+// Between two samples of one speaker, counting the first out of the silence before it.
 float LargestStep(const std::vector<float>& samples) {
-    constexpr int Speakers = 2;
+    constexpr std::size_t Speakers = 2;
     float largest = 0.0f;
-    for (std::size_t at = Speakers; at < samples.size(); ++at) {
-        largest = std::max(largest, std::abs(samples[at] - samples[at - Speakers]));
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        const float before = at < Speakers ? 0.0f : samples[at - Speakers];
+        largest = std::max(largest, std::abs(samples[at] - before));
     }
     return largest;
 }
@@ -147,15 +174,27 @@ TEST_F(AudioTest, TheMixerPlaysBothShortAndStreamedClips) {
         const auto recording = ListenThroughDisk();
         source.SetClip(AudioClip::Load(address));
         source.Play();
-        const auto isSilent = [&] {
-            return Files::Read(recording).find_first_not_of('\0') == std::string::npos;
-        };
-        for (int tries = 0; tries < 500 && isSilent(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_FALSE(isSilent()) << address;
+        Hear(0.5);
         Audio::SetDevice(nullptr);
+        EXPECT_NE(Files::Read(recording).find_first_not_of('\0'), std::string::npos) << address;
     }
+}
+
+// SDL_mixer's hooks are global: a second mixer would take them over, and leave none when it went.
+TEST_F(AudioTest, TheMixerOpensOnceAtATime) {
+    WriteHum("audio/long_hum", 8.0f);
+    const auto recording = ListenThroughDisk();
+    EXPECT_EQ(OpenMixerDevice(), nullptr);
+    EXPECT_EQ(TakeErrors("twice"), 1);
+
+    // The open one lost nothing: it still streams a song.
+    source.SetClip(AudioClip::Load("audio/long_hum"));
+    source.Play();
+    Hear(0.3);
+    Audio::SetDevice(nullptr);
+    EXPECT_FALSE(HeardSamples(Files::Read(recording)).empty());
+
+    EXPECT_NE(OpenMixerDevice(), nullptr);
 }
 
 // A cut between two samples clicks, however soft the sound: a mute, the hold for a full-screen ad
@@ -177,10 +216,10 @@ TEST_F(AudioTest, MutingAndHoldingGlideInAndOutWithoutAClick) {
             [&] { Audio::SetPaused(false); },
         };
         for (const auto& flip : switches) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            Hear(0.15);
             flip();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        Hear(0.15);
         Audio::SetDevice(nullptr);
 
         const std::vector<float> heard = HeardSamples(Files::Read(recording));
@@ -191,6 +230,53 @@ TEST_F(AudioTest, MutingAndHoldingGlideInAndOutWithoutAClick) {
         EXPECT_TRUE(std::ranges::any_of(lastTwentieth, [](float sample) { return sample != 0; }))
             << address;
     }
+}
+
+// A song starts anywhere in its wave, here at its crest, which out of silence would click.
+TEST_F(AudioTest, ASongComesInFromSilenceWithoutAClick) {
+    WriteHum("audio/long_hum", 8.0f, true);
+    const auto recording = ListenThroughDisk();
+    source.SetClip(AudioClip::Load("audio/long_hum"));
+    source.Play();
+    Hear(0.2);
+    Audio::SetDevice(nullptr);
+
+    const std::vector<float> heard = HeardSamples(Files::Read(recording));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LT(LargestStep(heard), 0.02f);
+}
+
+// The end of a hold must let the channels in before the mix rises over them, whenever the sound
+// thread comes between: here it is kept waiting until the game is halfway through its resume.
+TEST_F(AudioTest, AResumeThatMeetsTheSoundThreadHalfwayDoesNotClick) {
+    WriteHum("audio/hum", 4.0f);
+    const auto recording = ListenThroughDisk();
+    source.SetClip(AudioClip::Load("audio/hum"));
+    source.SetLoops(true);
+    source.Play();
+    Hear(0.15);
+    Audio::SetPaused(true);
+    Hear(0.15);
+
+    SDL_AudioDeviceID speakers = 0;
+    for (SDL_AudioDeviceID id = 1; id < 16 && speakers == 0; ++id) {
+        speakers = SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING ? id : 0;
+    }
+    ASSERT_NE(speakers, 0U);
+    // The sound thread queues for its lock first. A resume that needs the lock waits behind it; one
+    // that needs none is over before the sound thread goes on.
+    SDL_LockAudioDevice(speakers);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::thread resume([] { Audio::SetPaused(false); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SDL_UnlockAudioDevice(speakers);
+    resume.join();
+    Hear(0.15);
+    Audio::SetDevice(nullptr);
+
+    const std::vector<float> heard = HeardSamples(Files::Read(recording));
+    EXPECT_LT(LargestStep(heard), 0.02f);
+    EXPECT_EQ(SilentStretches(heard), 1);
 }
 
 } // namespace

@@ -33,6 +33,9 @@ SILENCE = 1e-3
 EFFECT_WINDOW_SECONDS = 0.1
 # Leaves room for the encoder's overshoot.
 HIGHEST_PEAK = 0.85
+# Below hearing: what the synthesizer leaves there, a standing offset above all, only takes up
+# headroom and thumps where a sound starts or stops.
+HIGH_PASS_HERTZ = 20
 
 TICKS_PER_SECOND = 2000
 TICKS_PER_BEAT = TICKS_PER_SECOND // 2  # A file without a tempo plays two beats a second.
@@ -56,7 +59,7 @@ LUFS_OFFSET = -0.691
 
 def render_clip(clip):
     """The clip as an Ogg Vorbis file."""
-    played = synthesize(clip)
+    played = high_pass(synthesize(clip))
     samples = wrap_tail(played, clip) if clip.kind == "loop" else fade_out(played, clip)
     samples *= 10 ** ((clip.loudness - measure_loudness(samples, clip.kind)) / 20)
     if numpy.abs(samples).max() > HIGHEST_PEAK:
@@ -75,6 +78,23 @@ def synthesize(clip):
         settings = [f"-o{name}={value}" for name, value in SYNTH_SETTINGS.items()]
         run_tool(["fluidsynth", "-niq", *settings, "-F", sound, SOUND_FONT, notes])
         return numpy.fromfile(sound, numpy.float32).reshape(-1, 2)
+
+
+def high_pass(samples):
+    """A second-order Butterworth high-pass, applied in one go through the spectrum.
+
+    The padding takes what rings on past the end, so that none of it comes round to the start.
+    """
+    size = 1 << (len(samples) + SAMPLE_RATE).bit_length()
+    warped = numpy.tan(numpy.pi * HIGH_PASS_HERTZ / SAMPLE_RATE)
+    damping = numpy.sqrt(2) * warped
+    squared = warped**2
+    numerator = numpy.array([1, -2, 1])
+    denominator = numpy.array([1 + damping + squared, 2 * (squared - 1), 1 - damping + squared])
+    delay = numpy.exp(-2j * numpy.pi * numpy.fft.rfftfreq(size))
+    response = numpy.polyval(numerator[::-1], delay) / numpy.polyval(denominator[::-1], delay)
+    spectrum = numpy.fft.rfft(samples, size, axis=0) * response[:, None]
+    return numpy.fft.irfft(spectrum, size, axis=0)[: len(samples)].astype(samples.dtype)
 
 
 def wrap_tail(samples, clip):
