@@ -36,12 +36,11 @@ std::unique_ptr<MusicStream> MusicStream::Open(const AudioClip& clip, float volu
                    clip.Name(), info->channels, info->rate, speakers, sampleRate);
         return nullptr;
     }
-    // Through new, since only Open may make one.
-    return std::unique_ptr<MusicStream>(
-        new MusicStream(std::move(file), volume, loops, speakers, sampleRate, bufferFrames));
+    return std::make_unique<MusicStream>(Key{}, std::move(file), volume, loops, speakers,
+                                         sampleRate, bufferFrames);
 }
 
-MusicStream::MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers,
+MusicStream::MusicStream(Key, std::unique_ptr<File> file, float volume, bool loops, int speakers,
                          int sampleRate, int bufferFrames)
     : _file(std::move(file)), _gain(0.0f), _loops(loops), _speakers(speakers),
       _sampleRate(sampleRate) {

@@ -19,6 +19,15 @@ public:
     // The sound thread asks for bufferFrames at a time, and finds room for them made here.
     static std::unique_ptr<MusicStream> Open(const AudioClip& clip, float volume, bool loops,
                                              int speakers, int sampleRate, int bufferFrames);
+
+private:
+    struct File;
+    // Only Open can make one, since only it can make the key.
+    struct Key {};
+
+public:
+    MusicStream(Key, std::unique_ptr<File> file, float volume, bool loops, int speakers,
+                int sampleRate, int bufferFrames);
     ~MusicStream();
 
     GainRamp& Gain() { return _gain; }
@@ -28,11 +37,6 @@ public:
     void MixInto(std::span<std::int16_t> output);
 
 private:
-    struct File;
-
-    MusicStream(std::unique_ptr<File> file, float volume, bool loops, int speakers, int sampleRate,
-                int bufferFrames);
-
     void Decode(std::span<std::int16_t> into);
 
     std::unique_ptr<File> _file;
