@@ -124,6 +124,17 @@ void CheckWindfalls(std::vector<std::string>& missed, const Diary& diary) {
     }
 }
 
+// The calendar's coins, for a player who plays little: sized for the person, they would buy out
+// a house in a minute and make his own earnings meaningless for days.
+void CheckCalendar(std::vector<std::string>& missed, const Diary& diary) {
+    for (const Diary::Windfall& windfall : diary.windfalls) {
+        if (windfall.isCalendarDay && windfall.Minutes() > LargestWindfallMinutes) {
+            missed.push_back(fmt::format("{} at {} paid {:.0f} minutes of income", windfall.what,
+                                         PlayTimeText(windfall.at), windfall.Minutes()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> MissingContent(Temperament temperament) {
@@ -172,6 +183,11 @@ std::vector<std::string> MissedTargets(const Diary& diary, Temperament temperame
         CheckHouses(missed, diary, PersonFirstHouse, PersonWholeGame);
         CheckWindfalls(missed, diary);
         break;
+    case Temperament::Light:
+        // His week ends long before the game does.
+        CheckPersonsOpening(missed, diary);
+        CheckCalendar(missed, diary);
+        return missed;
     }
     if (const std::vector<std::string> missing = MissingContent(temperament); !missing.empty()) {
         missed.push_back("the last house was completed without " + engine::Join(missing, ", "));
