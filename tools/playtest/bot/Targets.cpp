@@ -2,6 +2,7 @@
 
 #include "core/closet/ClosetDataSO.h"
 #include "core/closet/ClosetService.h"
+#include "core/game/DailyRewardManager.h"
 #include "data/DataManager.h"
 #include "data/save/StaticVariables.h"
 #include "engine/values/Text.h"
@@ -124,9 +125,14 @@ void CheckWindfalls(std::vector<std::string>& missed, const Diary& diary) {
     }
 }
 
-// The calendar's coins, for a player who plays little: sized for the person, they would buy out
-// a house in a minute and make his own earnings meaningless for days.
+// The calendar's coins, for a player who plays little: sized for the person, they would pay him
+// many hours of his income at once. He comes every day of his week, so he takes every day's reward.
 void CheckCalendar(std::vector<std::string>& missed, const Diary& diary) {
+    if (DailyRewardManager::ClaimedDays() < DailyRewardManager::RewardDayCount) {
+        missed.push_back(fmt::format("only {} of the calendar's {} days were claimed",
+                                     DailyRewardManager::ClaimedDays(),
+                                     DailyRewardManager::RewardDayCount));
+    }
     for (const Diary::Windfall& windfall : diary.windfalls) {
         if (windfall.isCalendarDay && windfall.Minutes() > LargestWindfallMinutes) {
             missed.push_back(fmt::format("{} at {} paid {:.0f} minutes of income", windfall.what,
