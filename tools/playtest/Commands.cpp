@@ -266,7 +266,8 @@ void PlayWholeGame(Player& player, Line& line) {
     const std::string name = line.Word();
     const auto temperament = Choose<Temperament>(name, {{"eager", Temperament::Eager},
                                                         {"frugal", Temperament::Frugal},
-                                                        {"person", Temperament::Person}});
+                                                        {"person", Temperament::Person},
+                                                        {"light", Temperament::Light}});
     const std::string chartFile = line.IsAtEnd() ? "" : line.Word();
     const std::string windfallFile = line.IsAtEnd() ? "" : line.Word();
     line.RequireEnd();

@@ -57,6 +57,9 @@ void Bot::PlayToTheEnd() {
 }
 
 bool Bot::IsDone() const {
+    if (IsLight() && _daysPlayed == LightDays) {
+        return true;
+    }
     return _diary.IsGameComplete() &&
            (_diary.Now() > _diary.housesEndedAt.back() + FarewellSeconds ||
             MissingContent(_temperament).empty());

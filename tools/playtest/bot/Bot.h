@@ -20,13 +20,14 @@ class Player;
 // then holds the stream until the hype has come and gone. It plays one sitting a day.
 //
 // As a person, it plays a few short sittings a day instead, taps more than it holds, and buys only
-// what it sees that it can afford.
+// what it sees that it can afford. As a light player, it is that person in one or two sittings a
+// day, and stops after a week.
 class Bot {
 public:
     Bot(Player& player, Temperament temperament) : _player(player), _temperament(temperament) {}
 
-    // Plays until the last house is complete and what that brings has been collected. Throws
-    // Failure at a dead end, and when the game logs an error.
+    // Plays until the last house is complete and what that brings has been collected, or the light
+    // player's week is over. Throws Failure at a dead end, and when the game logs an error.
     void PlayToTheEnd();
 
     const Diary& GetDiary() const { return _diary; }
@@ -34,10 +35,15 @@ public:
 private:
     static constexpr engine::Vec2 OnTheIdol{0.5f, 0.5f};
     static constexpr double DaySeconds = 24 * 60 * 60.0;
+    static constexpr int LightDays = 7;
 
     // The run: Bot.cpp.
     bool IsEager() const { return _temperament == Temperament::Eager; }
-    bool IsPerson() const { return _temperament == Temperament::Person; }
+    // The light player is a person too.
+    bool IsPerson() const {
+        return _temperament == Temperament::Person || _temperament == Temperament::Light;
+    }
+    bool IsLight() const { return _temperament == Temperament::Light; }
     bool IsDone() const;
     void RequireHealth() const;
     void Act();

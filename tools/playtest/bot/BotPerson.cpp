@@ -29,10 +29,16 @@ namespace playtest {
 
 namespace {
 
-constexpr float ShortestSittingSeconds = 10 * 60.0f;
-constexpr float LongestSittingSeconds = 20 * 60.0f;
-constexpr int FewestSittingsADay = 3;
-constexpr int MostSittingsADay = 5;
+// How a person spreads his play over a day.
+struct Sittings {
+    int fewest = 0;
+    int most = 0;
+    float shortestSeconds = 0.0f;
+    float longestSeconds = 0.0f;
+};
+
+constexpr Sittings PersonsDay{3, 5, 10 * 60.0f, 20 * 60.0f};
+constexpr Sittings LightPlayersDay{1, 2, 10 * 60.0f, 15 * 60.0f};
 constexpr float ShortestBreakSeconds = 60 * 60.0f;
 constexpr float LongestBreakSeconds = 4 * 60 * 60.0f;
 
@@ -120,8 +126,9 @@ void Bot::LearnToStreamAsAPerson() {
 
 void Bot::RunNextMoment() {
     if (_sittingsLeftToday == 0) {
-        _sittingsLeftToday = Random::Range(FewestSittingsADay, MostSittingsADay + 1);
-        _sittingEndsAt = Random::Range(ShortestSittingSeconds, LongestSittingSeconds);
+        const Sittings& day = IsLight() ? LightPlayersDay : PersonsDay;
+        _sittingsLeftToday = Random::Range(day.fewest, day.most + 1);
+        _sittingEndsAt = Random::Range(day.shortestSeconds, day.longestSeconds);
     }
     if (GamePlayUI::Find()->IsGameplayPkActive()) {
         TapInBursts();
@@ -208,22 +215,27 @@ void Bot::HoldAWhile() {
     _heldSeconds += Time::Foreground() - start;
 }
 
-// Between sittings the game is put away; after the day's last, until the same time tomorrow.
+// Between sittings the game is put away; after the day's last, until the same time tomorrow. The
+// light player's week ends with its last sitting.
 void Bot::TakeABreak() {
+    const Sittings& day = IsLight() ? LightPlayersDay : PersonsDay;
     const double sat = _diary.Now() - _sittingStartedAt;
     double away = Random::Range(ShortestBreakSeconds, LongestBreakSeconds);
     if (--_sittingsLeftToday == 0) {
         away = DaySeconds - _secondsIntoDay - sat;
         _secondsIntoDay = 0.0;
+        ++_daysPlayed;
     } else {
         _secondsIntoDay += sat + away;
     }
+    if (IsLight() && _daysPlayed == LightDays) {
+        return;
+    }
     _player.GoAway(away);
     _sittingStartedAt = _diary.Now();
-    _sittingEndsAt =
-        _sittingStartedAt + Random::Range(ShortestSittingSeconds, LongestSittingSeconds);
+    _sittingEndsAt = _sittingStartedAt + Random::Range(day.shortestSeconds, day.longestSeconds);
     if (_sittingsLeftToday == 0) {
-        _sittingsLeftToday = Random::Range(FewestSittingsADay, MostSittingsADay + 1);
+        _sittingsLeftToday = Random::Range(day.fewest, day.most + 1);
     }
 }
 

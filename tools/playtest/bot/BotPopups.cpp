@@ -148,6 +148,7 @@ bool Bot::WillTakeOffer(PopupId popup) {
     case Temperament::Frugal:
         return false;
     case Temperament::Person:
+    case Temperament::Light:
         return _offerChoices.try_emplace(popup, Random::Value() < PersonOfferChance).first->second;
     }
     return false;

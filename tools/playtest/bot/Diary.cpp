@@ -279,7 +279,7 @@ void Diary::ObserveWindfalls() {
     while (_calendarDaysClaimed < daysClaimed) {
         const int day = ++_calendarDaysClaimed;
         if (const auto coins = CalendarCoins(day)) {
-            windfalls.push_back({fmt::format("day {}", day), _now, *coins, income});
+            windfalls.push_back({fmt::format("day {}", day), _now, *coins, income, true});
         }
     }
     for (const UserQuestState& quest : StaticVariables::GetQuestStates()) {

@@ -30,6 +30,7 @@ public:
         double coins = 0.0;
         // Passive and without boosters or gifts: the income that the player can count on.
         double incomePerSecond = 0.0;
+        bool isCalendarDay = false;
 
         double Minutes() const { return coins / incomePerSecond / 60.0; }
     };

@@ -2,6 +2,7 @@
 
 #include "core/closet/ClosetDataSO.h"
 #include "core/closet/ClosetService.h"
+#include "core/game/DailyRewardManager.h"
 #include "data/DataManager.h"
 #include "data/save/StaticVariables.h"
 #include "engine/values/Text.h"
@@ -124,6 +125,22 @@ void CheckWindfalls(std::vector<std::string>& missed, const Diary& diary) {
     }
 }
 
+// The calendar's coins, for a player who plays little: sized for the person, they would pay him
+// many hours of his income at once. He comes every day of his week, so he takes every day's reward.
+void CheckCalendar(std::vector<std::string>& missed, const Diary& diary) {
+    if (DailyRewardManager::ClaimedDays() < DailyRewardManager::RewardDayCount) {
+        missed.push_back(fmt::format("only {} of the calendar's {} days were claimed",
+                                     DailyRewardManager::ClaimedDays(),
+                                     DailyRewardManager::RewardDayCount));
+    }
+    for (const Diary::Windfall& windfall : diary.windfalls) {
+        if (windfall.isCalendarDay && windfall.Minutes() > LargestWindfallMinutes) {
+            missed.push_back(fmt::format("{} at {} paid {:.0f} minutes of income", windfall.what,
+                                         PlayTimeText(windfall.at), windfall.Minutes()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> MissingContent(Temperament temperament) {
@@ -172,6 +189,11 @@ std::vector<std::string> MissedTargets(const Diary& diary, Temperament temperame
         CheckHouses(missed, diary, PersonFirstHouse, PersonWholeGame);
         CheckWindfalls(missed, diary);
         break;
+    case Temperament::Light:
+        // His week ends long before the game does.
+        CheckPersonsOpening(missed, diary);
+        CheckCalendar(missed, diary);
+        return missed;
     }
     if (const std::vector<std::string> missing = MissingContent(temperament); !missing.empty()) {
         missed.push_back("the last house was completed without " + engine::Join(missing, ", "));

@@ -10,6 +10,8 @@ enum class Temperament {
     // Plays as people do: short sittings, quick taps, a look into one shop now and then, and an
     // offer taken half of the time.
     Person,
+    // The person, in one or two short sittings a day, for a week.
+    Light,
 };
 
 } // namespace playtest

@@ -16,20 +16,22 @@ WaitClock::WaitClock(double watchedSeconds) : _watchedSeconds(watchedSeconds) {}
 void WaitClock::Watch(double now, const Sight& sight) {
     const double frameBegan = std::exchange(_watchedAt, now);
     NoteIdlePopups(sight);
-    if (frameBegan > _watchedSeconds) {
+    if (frameBegan >= _watchedSeconds) {
         return;
     }
-    if (now > _watchedSeconds) {
-        EndWait(now);
-    } else if (sight.isPaused) {
-        return;
-    } else if (sight.isAnythingToDo || IsAnswering(sight)) {
-        EndWait(now);
-    } else {
+    // A frame that runs past the watched time counts up to it.
+    const double frameEnded = std::min(now, _watchedSeconds);
+    // While paused, the clock stands still.
+    if (!sight.isPaused && (sight.isAnythingToDo || IsAnswering(sight))) {
+        EndWait(frameEnded);
+    } else if (!sight.isPaused) {
         if (!std::exchange(_isWaiting, true)) {
             _beganAt = frameBegan;
         }
-        _secondsWaiting += now - frameBegan;
+        _secondsWaiting += frameEnded - frameBegan;
+    }
+    if (now >= _watchedSeconds) {
+        EndWait(_watchedSeconds);
     }
 }
 
