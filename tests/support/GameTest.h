@@ -16,6 +16,8 @@ protected:
     // Files are included as from tests/play. A line that fails ends the test.
     void Play(const std::string& lines);
 
+    const std::filesystem::path& DataFolder() const { return _folder.Path(); }
+
 private:
     playtest::TemporaryFolder _folder;
     playtest::Player _player;

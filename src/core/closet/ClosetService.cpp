@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/save/StaticVariables.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "foundation/events/EventDispatcher.h"
 #include "services/ads/AdsManager.h"
@@ -222,7 +223,7 @@ void ClosetService::TrySkipTimerWithAd(Callback<> onSkipped) {
         }
         // The timer may have run out under the ad.
         if (StaticVariables::ClosetUpgradeTime() == deadline) {
-            FinishTimer();
+            engine::Prefs::CommitTogether(&FinishTimer);
         }
         onSkipped();
     });
@@ -238,9 +239,5 @@ bool ClosetService::TrySkipTimerWithTicket() {
     if (CompleteTimerIfElapsed() || !IsUpgrading()) {
         return true;
     }
-    if (!TicketRewardUtility::TrySpendTicket()) {
-        return false;
-    }
-    FinishTimer();
-    return true;
+    return TicketRewardUtility::TryPayWithTicket(&FinishTimer);
 }

@@ -4,6 +4,7 @@
 #include "data/content/ContentKeys.h"
 #include "data/save/StaticVariables.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/values/Text.h"
 #include "foundation/events/EventDispatcher.h"
 #include "services/ads/AdsManager.h"
@@ -146,7 +147,7 @@ void ClosetService::WatchAdForOutfit(TypeCloset type, Callback<bool> onDone) {
 
     const auto onReward = Callback<>::Unowned([type, onDone] {
         if (std::exchange(isOutfitAdPending, false)) {
-            AddOutfitAdProgress(type, false);
+            engine::Prefs::CommitTogether([type] { AddOutfitAdProgress(type, false); });
             onDone(true);
         }
     });
@@ -160,11 +161,8 @@ void ClosetService::WatchAdForOutfit(TypeCloset type, Callback<bool> onDone) {
 }
 
 bool ClosetService::TryUseTicketForOutfit(TypeCloset type) {
-    if (!CanCountAdFor(type) || !TicketRewardUtility::TrySpendTicket()) {
-        return false;
-    }
-    AddOutfitAdProgress(type, true);
-    return true;
+    return CanCountAdFor(type) &&
+           TicketRewardUtility::TryPayWithTicket([type] { AddOutfitAdProgress(type, true); });
 }
 
 void ClosetService::AddOutfitAdProgress(TypeCloset type, bool usedTicket) {

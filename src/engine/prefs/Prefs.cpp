@@ -24,6 +24,8 @@ struct Store {
     // Absent before Open, and when writing could bury values that we were unable to read.
     std::optional<PrefsWriter> writer;
     Prefs::Writer beforeHandOver = nullptr;
+    // How many calls of CommitTogether are under way; their flushes wait for the outermost.
+    int togetherDepth = 0;
     bool isOpen = false;
 };
 
@@ -182,6 +184,10 @@ void Prefs::SetBeforeHandOver(Writer write) {
 }
 
 bool Prefs::Flush() {
+    // The outermost CommitTogether commits it before it returns.
+    if (store.togetherDepth > 0) {
+        return true;
+    }
     WriteKeptElsewhere();
     if (!store.writer) {
         return !store.isOpen;
@@ -192,6 +198,20 @@ bool Prefs::Flush() {
     store.writer->RequestSync();
     ReportWriteFailure();
     return committed;
+}
+
+bool Prefs::CommitTogether(const std::function<void()>& work) {
+    struct Depth {
+        Depth() { ++store.togetherDepth; }
+        ~Depth() { --store.togetherDepth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    {
+        const Depth depth;
+        work();
+    }
+    return Flush();
 }
 
 void Prefs::Open(const Path& folder) {

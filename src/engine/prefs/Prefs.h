@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,10 @@ public:
     // Commits everything before it returns. False when the disk refuses: that is reported, and the
     // changes are kept for the next attempt.
     static bool Flush();
+    // Runs work whose changes belong together, such as a spend and what it buys, and commits them
+    // as one transaction before it returns. A flush that the work asks for waits for that one, so
+    // that a crash keeps all of it or none. False when the disk refuses, as for Flush.
+    static bool CommitTogether(const std::function<void()>& work);
 
     // Loads the folder's store; values set earlier win over the stored ones. Throws
     // DataFolderInUse. Any other trouble is reported, and the game goes on with what could be read.

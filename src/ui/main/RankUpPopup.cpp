@@ -41,9 +41,8 @@ void RankUpPopup::_OnClaimx2Gift() {
 }
 
 void RankUpPopup::_OnButtonUseTicket() {
-    if (IsPresented() && IsBonusOnOffer() && !rewardRequest.IsPending() &&
-        TicketRewardUtility::TrySpendTicket()) {
-        ClaimBonus();
+    if (IsPresented() && IsBonusOnOffer() && !rewardRequest.IsPending()) {
+        TicketRewardUtility::TryPayWithTicket([this] { ClaimBonus(); });
     }
 }
 

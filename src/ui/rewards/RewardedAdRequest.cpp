@@ -1,5 +1,6 @@
 #include "ui/rewards/RewardedAdRequest.h"
 
+#include "engine/prefs/Prefs.h"
 #include "services/ads/AdsManager.h"
 
 void RewardedAdRequest::Start(std::string_view placement, engine::Callback<> onReward,
@@ -20,7 +21,10 @@ void RewardedAdRequest::Start(std::string_view placement, engine::Callback<> onR
             }
         });
     };
-    AdsManager::Instance()->ShowRewarded(placement, endWith(onReward), endWith(onNoReward),
+    // What the ad pays reaches the disk at once, as what a ticket pays does.
+    const engine::Callback<> payReward(
+        this, [onReward] { engine::Prefs::CommitTogether([&onReward] { onReward(); }); });
+    AdsManager::Instance()->ShowRewarded(placement, endWith(payReward), endWith(onNoReward),
                                          endWith(onNoReward));
 }
 

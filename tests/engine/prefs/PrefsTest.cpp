@@ -106,6 +106,32 @@ TEST_F(PrefsTest, ACrashKeepsWholeFramesOlderThanASecondAndNoHalfOfOne) {
     EXPECT_EQ(Prefs::GetInt("items", -1), 0);
 }
 
+// A flush that the work asks for, such as a spend's own, does not commit half of it.
+TEST_F(PrefsTest, ACrashKeepsAllOrNoneOfWhatIsCommittedTogether) {
+    PlayAndCrash([] {
+        Prefs::SetInt("tickets", 1);
+        Prefs::Flush();
+        Prefs::CommitTogether([] {
+            Prefs::SetInt("tickets", 0);
+            EXPECT_TRUE(Prefs::Flush());
+            Prefs::SetInt("coins", 100);
+            raise(SIGKILL);
+        });
+    });
+    EXPECT_EQ(Prefs::GetInt("tickets", -1), 1);
+    EXPECT_FALSE(Prefs::Has("coins"));
+
+    PlayAndCrash([] {
+        EXPECT_TRUE(Prefs::CommitTogether([] {
+            Prefs::SetInt("tickets", 0);
+            Prefs::Flush();
+            Prefs::SetInt("coins", 100);
+        }));
+    });
+    EXPECT_EQ(Prefs::GetInt("tickets", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("coins", -1), 100);
+}
+
 TEST_F(PrefsTest, FramesAreCommittedWithoutSyncingTheDiskUntilAFlush) {
     diskSyncs = 0;
     const auto storedCoins = [this] {

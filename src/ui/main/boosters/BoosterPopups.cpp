@@ -36,8 +36,8 @@ void BoosterPopup::OnButtonWatchAds() {
 }
 
 void BoosterPopup::OnButtonUseTicket() {
-    if (CanBeTaken() && !IsFree() && TicketRewardUtility::TrySpendTicket()) {
-        Take();
+    if (CanBeTaken() && !IsFree()) {
+        TicketRewardUtility::TryPayWithTicket([this] { Take(); });
     }
 }
 

@@ -56,9 +56,12 @@ void GiftPopup::_OnWatchAd() {
 }
 
 void GiftPopup::_OnButtonUseTicket() {
-    if (IsOpenToClaims() && IsTicketAccepted() && TicketRewardUtility::TrySpendTicket() &&
-        CompletePaidClaim()) {
-        Hide();
+    if (IsOpenToClaims() && IsTicketAccepted()) {
+        TicketRewardUtility::TryPayWithTicket([this] {
+            if (CompletePaidClaim()) {
+                Hide();
+            }
+        });
     }
 }
 

@@ -73,9 +73,7 @@ void ClaimAfkPopup::_OnButtonUseTicket() {
         return;
     }
     LockMultiplierAtCurrentSegment();
-    if (TicketRewardUtility::TrySpendTicket()) {
-        GrantMultipliedRewardAndComplete();
-    } else {
+    if (!TicketRewardUtility::TryPayWithTicket([this] { GrantMultipliedRewardAndComplete(); })) {
         ResumeAfterRewardFailure();
         RefreshTicketButton();
     }

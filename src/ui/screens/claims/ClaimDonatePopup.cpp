@@ -63,8 +63,8 @@ void ClaimDonatePopup::_OnX2Gift() {
 void ClaimDonatePopup::_OnButtonUseTicket() {
     const bool isOnOffer = isShowed && !hasClaimed && !rewardRequest.IsPending() &&
                            StaticVariables::FirstClaimDonate() && ClaimableAmount() > 0;
-    if (isOnOffer && TicketRewardUtility::TrySpendTicket()) {
-        ClaimX2AndClose();
+    if (isOnOffer) {
+        TicketRewardUtility::TryPayWithTicket([this] { ClaimX2AndClose(); });
     }
 }
 

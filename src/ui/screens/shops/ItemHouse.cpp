@@ -144,18 +144,8 @@ void ItemHouse::ReportPurchase(int levelBefore, int levelAfter) const {
     }
 }
 
-// Spending a ticket writes the save to disk, so the deadline is cleared first and goes with it.
 bool ItemHouse::TrySkipForTicket() {
-    if (!TicketRewardUtility::CanUseTicket()) {
-        return false;
-    }
-    const DateTime deadline = Deadline();
-    SetDeadline(DateTime::Min());
-    if (!TicketRewardUtility::TrySpendTicket()) {
-        SetDeadline(deadline);
-        return false;
-    }
-    return true;
+    return TicketRewardUtility::TryPayWithTicket([this] { SetDeadline(DateTime::Min()); });
 }
 
 std::span<const EventName> ItemHouse::OwnEvents() const {

@@ -160,11 +160,7 @@ void ItemSkill::GrantFollowers(const ShopOffer& offer) {
 }
 
 bool ItemSkill::TrySkipForTicket() {
-    if (!TicketRewardUtility::TrySpendTicket()) {
-        return false;
-    }
-    SetDeadline(DateTime::Min());
-    return true;
+    return TicketRewardUtility::TryPayWithTicket([this] { SetDeadline(DateTime::Min()); });
 }
 
 void ItemSkill::OnStaleDeadlineCleared() {

@@ -1,6 +1,7 @@
 #include "ui/screens/shops/TicketRewardUtility.h"
 
 #include "data/save/StaticVariables.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,17 @@ bool TicketRewardUtility::TrySpendTicket() {
     }
     StaticVariables::SetTicket(StaticVariables::Ticket() - 1);
     StaticVariables::SaveData(true);
+    return true;
+}
+
+bool TicketRewardUtility::TryPayWithTicket(const std::function<void()>& purchase) {
+    if (!CanUseTicket()) {
+        return false;
+    }
+    Prefs::CommitTogether([&purchase] {
+        TrySpendTicket();
+        purchase();
+    });
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Ref.h"
 
+#include <functional>
+
 namespace engine {
 class BigInteger;
 class Button;
@@ -14,6 +16,10 @@ public:
 
     // Takes one and stores that at once. False, with nothing changed, when there is none.
     static bool TrySpendTicket();
+
+    // Takes one and runs what it buys, and commits the two together before it returns, so that a
+    // crash keeps both or neither. False, with nothing changed and nothing run, when there is none.
+    static bool TryPayWithTicket(const std::function<void()>& purchase);
 
     // The balance stops at the largest int.
     static void AddTickets(const engine::BigInteger& count);
