@@ -16,7 +16,8 @@ protected:
     InternetCheckerTest() {
         desktop::Install();
         ZORTool::UI::BasePopupSO::SetResourceDataList(
-            {{PopupId::NoInternetPopup, [](engine::Object& root) { root.Add<BasePopup>(); }}});
+            {{PopupId::NoInternetPopup, [](engine::Object& root) { root.Add<BasePopup>(); },
+              PopupRole::Overlay}});
         checker = &NewObject().Add<InternetChecker>();
         checker->OnConnectivityChanged.Add(
             {checker, [this](bool isOnline) { flips += isOnline ? "on " : "off "; }});

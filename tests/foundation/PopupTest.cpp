@@ -13,6 +13,8 @@
 #include "foundation/ui/animation/MenuItemMove.h"
 #include "foundation/ui/animation/MenuItemScale.h"
 
+#include <type_traits>
+
 using namespace ZORTool::UIAnimation;
 using engine::Object;
 using ZORTool::UI::BasePopupSO;
@@ -36,7 +38,8 @@ void BuildAnimated(Object& root) {
 class PopupTest : public FoundationTest {
 protected:
     PopupTest() {
-        BasePopupSO::SetResourceDataList({{Id, BuildAnimated}, {PopupId::RatePopup, nullptr}});
+        BasePopupSO::SetResourceDataList({{Id, BuildAnimated, PopupRole::Overlay},
+                                          {PopupId::RatePopup, nullptr, PopupRole::Overlay}});
         popup = manager.GetPopup(Id);
         popup->SetOnStartShow(Note("show "))
             .SetOnCompleteShow(Note("shown "))
@@ -178,5 +181,10 @@ TEST_F(PopupTest, AScreenThatTheRegistryLacksIsAnErrorAndNothingMore) {
     EXPECT_EQ(TakeErrors("PopupId=RatePopup: basePopupPrefab"), 1);
     EXPECT_FALSE(manager.IsHasPopup(PopupId::GiftPopup));
 }
+
+// What waits for a screen follows from its role, so a registration that leaves it out must not
+// quietly make the screen an overlay.
+static_assert(!std::is_constructible_v<ZORTool::UI::BasePopupData, PopupId, engine::Template>);
+static_assert(!std::is_default_constructible_v<ZORTool::UI::BasePopupData>);
 
 } // namespace

@@ -52,6 +52,26 @@ void InputHandler::SetTutorialInputBlocked(bool isBlocked) {
     _isTutorialInputBlocked = isBlocked;
     if (isBlocked) {
         StopHoldTap();
+    } else {
+        TakeOverHeldPress();
+    }
+}
+
+// The press that puts a tutorial's card away was kept out as a tap, but a finger that stays down
+// does what the card asked of it.
+void InputHandler::TakeOverHeldPress() {
+    if (_press || !IsHoldEnabled() || !CanTap()) {
+        return;
+    }
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.IsDown() && !Pointers::IsOverInterface(touch.fingerId)) {
+            _press = Press{touch.fingerId, Time::Real(), touch.position};
+            return;
+        }
+    }
+    if (Input::Touches().empty() && Input::IsMouseHeld() &&
+        !Pointers::IsOverInterface(Input::MousePointerId)) {
+        _press = Press{Input::MousePointerId, Time::Real(), Input::MousePosition()};
     }
 }
 

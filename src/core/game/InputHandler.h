@@ -61,7 +61,8 @@ public:
     void StopAutoClick();
     void StopHoldTap();
 
-    // Keeps the player's taps out.
+    // Keeps the player's taps out. A press still down on the stream when they come back goes on
+    // as a hold, though not as a tap.
     void SetTutorialInputBlocked(bool isBlocked);
     // Each keeps the meter from draining.
     void SetTutorialHypePaused(bool isPaused);
@@ -97,6 +98,8 @@ private:
     bool CanTap() const;
     bool IsPointerDownOnStream() const;
     void BeginPress(int pointerId, engine::Vec2 position);
+    // A press that began while taps were kept out, and is still down, goes on as a hold.
+    void TakeOverHeldPress();
     void UpdatePress(engine::Vec2 position);
     void TryManualTap(engine::Vec2 position);
     engine::Task TapWhileHeld();

@@ -5,15 +5,20 @@
 #include "foundation/ui/PopupRole.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ZORTool::UI {
 
-// One screen of the registry. Its template puts a BasePopup on the root that it is given.
+// One screen of the registry. Its template puts a BasePopup on the root that it is given. Every
+// entry states its role, since what the main screen's rules wait for depends on it.
 struct BasePopupData {
-    PopupId id = PopupId::None;
+    BasePopupData(PopupId id, engine::Template basePopupPrefab, PopupRole role)
+        : id(id), basePopupPrefab(std::move(basePopupPrefab)), role(role) {}
+
+    PopupId id;
     engine::Template basePopupPrefab;
-    PopupRole role = PopupRole::Overlay;
+    PopupRole role;
 };
 
 // The registry of screens. Since screens are built in code, the application hands it its list.

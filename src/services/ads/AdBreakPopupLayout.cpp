@@ -5,6 +5,7 @@
 void BuildAdBreakPopup(engine::Object& root) {
     using namespace kit;
     auto& popup = root.Add<AdBreakPopup>();
+    kit::GuardArrival(popup);
     FullScreen(popup);
     Backdrop(root);
 

@@ -148,6 +148,7 @@ void AddChatPanel(StoryLitePopup& popup) {
 
 void BuildStoryLitePopup(engine::Object& root) {
     auto& popup = root.Add<StoryLitePopup>();
+    kit::GuardArrival(popup);
 
     // It keeps taps from the game, and lets a tap anywhere turn the page.
     auto& blocker = TapArea(root, "Blocker");

@@ -34,6 +34,7 @@ ItemMessage& AddBubble(Parent root, std::string name, float side) {
 
 void BuildStoryPopup(engine::Object& root) {
     auto& popup = root.Add<StoryPopup>();
+    kit::GuardArrival(popup);
     FullScreen(popup);
     Backdrop(root, "Dim");
     // Large enough to cover the tallest screen in the picture's own proportions.

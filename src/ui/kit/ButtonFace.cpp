@@ -43,7 +43,8 @@ void ButtonFace::OnDisabled() {
 }
 
 void ButtonFace::OnBeforeCanvases() {
-    if (_isGrey == control->IsInteractable()) {
+    // Grey also while a group above keeps it out of reach, as a popup that is still settling does.
+    if (_isGrey == control->CanBePressed()) {
         _isGrey = !_isGrey;
         content->SetAlpha(_isGrey ? GreyContentAlpha : 1.0f);
     }

@@ -10,7 +10,7 @@ class Control;
 namespace kit {
 
 // The picture of a button: its sprite above a darker lip, into which it sinks while the control is
-// pressed, and a grey sprite in its place while that is not interactable.
+// pressed, and a grey sprite in its place while that cannot be pressed.
 class ButtonFace final : public engine::Image {
 public:
     ButtonFace(engine::Sprite sprite, engine::Sprite disabledSprite, float lipHeight);

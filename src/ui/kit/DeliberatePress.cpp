@@ -7,35 +7,47 @@
 #include "engine/ui/PointerRelay.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 using engine::Input;
 using engine::Time;
 
 namespace kit {
-namespace {
 
 bool IsAnyPointerDown() {
     return Input::IsMouseHeld() || std::ranges::any_of(Input::Touches(), &engine::Touch::IsDown);
 }
-
-} // namespace
 
 void DeliberatePress::Watch(engine::Button& button) {
     button.Owner().GetOrAdd<engine::PointerRelay>().onDown.Add({this, &DeliberatePress::OnPress});
 }
 
 void DeliberatePress::Guard(engine::Button& button, engine::Callback<> onClick) {
-    Watch(button);
-    button.onClick.Add({this, [this, onClick = std::move(onClick)] {
-                            if (_isDeliberate) {
+    // Shared by the handlers of this one button.
+    const auto press = std::make_shared<Press>();
+    auto& relay = button.Owner().GetOrAdd<engine::PointerRelay>();
+    // Decided before the press stamps the place, so that it is judged against the touch before.
+    relay.onDown.Add({this, [this, press] {
+                          press->isDeliberate = Time::Real() - _lastTouch >= PauseSeconds;
+                          press->awaitsClick = false;
+                      }});
+    relay.onDown.Add({this, &DeliberatePress::OnPress});
+    // A release that clicks does so at once, within the frame.
+    relay.onUp.Add({this, [press] {
+                        press->awaitsClick = true;
+                        press->releaseFrame = Time::Frame();
+                    }});
+    button.onClick.Add({this, [press, onClick = std::move(onClick)] {
+                            const bool isFromPress = std::exchange(press->awaitsClick, false) &&
+                                                     press->releaseFrame == Time::Frame();
+                            if (!isFromPress || press->isDeliberate) {
                                 onClick();
                             }
                         }});
 }
 
 void DeliberatePress::OnPress() {
-    _isDeliberate = Time::Real() - _lastTouch >= PauseSeconds;
     _lastTouch = Time::Real();
     _release.Stop();
     _release = StartTask(StampRelease());

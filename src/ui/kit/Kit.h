@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "ui/kit/ArrivalGuard.h"
 #include "ui/kit/Bars.h"
 #include "ui/kit/Buttons.h"
 #include "ui/kit/Containers.h"

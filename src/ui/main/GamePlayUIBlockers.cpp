@@ -25,17 +25,16 @@ std::span<const PopupId> OverlayPopupIds() {
     return ZORTool::UI::BasePopupSO::OverlayIds();
 }
 
-// The reason named for each overlay, in the order of the overlay list; built once, after the
-// screens have been registered.
-const std::vector<std::string>& RankUpBlockingOverlayReasons() {
+// The reason named for each overlay, by its id, so that it holds however the list is registered.
+std::string_view RankUpBlockingOverlayReason(PopupId id) {
     static const std::vector<std::string> reasons = [] {
         std::vector<std::string> texts;
-        for (const PopupId id : OverlayPopupIds()) {
-            texts.push_back("Overlay " + engine::EnumName(id));
+        for (const PopupId each : engine::EnumValues<PopupId>) {
+            texts.push_back("Overlay " + engine::EnumName(each));
         }
         return texts;
     }();
-    return reasons;
+    return reasons.at(static_cast<std::size_t>(id));
 }
 
 bool IsPopupPresented(PopupId id) {
@@ -110,7 +109,7 @@ std::optional<std::string_view> GamePlayUI::GetRankUpBlockReason() const {
     const auto overlays = OverlayPopupIds();
     const auto overlay = std::ranges::find_if(overlays, &IsEntryPopupVisible);
     if (overlay != overlays.end()) {
-        return RankUpBlockingOverlayReasons()[overlay - overlays.begin()];
+        return RankUpBlockingOverlayReason(*overlay);
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 void BuildRankUpPopup(engine::Object& root) {
     using namespace kit;
     auto& popup = root.Add<RankUpPopup>();
+    kit::GuardArrival(popup);
     const auto card =
         Dialog(popup, {.title = "UI.RankUp.Title", .tone = Tone::Skill, .hasClose = false});
     popup.badge = Showpiece(card, "", 360, color::Lavender);

@@ -166,7 +166,8 @@ TEST_F(Quests, ABrokenFileLeavesTheServiceOff) {
 
 TEST_F(Quests, AClaimedRowIsReplacedInItsPlaceAndTheOthersStay) {
     StartWith({Done(1), Done(2), Done(3), Done(4)});
-    ZORTool::UI::BasePopupSO::SetResourceDataList({{PopupId::TaskPopup, BuildTaskPopup}});
+    ZORTool::UI::BasePopupSO::SetResourceDataList(
+        {{PopupId::TaskPopup, BuildTaskPopup, PopupRole::Overlay}});
     auto& list = *AddPopupManager(Scene()).GetPopup<TaskPopup>(PopupId::TaskPopup);
     const auto shownIds = [&] {
         return std::vector{list._taskUI[0]->TaskIndex, list._taskUI[1]->TaskIndex,

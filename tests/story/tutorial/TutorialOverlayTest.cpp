@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         Start();
         ZORTool::UI::BasePopupSO::SetResourceDataList(
-            {{PopupId::TaskPopup, BuildTaskPopup}, {PopupId::TutorialPopup, BuildTutorialPopup}});
+            {{PopupId::TaskPopup, BuildTaskPopup, PopupRole::Overlay},
+             {PopupId::TutorialPopup, BuildTutorialPopup, PopupRole::Apart}});
         UIManager& popups = AddPopupManager(Scene());
         list = popups.GetPopup(PopupId::TaskPopup);
         list->Show(false);

@@ -198,4 +198,25 @@ TEST_F(RankUpReason, NamesTheFirstOverlayInItsOrder) {
     EXPECT_EQ(GamePlayUI::Find()->GetRankUpBlockReason(), "Overlay FreeGiftPopup");
 }
 
+// The reason is the open screen's own, whatever the list held when a reason was first named: the
+// same screens registered again in another order, or a shorter list than the one in use.
+TEST_F(RankUpReason, NamesTheOpenScreenHoweverTheListWasRegisteredBefore) {
+    using ZORTool::UI::BasePopupSO;
+    Play(R"(include setups/veteran.play
+            show NoAdsPopup
+            until NoAdsPopup)");
+    const std::vector<ZORTool::UI::BasePopupData> all = BasePopupSO::GetResourceDataList();
+    const auto entry = [&](PopupId id) { return *BasePopupSO::GetResourceData(id); };
+    BasePopupSO::SetResourceDataList({entry(PopupId::NoAdsPopup), entry(PopupId::FreeGiftPopup)});
+    EXPECT_EQ(GamePlayUI::Find()->GetRankUpBlockReason(), "Overlay NoAdsPopup");
+    BasePopupSO::SetResourceDataList({entry(PopupId::FreeGiftPopup), entry(PopupId::NoAdsPopup)});
+    EXPECT_EQ(GamePlayUI::Find()->GetRankUpBlockReason(), "Overlay NoAdsPopup");
+    BasePopupSO::SetResourceDataList(all);
+    Play(R"(tap NoAdsPopup/Ok
+            await no popup NoAdsPopup
+            show TaskPopup
+            until TaskPopup)");
+    EXPECT_EQ(GamePlayUI::Find()->GetRankUpBlockReason(), "Overlay TaskPopup");
+}
+
 } // namespace

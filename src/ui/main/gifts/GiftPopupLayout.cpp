@@ -8,6 +8,7 @@ void BuildGiftPopup(engine::Object& root) {
     using namespace kit;
     constexpr int MostVideos = 5;
     auto& popup = root.Add<GiftPopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = "", .tone = Tone::Coin});
     popup.textTitle = card.title;
     popup.iconCenter = Showpiece(card, "", 360);

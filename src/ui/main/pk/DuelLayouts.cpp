@@ -92,6 +92,7 @@ void BuildDuelHud(engine::Object& box, GamePlayUI& screen) {
 
 void BuildPkWinLosePopup(engine::Object& root) {
     auto& popup = root.Add<PkWinLosePopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = "UI.Duel.Result", .hasClose = false});
     auto& avatar = Showpiece(card, "", 280);
     Shape(avatar, "Rim", "kit/ring", color::Gold, Fill(-6));

@@ -73,6 +73,7 @@ void BuildClaimDonatePopup(engine::Object& root) {
 
 void BuildClaimAfkPopup(engine::Object& root) {
     auto& popup = root.Add<ClaimAfkPopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = Keys::UI::AfkGiftTitle, .tone = Tone::Skill});
     engine::Object& stage = *Showpiece(card, "ui/coin_chest").Owner().Parent();
     popup.textAfkTime = Counter(stage, "TimeAway", "ui/clock", Bottom(-14).Size(270, 68)).text;
@@ -93,6 +94,7 @@ void BuildClaimAfkPopup(engine::Object& root) {
 
 void BuildFreeGiftPopup(engine::Object& root) {
     auto& popup = root.Add<FreeGiftPopup>();
+    kit::GuardArrival(popup);
     const auto card =
         Dialog(popup, {.title = "", .width = 840, .tone = Tone::Ad, .hasClose = false});
     popup._titleText = card.title;

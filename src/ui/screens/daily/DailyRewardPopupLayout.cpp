@@ -93,6 +93,7 @@ DailyUI& AddLastDay(Parent body) {
 
 void BuildDailyRewardPopup(engine::Object& root) {
     auto& popup = root.Add<DailyRewardPopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = "UI.DailyReward.Title", .width = 1000, .gap = 36});
     Label(card, "Hint", "UI.DailyReward.Hint", style::Body.Sized(36));
     auto& grid = Grid(card, "Days", 3, {272, 325}, {.gap = 32});

@@ -16,6 +16,7 @@ void BuildNoInternetPopup(engine::Object& root) {
     using namespace kit;
     root.Add<engine::Canvas>(SortingOrder).SetOverridesSorting(true);
     auto& popup = root.Add<NoInernetPopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = LocalizationKeys::UI::NetworkNoConnectionTitle,
                                      .tone = Tone::Ad,
                                      .hasClose = false});

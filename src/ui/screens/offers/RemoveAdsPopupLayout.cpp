@@ -84,6 +84,7 @@ RemoveAdsOfferView& AddBundleOffer(Parent row) {
 void BuildRemoveAdsPopup(engine::Object& root) {
     namespace keys = LocalizationKeys::UI;
     auto& popup = root.Add<RemoveAdsPopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = keys::RemoveAdsTitle, .width = 1000, .gap = 24});
     popup.subtitleText = Label(card, "Subtitle", "", style::Body.Heavy());
 

@@ -49,6 +49,7 @@ void AddStars(Parent card, RatePopup& popup) {
 
 void BuildRatePopup(engine::Object& root) {
     auto& popup = root.Add<RatePopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = keys::RateTitle, .tone = Tone::Coin});
     Showpiece(card, "outfits/icon_08", 320);
     Label(card, "Prompt", keys::RatePrompt);
@@ -61,6 +62,7 @@ void BuildRatePopup(engine::Object& root) {
 
 void BuildRequestNotificationPopup(engine::Object& root) {
     auto& popup = root.Add<RequestNotificationPopup>();
+    kit::GuardArrival(popup);
     const auto card =
         Dialog(popup, {.title = "UI.Notifications.Title", .tone = Tone::Skill, .hasClose = false});
     Showpiece(card, "ui/bell", 240);

@@ -8,6 +8,7 @@ void BuildSetNamePopup(engine::Object& root) {
     using namespace kit;
     namespace keys = LocalizationKeys::UI;
     auto& popup = root.Add<SetNamePopup>();
+    kit::GuardArrival(popup);
     const auto card = Dialog(popup, {.title = keys::SetNameTitle});
     Showpiece(card, "outfits/icon_default", 320, color::Rose);
     Label(card, "Prompt", keys::SetNameChoose);
