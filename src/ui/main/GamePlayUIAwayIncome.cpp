@@ -6,6 +6,7 @@
 #include "engine/time/WallClock.h"
 #include "foundation/tools/ZORDebug.h"
 #include "foundation/ui/UIManager.h"
+#include "story/tutorial/TutorialPopup.h"
 #include "ui/main/AwayIncome.h"
 #include "ui/screens/claims/ClaimAfkData.h"
 
@@ -17,8 +18,6 @@ using engine::TimeSpan;
 namespace {
 
 constexpr double AfkPopupShowDelaySeconds = 2.0;
-// The reward is dropped when only a hint, an ad, a duel or the hype has been in its way this long.
-constexpr double AfkPopupTutorialWaitTimeoutSeconds = 30.0;
 constexpr double PollSeconds = 0.1;
 
 void ClearAfkTimeStamp() {
@@ -129,19 +128,13 @@ void GamePlayUI::OfferAfkReward(TimeSpan absence) {
     StaticVariables::SetAfkRewardSeconds(coinAfk > 0 ? timeAfkDuration.TotalSeconds() : 0.0);
 }
 
+// However long a hint, an ad, a duel or the hype is in its way, the reward waits: it is what the
+// player has earned.
 engine::Task GamePlayUI::WaitToShowAfkPopup() {
     co_await engine::NextFrame();
-    double softWait = 0.0;
     while (coinAfk > 0) {
-        if (Time::Real() < afkPopupEarliestShowTime || IsAfkPopupHardBlocked()) {
-            softWait = 0.0;
-        } else if (ShowClaimAfkPopup()) {
-            co_return;
-        } else {
-            softWait += PollSeconds;
-        }
-        if (softWait >= AfkPopupTutorialWaitTimeoutSeconds) {
-            DropAfkReward();
+        if (Time::Real() >= afkPopupEarliestShowTime && !IsAfkPopupHardBlocked() &&
+            ShowClaimAfkPopup()) {
             co_return;
         }
         co_await engine::RealSeconds(PollSeconds);
@@ -154,11 +147,17 @@ void GamePlayUI::ClearAfkReward() {
     SetAfkPopupPending(false);
 }
 
-// The hands that wait for the away popup come and go with it.
+// The hints that wait for the away popup come and go with it. One already shown steps aside, as
+// the popup waits for no hint, and comes back when the popup closes.
 void GamePlayUI::SetAfkPopupPending(bool isPending) {
-    if (std::exchange(isAfkPopupPending, isPending) != isPending) {
-        RefreshOverlayBlockedHintHands();
+    if (std::exchange(isAfkPopupPending, isPending) == isPending) {
+        return;
     }
+    if (isPending &&
+        TutorialPopup::IsHomeButtonTutorialType(TutorialPopup::CurrentTypeUpgradeTutorial)) {
+        DismissHint();
+    }
+    RefreshOverlayBlockedHintHands();
 }
 
 void GamePlayUI::DropAfkReward() {

@@ -63,6 +63,10 @@ TEST_F(AwayReward, AnInterruptionWhileARewardWaitsIsNotPaidWithTheNextAbsence) {
     PauseAndResumeAtOnce();
     Play("wait 45\n expect no popup ClaimAfkPopup");
     idol.StopHype();
+    Play(R"(until ClaimAfkPopup 2
+            expect text "You were away for 120:00"
+            press Claim
+            await no popup ClaimAfkPopup)");
     ExpectOnlyTheNextAbsencePaid();
 }
 
@@ -76,13 +80,14 @@ TEST_F(AwayReward, IsNotOfferedAgainAfterItsButtonHasShownIt) {
             expect no popup ClaimAfkPopup)");
 }
 
-TEST_F(AwayReward, OutwaitsAShortDanceAndIsDroppedAfterHalfAMinute) {
-    ComeBackToADanceOf(28);
+// What the player has earned is never given up for a reason that only makes it wait.
+TEST_F(AwayReward, OutwaitsADanceHoweverLong) {
+    ComeBackToADanceOf(50);
+    EXPECT_TRUE(GamePlayUI::Find()->ShouldDeferFreeGiftForAfk());
     Play(R"(until ClaimAfkPopup 2
+            expect text "You were away for 120:00"
             press Claim
             await no popup ClaimAfkPopup)");
-    ComeBackToADanceOf(50);
-    Play("wait 5\n expect no popup ClaimAfkPopup");
     EXPECT_FALSE(GamePlayUI::Find()->ShouldDeferFreeGiftForAfk());
 }
 
