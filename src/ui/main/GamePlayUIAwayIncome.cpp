@@ -85,10 +85,9 @@ void GamePlayUI::StopAfkPopupCoroutine(bool clearReward) {
 void GamePlayUI::CalculateCoinAfk() {
     const engine::DateTime stamp = StaticVariables::TimeAfk();
     const TimeSpan absence = AwayIncome::TimeSince(stamp);
-    if (coinAfk > 0 || IsEntryPopupVisible(PopupId::ClaimAfkPopup)) {
-        // The player has come back from an absence that began while this reward waited. It is
-        // given up, as the popup gives it up when it closes, and must not stretch the next one
-        // over the play in between.
+    if (IsEntryPopupVisible(PopupId::ClaimAfkPopup)) {
+        // The player has come back to the popup's own offer, which closing it gives up, and the
+        // absence must not stretch the next one over the play in between.
         if (absence >= TimeSpan::Zero()) {
             ClearAfkTimeStamp();
         }
@@ -97,25 +96,21 @@ void GamePlayUI::CalculateCoinAfk() {
     if (!RemoteConfig::Exists() || !DataManager::IsInitialDataReady()) {
         return;
     }
-    // The reward of an absence that the player left before claiming it, in this run or the last.
-    // The time away since began while it waited, and earns nothing of its own.
-    if (const double unclaimed = StaticVariables::AfkRewardSeconds(); unclaimed > 0) {
-        if (absence >= TimeSpan::Zero()) {
-            ClearAfkTimeStamp();
-        }
-        OfferAfkReward(TimeSpan::FromSeconds(unclaimed));
-        return;
-    }
+    // The time away of a reward that the player left before claiming it, in this run or the last.
+    const TimeSpan unclaimed = TimeSpan::FromSeconds(StaticVariables::AfkRewardSeconds());
     // A stamp in the future waits for the clock to pass it. One of this very instant is an absence
     // already over, such as the pause and resume of a closing ad, and is used up like any other.
     if (absence < TimeSpan::Zero()) {
+        if (coinAfk <= 0 && unclaimed > TimeSpan::Zero()) {
+            OfferAfkReward(unclaimed);
+        }
         return;
     }
     ZORDebug::LogFormat("CalculateCoinAfk: timeAfkStamp {0} _ timeAfk {1} seconds", stamp,
                         absence.TotalSeconds());
-    // An absence too short to pay is used up too.
+    // An absence too short to pay is used up too, unless it adds to one still unclaimed.
     ClearAfkTimeStamp();
-    OfferAfkReward(absence);
+    OfferAfkReward(unclaimed + absence);
 }
 
 void GamePlayUI::OfferAfkReward(TimeSpan absence) {

@@ -70,6 +70,29 @@ TEST_F(AwayReward, AnInterruptionWhileARewardWaitsIsNotPaidWithTheNextAbsence) {
     ExpectOnlyTheNextAbsencePaid();
 }
 
+// A second absence while the first one's reward still waits is paid with it, up to the cap.
+TEST_F(AwayReward, AnAbsenceWhileARewardWaitsIsPaidWithIt) {
+    const struct {
+        int first;
+        int second;
+        const char* shown;
+    } cases[] = {
+        {3600, 3600, "120:00"},
+        {18000, 7200, "360:00"},
+    };
+    for (const auto& [first, second, shown] : cases) {
+        SCOPED_TRACE(shown);
+        IdolController& idol = StartADance();
+        Play(fmt::format("away {}\n wait 5\n away {}\n wait 5", first, second));
+        idol.StopHype();
+        Play(fmt::format(R"(until ClaimAfkPopup 2
+                            expect text "You were away for {}"
+                            press Claim
+                            await no popup ClaimAfkPopup)",
+                         shown));
+    }
+}
+
 TEST_F(AwayReward, IsNotOfferedAgainAfterItsButtonHasShownIt) {
     Play("away 7200");
     GamePlayUI::Find()->_OnShowClaimAfkPopup();
