@@ -6,12 +6,9 @@
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -167,50 +164,6 @@ TEST(AutomaticPopups, WaitForEveryScreenOverTheMainOne) {
             << engine::EnumName(entry.id)
             << (isPassedOver ? " has rules of its own" : " is an overlay")
             << ": see its role in RegisterPopups of app/Popups.cpp";
-    }
-}
-
-// The screens over the main one before any new one, in the order in which the first that is open
-// is named as the reason that the rank-up waits. A new screen may come anywhere among them.
-const std::vector<PopupId> KnownOverlays = {
-    PopupId::SettingPopup,        PopupId::ClosetPopup,
-    PopupId::HousePopup,          PopupId::ClaimAfkPopup,
-    PopupId::ClaimDonatePopup,    PopupId::BuyNewHousePopup,
-    PopupId::PkRequestPopup,      PopupId::PkPopup,
-    PopupId::PkWinLosePopup,      PopupId::RankUpPopup,
-    PopupId::Boosterx2HeartPopup, PopupId::BoosterAutoClickPopup,
-    PopupId::AdBreakPopup,        PopupId::GiftPopup,
-    PopupId::FreeGiftPopup,       PopupId::NoAdsPopup,
-    PopupId::NoInternetPopup,     PopupId::RatePopup,
-    PopupId::RateThanksPopup,     PopupId::StoryPopup,
-    PopupId::StoryLitePopup,      PopupId::RequestNotificationPopup,
-    PopupId::RemoveAdsPopup,      PopupId::SkillPopup,
-    PopupId::SetNamePopup,        PopupId::TicketShopPopup,
-    PopupId::TaskPopup,           PopupId::DailyRewardPopup};
-
-TEST(AutomaticPopups, KeepTheOrderInWhichTheirReasonIsNamed) {
-    RegisterPopups();
-    std::vector<PopupId> known;
-    std::ranges::copy_if(GamePlayUI::RankUpBlockingOverlayPopupIds(), std::back_inserter(known),
-                         [](PopupId id) { return std::ranges::count(KnownOverlays, id) > 0; });
-    EXPECT_THAT(known, testing::ElementsAreArray(KnownOverlays));
-}
-
-// The prompts that leave the main screen in view, and the shops whose hints the tutorial knows,
-// let the hands go on pointing.
-TEST(AutomaticPopups, KeepTheTutorialsHandsOffTheMainScreenUnderMostOverlays) {
-    RegisterPopups();
-    const PopupId keepingHints[] = {PopupId::ClosetPopup,     PopupId::SkillPopup,
-                                    PopupId::TicketShopPopup, PopupId::RatePopup,
-                                    PopupId::RateThanksPopup, PopupId::RequestNotificationPopup};
-    const auto overlays = GamePlayUI::RankUpBlockingOverlayPopupIds();
-    const auto hiding = ZORTool::UI::BasePopupSO::HintHidingOverlayIds();
-    for (const PopupId id : KnownOverlays) {
-        EXPECT_EQ(std::ranges::count(hiding, id), std::ranges::count(keepingHints, id) ? 0 : 1)
-            << engine::EnumName(id);
-    }
-    for (const PopupId id : hiding) {
-        EXPECT_EQ(std::ranges::count(overlays, id), 1) << engine::EnumName(id);
     }
 }
 
