@@ -4,6 +4,7 @@
 #include "data/tables/GameTables.h"
 #include "foundation/tools/ZORPrefs.h"
 
+#include <cmath>
 #include <fstream>
 
 using engine::BigInteger;
@@ -43,7 +44,7 @@ protected:
 TEST_F(SaveTest, ProgressAndARunningClosetUpgradeSurviveTheSecondLaunch) {
     EXPECT_FALSE(Save::RegisterAppLaunch());
     EXPECT_FALSE(Save::RegisterAppLaunch());
-    EXPECT_EQ(Stored().Size(), 92U);
+    EXPECT_EQ(Stored().Size(), 93U);
     EXPECT_EQ(Stored()["closetDataVersion"], 0);
     EXPECT_EQ(Save::TimeAfk(), DateTime::Max());
 
@@ -58,6 +59,24 @@ TEST_F(SaveTest, ProgressAndARunningClosetUpgradeSurviveTheSecondLaunch) {
     EXPECT_EQ(Save::ClosetUpgradeTime(), deadline);
     EXPECT_EQ(Save::AppLaunchCount(), 1);
     EXPECT_EQ(Stored()["closetDataVersion"], 1);
+}
+
+// A run that ends without its pause or quit, as a crash or a kill ends it, stamps no start of the
+// absence that follows: the next launch takes the moment when that run last saved, and only then.
+TEST_F(SaveTest, ALaunchAfterARunWithoutItsQuitCountsTheAbsenceFromItsLastSave) {
+    Save::SetCoin(5);
+    StepFrames();
+    const DateTime lastSaved = engine::WallClock::Now();
+    engine::WallClock::Set(InSeconds(3600));
+    Relaunch();
+    EXPECT_LT(std::abs((Save::TimeAfk() - lastSaved).TotalSeconds()), 1.0);
+
+    const DateTime pause = InSeconds(-60);
+    Save::SetTimeAfk(pause);
+    StepFrames();
+    engine::WallClock::Set(InSeconds(3600));
+    Relaunch();
+    EXPECT_EQ(Save::TimeAfk(), pause);
 }
 
 TEST_F(SaveTest, TheRepairMendsAndMigratesOldDocuments) {

@@ -108,6 +108,12 @@ void SetClock(const Json& value) {
     WallClock::Set(*now);
 }
 
+// The game stays closed so long.
+void MoveClockOn(Player& player, Line& line) {
+    RequireNotStarted(player);
+    WallClock::Set(WallClock::UtcNow() + TimeSpan::FromSeconds(line.Seconds()));
+}
+
 void SetNetwork(const Json& value) {
     Network::Set(Choose<Reachability>(value.AsString(), {{"none", Reachability::None},
                                                          {"mobile", Reachability::Mobile},
@@ -319,6 +325,7 @@ void RunCommand(Player& player, Line& line) {
         {"remote", SetRemote},
         {"setting", SetSetting},
         {"device", SetDeviceFact},
+        {"later", MoveClockOn},
         {"frame", SetFrameLength},
         {"start", [](Player& player, Line&) { player.Start(); }},
         {"wait", [](Player& player, Line& line) { player.Wait(line.Seconds()); }},

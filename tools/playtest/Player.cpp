@@ -2,12 +2,14 @@
 
 #include "desktop/Install.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/system/Files.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/values/Math.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <utility>
 
@@ -64,6 +66,13 @@ void Player::Quit() {
     _application.Quit();
     desktop::Shutdown();
     StoreClock();
+}
+
+void Player::Kill() {
+    RequireRunning();
+    Prefs::Flush();
+    StoreClock();
+    std::_Exit(EXIT_SUCCESS);
 }
 
 double Player::FrameSeconds() const {

@@ -34,6 +34,9 @@ public:
     void Start();
     bool HasStarted() const { return _hasStarted; }
     void Quit();
+    // Ends the process at once, as a crash or SIGKILL does: the game hears of no pause or quit.
+    // What its frames handed over is committed first, so that a script repeats.
+    [[noreturn]] void Kill();
 
     // Without a length of its own, a frame lasts as long as the target frame rate says.
     void SetFrameSeconds(std::optional<double> seconds) { _frameSeconds = seconds; }

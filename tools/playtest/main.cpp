@@ -30,12 +30,17 @@ struct Arguments {
     bool drawsFrames = false;
 };
 
-bool IsRestart(const ScriptLine& line) {
-    return Line(line.text).Accept("restart");
+bool IsKill(const ScriptLine& line) {
+    return Line(line.text).Accept("kill");
 }
 
-// Plays up to the next `restart`, or to the end.
-void PlayOneRun(const Arguments& arguments, Script& script) {
+// A run ends at a `restart` or a `kill`.
+bool IsRunEnd(const ScriptLine& line) {
+    return Line(line.text).Accept("restart") || IsKill(line);
+}
+
+// Plays up to the end of the run, or of the script. A run that is killed ends its process here.
+void PlayOneRun(const Arguments& arguments, Script& script, bool isOwnProcess) {
     Player player(arguments.options, arguments.playsSamples ? SamplesProgram() : GameProgram());
     if (arguments.drawsFrames) {
         player.SetFrameRunner([](const std::function<void()>& step) {
@@ -43,12 +48,22 @@ void PlayOneRun(const Arguments& arguments, Script& script) {
             engine::Renderer::Prepare();
         });
     }
-    for (auto next = script.Next(); next && !IsRestart(*next); next = script.Next()) {
+    auto next = script.Next();
+    for (; next && !IsRunEnd(*next); next = script.Next()) {
         RunLine(player, *next);
     }
-    player.Quit();
+    const bool isKilled = next && IsKill(*next);
+    if (isKilled && !isOwnProcess) {
+        throw Failure("'kill' needs a script file");
+    }
+    if (!isKilled) {
+        player.Quit();
+    }
     if (arguments.isStrict && !player.Errors().empty()) {
         throw Failure("an error was logged that the script did not expect: " + player.Errors()[0]);
+    }
+    if (isKilled) {
+        player.Kill();
     }
 }
 
@@ -56,7 +71,7 @@ void PlayOneRun(const Arguments& arguments, Script& script) {
 int PlayRuns(const Arguments& arguments) {
     Script script(arguments.script);
     if (arguments.script == "-") {
-        PlayOneRun(arguments, script);
+        PlayOneRun(arguments, script, false);
         if (script.Next()) {
             throw Failure("'restart' needs a script file");
         }
@@ -66,7 +81,7 @@ int PlayRuns(const Arguments& arguments) {
         const pid_t child = fork();
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            PlayOneRun(arguments, script);
+            PlayOneRun(arguments, script, true);
             return EXIT_SUCCESS;
         }
         int status = 0;
@@ -80,7 +95,7 @@ int PlayRuns(const Arguments& arguments) {
             return WEXITSTATUS(status);
         }
         auto next = script.Next();
-        while (next && !IsRestart(*next)) {
+        while (next && !IsRunEnd(*next)) {
             next = script.Next();
         }
         hasMore = next.has_value();

@@ -86,6 +86,8 @@ public:
     static void SetAfkRewardSeconds(double value) {
         Change(UserData().afkRewardSeconds, std::max(value, 0.0));
     }
+    // When the document was last written; the minimum date before the first time.
+    static engine::DateTime TimeLastSaved() { return ReadInstant(UserData().timeLastSaved); }
 
     // The idol. A blank name stands for the default.
     static std::string IdolName();

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/time/WallClock.h"
 #include "foundation/tools/StringsSafeAccess.h"
 #include "foundation/tools/ZORPrefs.h"
 
@@ -13,6 +14,7 @@ using engine::BigInteger;
 using engine::DateTime;
 using engine::Decimal;
 using engine::Log;
+using engine::WallClock;
 
 namespace ZORTool {
 
@@ -26,15 +28,17 @@ UserData& StaticVariables::UserData() {
 }
 
 void StaticVariables::SaveData(bool saveImmediately) {
-    const ZORTool::UserData& document = UserData();
+    ZORTool::UserData& document = UserData();
     _isUnwritten = !saveImmediately;
     if (saveImmediately) {
+        document.timeLastSaved = WallClock::Now().ToBinaryText();
         ZORPrefs::SetObjectValue(StringsSafeAccess::PREF_USER_DATA, &document, true);
     }
 }
 
 void StaticVariables::WriteIfChanged() {
     if (std::exchange(_isUnwritten, false)) {
+        _document->timeLastSaved = WallClock::Now().ToBinaryText();
         ZORPrefs::SetObjectValue(StringsSafeAccess::PREF_USER_DATA, _document.get(), false);
     }
 }
@@ -44,7 +48,16 @@ void StaticVariables::Load() {
     const bool isNew = !stored;
     // The document is in place before the repair, which calls out to code that calls back in.
     Adopt(isNew ? CreateNewUserData() : std::move(*stored));
-    if (isNew || NormalizeUserData()) {
+    const bool isRepaired = !isNew && NormalizeUserData();
+    // The last run ended without its pause or quit, as a crash or a kill does, and left no start
+    // of the absence: it began when that run last wrote the document.
+    const DateTime lastSaved = TimeLastSaved();
+    const bool isAbsenceUnstamped =
+        !isNew && TimeAfk() == DateTime::Max() && lastSaved != DateTime::Min();
+    if (isAbsenceUnstamped) {
+        UserData().timeAfk = lastSaved.ToBinaryText();
+    }
+    if (isNew || isRepaired || isAbsenceUnstamped) {
         SaveData(true);
     }
     RestoreRemoveAdsOwnedFromBackupIfNeeded();

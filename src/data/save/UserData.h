@@ -202,6 +202,10 @@ struct UserData {
     bool allowOnboardingChain = false;
     bool firstOnboardingTutShown = false;
 
+    // When the document was last written, from which the absence after a run that ended without
+    // its pause or quit is counted.
+    std::string timeLastSaved;
+
     ENGINE_FIELDS(isSoundOn, isMusicOn, isVibrationOn, coin, follower, coinDonate, timeAfk,
                   afkRewardSeconds, idolName, hasChosenIdolName, indexCurrentRankFollower,
                   isRemoveAds, hasShownRemoveAdsPopup, isCheatSkipRewardedAds, appLaunchCount,
@@ -226,7 +230,7 @@ struct UserData {
                   rateShownLastSession, rateShowCountOnTutDay, rateShownAfterTutSmallGiftFree,
                   seenStoryIds, pendingStoryIds, branchStoryInitialized,
                   branchStoryBaselinePriority, onboardingGateResolved, allowOnboardingChain,
-                  firstOnboardingTutShown)
+                  firstOnboardingTutShown, timeLastSaved)
 };
 
 } // namespace ZORTool

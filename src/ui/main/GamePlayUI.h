@@ -169,6 +169,8 @@ public:
     bool ShouldDeferFreeGiftForAfk() const;
     bool ShouldDeferHomeTutorialForStartupRewards() const;
     bool ShouldDeferAutomaticPopupsForStartupRewards() const;
+    // An away reward is being worked out or waits for its popup.
+    bool IsAfkRewardComing() const;
     // None when the rank-up popup may show now.
     std::optional<std::string_view> GetRankUpBlockReason() const;
 

@@ -6,6 +6,7 @@
 #include "engine/time/WallClock.h"
 #include "foundation/tools/ZORDebug.h"
 #include "foundation/ui/UIManager.h"
+#include "story/tutorial/TutorialPopup.h"
 #include "ui/main/AwayIncome.h"
 #include "ui/screens/claims/ClaimAfkData.h"
 
@@ -17,8 +18,6 @@ using engine::TimeSpan;
 namespace {
 
 constexpr double AfkPopupShowDelaySeconds = 2.0;
-// The reward is dropped when only a hint, an ad, a duel or the hype has been in its way this long.
-constexpr double AfkPopupTutorialWaitTimeoutSeconds = 30.0;
 constexpr double PollSeconds = 0.1;
 
 void ClearAfkTimeStamp() {
@@ -86,10 +85,9 @@ void GamePlayUI::StopAfkPopupCoroutine(bool clearReward) {
 void GamePlayUI::CalculateCoinAfk() {
     const engine::DateTime stamp = StaticVariables::TimeAfk();
     const TimeSpan absence = AwayIncome::TimeSince(stamp);
-    if (coinAfk > 0 || IsEntryPopupVisible(PopupId::ClaimAfkPopup)) {
-        // The player has come back from an absence that began while this reward waited. It is
-        // given up, as the popup gives it up when it closes, and must not stretch the next one
-        // over the play in between.
+    if (IsEntryPopupVisible(PopupId::ClaimAfkPopup)) {
+        // The player has come back to the popup's own offer, which closing it gives up, and the
+        // absence must not stretch the next one over the play in between.
         if (absence >= TimeSpan::Zero()) {
             ClearAfkTimeStamp();
         }
@@ -98,25 +96,21 @@ void GamePlayUI::CalculateCoinAfk() {
     if (!RemoteConfig::Exists() || !DataManager::IsInitialDataReady()) {
         return;
     }
-    // The reward of an absence that the player left before claiming it, in this run or the last.
-    // The time away since began while it waited, and earns nothing of its own.
-    if (const double unclaimed = StaticVariables::AfkRewardSeconds(); unclaimed > 0) {
-        if (absence >= TimeSpan::Zero()) {
-            ClearAfkTimeStamp();
-        }
-        OfferAfkReward(TimeSpan::FromSeconds(unclaimed));
-        return;
-    }
+    // The time away of a reward that the player left before claiming it, in this run or the last.
+    const TimeSpan unclaimed = TimeSpan::FromSeconds(StaticVariables::AfkRewardSeconds());
     // A stamp in the future waits for the clock to pass it. One of this very instant is an absence
     // already over, such as the pause and resume of a closing ad, and is used up like any other.
     if (absence < TimeSpan::Zero()) {
+        if (coinAfk <= 0 && unclaimed > TimeSpan::Zero()) {
+            OfferAfkReward(unclaimed);
+        }
         return;
     }
     ZORDebug::LogFormat("CalculateCoinAfk: timeAfkStamp {0} _ timeAfk {1} seconds", stamp,
                         absence.TotalSeconds());
-    // An absence too short to pay is used up too.
+    // An absence too short to pay is used up too, unless it adds to one still unclaimed.
     ClearAfkTimeStamp();
-    OfferAfkReward(absence);
+    OfferAfkReward(unclaimed + absence);
 }
 
 void GamePlayUI::OfferAfkReward(TimeSpan absence) {
@@ -129,19 +123,13 @@ void GamePlayUI::OfferAfkReward(TimeSpan absence) {
     StaticVariables::SetAfkRewardSeconds(coinAfk > 0 ? timeAfkDuration.TotalSeconds() : 0.0);
 }
 
+// However long a hint, an ad, a duel or the hype is in its way, the reward waits: it is what the
+// player has earned.
 engine::Task GamePlayUI::WaitToShowAfkPopup() {
     co_await engine::NextFrame();
-    double softWait = 0.0;
     while (coinAfk > 0) {
-        if (Time::Real() < afkPopupEarliestShowTime || IsAfkPopupHardBlocked()) {
-            softWait = 0.0;
-        } else if (ShowClaimAfkPopup()) {
-            co_return;
-        } else {
-            softWait += PollSeconds;
-        }
-        if (softWait >= AfkPopupTutorialWaitTimeoutSeconds) {
-            DropAfkReward();
+        if (Time::Real() >= afkPopupEarliestShowTime && !IsAfkPopupHardBlocked() &&
+            ShowClaimAfkPopup()) {
             co_return;
         }
         co_await engine::RealSeconds(PollSeconds);
@@ -154,11 +142,17 @@ void GamePlayUI::ClearAfkReward() {
     SetAfkPopupPending(false);
 }
 
-// The hands that wait for the away popup come and go with it.
+// The hints that wait for the away popup come and go with it. One already shown steps aside, as
+// the popup waits for no hint, and comes back when the popup closes.
 void GamePlayUI::SetAfkPopupPending(bool isPending) {
-    if (std::exchange(isAfkPopupPending, isPending) != isPending) {
-        RefreshOverlayBlockedHintHands();
+    if (std::exchange(isAfkPopupPending, isPending) == isPending) {
+        return;
     }
+    if (isPending &&
+        TutorialPopup::IsHomeButtonTutorialType(TutorialPopup::CurrentTypeUpgradeTutorial)) {
+        DismissHint();
+    }
+    RefreshOverlayBlockedHintHands();
 }
 
 void GamePlayUI::DropAfkReward() {

@@ -68,14 +68,19 @@ bool GamePlayUI::ShouldDeferFreeGiftForAfk() const {
            IsDailyRewardVisible() || HasPriorityStories();
 }
 
+// The away reward comes first on a return, also during the first lessons.
 bool GamePlayUI::ShouldDeferHomeTutorialForStartupRewards() const {
-    const bool isAwayRewardComing = awaitingAfkDecision || isAfkPopupPending;
-    return DailyRewardManager::CanClaim() || IsDailyRewardVisible() ||
-           (ZORTool::StaticVariables::IsUpgradeTutorial2() && isAwayRewardComing);
+    return DailyRewardManager::CanClaim() || IsDailyRewardVisible() || IsAfkRewardComing();
 }
 
 bool GamePlayUI::ShouldDeferAutomaticPopupsForStartupRewards() const {
-    return ShouldDeferHomeTutorialForStartupRewards() || HasPriorityStories();
+    return DailyRewardManager::CanClaim() || IsDailyRewardVisible() ||
+           (ZORTool::StaticVariables::IsUpgradeTutorial2() && IsAfkRewardComing()) ||
+           HasPriorityStories();
+}
+
+bool GamePlayUI::IsAfkRewardComing() const {
+    return awaitingAfkDecision || isAfkPopupPending;
 }
 
 std::optional<std::string_view> GamePlayUI::GetRankUpBlockReason() const {
@@ -161,9 +166,10 @@ bool GamePlayUI::IsStreamUndisturbed() const {
            !IsGameplayPkActive() && GameController::TryCanInteractWithGameplayUI();
 }
 
-// The away reward outwaits these, however long they last.
+// The away reward outwaits these, however long they last. A calendar day that the first lessons
+// do not let the player claim yet would hold it back behind the hints, which wait for it.
 bool GamePlayUI::IsAfkPopupHardBlocked() const {
-    return !IsOnStage() || DailyRewardManager::IsRewardDue() || HasEntryRewardBlockingOverlay();
+    return !IsOnStage() || DailyRewardManager::CanClaim() || HasEntryRewardBlockingOverlay();
 }
 
 bool GamePlayUI::CanShowAfkPopupNow() const {

@@ -170,7 +170,7 @@ void GamePlayUI::TryShowQuestTutorials() {
 
 void GamePlayUI::TryShowClosetBuyTutorial() {
     if (!StaticVariables::IsBuyCloset() && StaticVariables::FirstAutoClick() &&
-        CanStartShopHint() && QuestTutorialFlow::IsIntroDoneOrSkipped() &&
+        CanStartShopHint() && !IsAfkRewardComing() && QuestTutorialFlow::IsIntroDoneOrSkipped() &&
         CanAffordFirstClosetPurchase()) {
         PointAtButton(dotRedCloset, TypeUpgradeTutorial::FirstClickCloset,
                       FunnelStep::OutfitHandButton);

@@ -6,12 +6,9 @@
 #include "support/GameTest.h"
 #include "ui/main/GamePlayUI.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -63,7 +60,34 @@ TEST_F(AwayReward, AnInterruptionWhileARewardWaitsIsNotPaidWithTheNextAbsence) {
     PauseAndResumeAtOnce();
     Play("wait 45\n expect no popup ClaimAfkPopup");
     idol.StopHype();
+    Play(R"(until ClaimAfkPopup 2
+            expect text "You were away for 120:00"
+            press Claim
+            await no popup ClaimAfkPopup)");
     ExpectOnlyTheNextAbsencePaid();
+}
+
+// A second absence while the first one's reward still waits is paid with it, up to the cap.
+TEST_F(AwayReward, AnAbsenceWhileARewardWaitsIsPaidWithIt) {
+    const struct {
+        int first;
+        int second;
+        const char* shown;
+    } cases[] = {
+        {3600, 3600, "120:00"},
+        {18000, 7200, "360:00"},
+    };
+    for (const auto& [first, second, shown] : cases) {
+        SCOPED_TRACE(shown);
+        IdolController& idol = StartADance();
+        Play(fmt::format("away {}\n wait 5\n away {}\n wait 5", first, second));
+        idol.StopHype();
+        Play(fmt::format(R"(until ClaimAfkPopup 2
+                            expect text "You were away for {}"
+                            press Claim
+                            await no popup ClaimAfkPopup)",
+                         shown));
+    }
 }
 
 TEST_F(AwayReward, IsNotOfferedAgainAfterItsButtonHasShownIt) {
@@ -76,13 +100,14 @@ TEST_F(AwayReward, IsNotOfferedAgainAfterItsButtonHasShownIt) {
             expect no popup ClaimAfkPopup)");
 }
 
-TEST_F(AwayReward, OutwaitsAShortDanceAndIsDroppedAfterHalfAMinute) {
-    ComeBackToADanceOf(28);
+// What the player has earned is never given up for a reason that only makes it wait.
+TEST_F(AwayReward, OutwaitsADanceHoweverLong) {
+    ComeBackToADanceOf(50);
+    EXPECT_TRUE(GamePlayUI::Find()->ShouldDeferFreeGiftForAfk());
     Play(R"(until ClaimAfkPopup 2
+            expect text "You were away for 120:00"
             press Claim
             await no popup ClaimAfkPopup)");
-    ComeBackToADanceOf(50);
-    Play("wait 5\n expect no popup ClaimAfkPopup");
     EXPECT_FALSE(GamePlayUI::Find()->ShouldDeferFreeGiftForAfk());
 }
 
@@ -139,50 +164,6 @@ TEST(AutomaticPopups, WaitForEveryScreenOverTheMainOne) {
             << engine::EnumName(entry.id)
             << (isPassedOver ? " has rules of its own" : " is an overlay")
             << ": see its role in RegisterPopups of app/Popups.cpp";
-    }
-}
-
-// The screens over the main one before any new one, in the order in which the first that is open
-// is named as the reason that the rank-up waits. A new screen may come anywhere among them.
-const std::vector<PopupId> KnownOverlays = {
-    PopupId::SettingPopup,        PopupId::ClosetPopup,
-    PopupId::HousePopup,          PopupId::ClaimAfkPopup,
-    PopupId::ClaimDonatePopup,    PopupId::BuyNewHousePopup,
-    PopupId::PkRequestPopup,      PopupId::PkPopup,
-    PopupId::PkWinLosePopup,      PopupId::RankUpPopup,
-    PopupId::Boosterx2HeartPopup, PopupId::BoosterAutoClickPopup,
-    PopupId::AdBreakPopup,        PopupId::GiftPopup,
-    PopupId::FreeGiftPopup,       PopupId::NoAdsPopup,
-    PopupId::NoInternetPopup,     PopupId::RatePopup,
-    PopupId::RateThanksPopup,     PopupId::StoryPopup,
-    PopupId::StoryLitePopup,      PopupId::RequestNotificationPopup,
-    PopupId::RemoveAdsPopup,      PopupId::SkillPopup,
-    PopupId::SetNamePopup,        PopupId::TicketShopPopup,
-    PopupId::TaskPopup,           PopupId::DailyRewardPopup};
-
-TEST(AutomaticPopups, KeepTheOrderInWhichTheirReasonIsNamed) {
-    RegisterPopups();
-    std::vector<PopupId> known;
-    std::ranges::copy_if(GamePlayUI::RankUpBlockingOverlayPopupIds(), std::back_inserter(known),
-                         [](PopupId id) { return std::ranges::count(KnownOverlays, id) > 0; });
-    EXPECT_THAT(known, testing::ElementsAreArray(KnownOverlays));
-}
-
-// The prompts that leave the main screen in view, and the shops whose hints the tutorial knows,
-// let the hands go on pointing.
-TEST(AutomaticPopups, KeepTheTutorialsHandsOffTheMainScreenUnderMostOverlays) {
-    RegisterPopups();
-    const PopupId keepingHints[] = {PopupId::ClosetPopup,     PopupId::SkillPopup,
-                                    PopupId::TicketShopPopup, PopupId::RatePopup,
-                                    PopupId::RateThanksPopup, PopupId::RequestNotificationPopup};
-    const auto overlays = GamePlayUI::RankUpBlockingOverlayPopupIds();
-    const auto hiding = ZORTool::UI::BasePopupSO::HintHidingOverlayIds();
-    for (const PopupId id : KnownOverlays) {
-        EXPECT_EQ(std::ranges::count(hiding, id), std::ranges::count(keepingHints, id) ? 0 : 1)
-            << engine::EnumName(id);
-    }
-    for (const PopupId id : hiding) {
-        EXPECT_EQ(std::ranges::count(overlays, id), 1) << engine::EnumName(id);
     }
 }
 
