@@ -42,13 +42,18 @@ END
 expr "$(cat "$clock")" \> "$killed" >/dev/null || fail "the clock went back to $(cat "$clock")"
 before=$(cat "$clock")
 
-# On a full disk, the last clock stays whole and the run says why it failed.
-output=$( (trap '' XFSZ; ulimit -f 0; "$playtest" --quiet --data-dir "$folder" - 2>&1 <<END
+# On a full disk, which a limit on the size of files stands in for, the game reports that it cannot
+# save and plays on; the last clock stays whole and the run says why it failed.
+output=$( (ulimit -f 0; "$playtest" --quiet --data-dir "$folder" - 2>&1 <<END
 start
+wait 1
+expect error "cannot be saved"
 wait 1
 END
 ))
-[ $? -ne 0 ] || fail "a run that could not keep its clock succeeded"
+status=$?
+[ $status -ne 0 ] || fail "a run that could not keep its clock succeeded"
+[ $status -lt 128 ] || fail "the full disk killed the run with status $status: $output"
 echo "$output" | grep -q "$clock" || fail "the full disk was not reported: $output"
 [ "$(cat "$clock")" = "$before" ] || fail "the full disk left the clock as '$(cat "$clock")'"
 
