@@ -68,4 +68,20 @@ END
 echo "$output" | grep -q "$clock" || fail "the empty clock file was not named: $output"
 [ ! -s "$clock" ] || fail "the empty clock file was replaced by '$(cat "$clock")'"
 
+# Kept against a kill, the clock needs no wait for the disk each second. Without a tracer this is
+# not looked at.
+if strace -o /dev/null true 2>/dev/null; then
+    traced=$folder/traced
+    mkdir "$traced"
+    strace -f -y -e trace=fdatasync,fsync -o "$traced/syncs.txt" sh -c \
+        'echo $$ >"$1/pid"; exec "$2" --quiet --data-dir "$1" "$3"' sh "$traced" "$playtest" \
+        "$folder/long.play" 2>/dev/null &
+    tracer=$!
+    sleep 4
+    kill -9 "$(cat "$traced/pid")"
+    wait $tracer
+    grep -q 'playtest-clock' "$traced/syncs.txt" &&
+        fail "the clock was synced to the disk $(grep -c 'playtest-clock' "$traced/syncs.txt") times"
+fi
+
 [ $failures -eq 0 ]
