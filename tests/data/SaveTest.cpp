@@ -205,7 +205,7 @@ TEST_F(SaveTest, AValueOfTheWrongKindCostsOnlyItself) {
         const std::string text = fmt::format(R"({{"coin":"123","ticket":4,{}}})", damage);
         LoadSave(text);
 
-        EXPECT_EQ(TakeErrors(fmt::format("The saved {} '", field)), 1) << damage;
+        EXPECT_EQ(TakeErrors(fmt::format("The saved {} ", field)), 1) << damage;
         EXPECT_EQ(Save::Coin(), 123) << damage;
         EXPECT_EQ(Save::Ticket(), 4) << damage;
         EXPECT_EQ(StoredAt(path).ToString(), after) << damage;

@@ -78,7 +78,7 @@ std::optional<UserData> StaticVariables::GetData() {
         return std::nullopt;
     }
     for (const StoredUserData::Unreadable& value : stored->unreadable) {
-        Log::Error("[StaticVariables] The saved {} '{}' cannot be read, and is {}.", value.field,
+        Log::Error("[StaticVariables] The saved {} {} cannot be read, and is {}.", value.field,
                    value.value, value.isLeftOut ? "left out" : "reset");
     }
     if (!stored->unreadable.empty()) {

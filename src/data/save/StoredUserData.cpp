@@ -1,5 +1,7 @@
 #include "data/save/StoredUserData.h"
 
+#include <cmath>
+
 namespace ZORTool {
 namespace {
 
@@ -10,6 +12,12 @@ template <class T>
 concept RecordList = engine::Record<typename T::value_type> && requires(T& list) {
     list.emplace_back();
 };
+
+// The value as the stored text gave it, as near as a JSON value can tell.
+std::string Describe(const Json& node) {
+    const bool isBeyond = node.IsNumber() && std::isinf(node.AsDouble());
+    return isBeyond ? "a number beyond any range" : node.ToString();
+}
 
 template <class T>
 void ReadField(const Json& node, T& field, const std::string& place, Unreadable& unreadable);
@@ -40,7 +48,7 @@ void ReadField(const Json& node, T& field, const std::string& place, Unreadable&
                 if (item.IsObject()) {
                     ReadRecord(item, field.emplace_back(), itemPlace + '.', unreadable);
                 } else if (!item.IsNull()) {
-                    unreadable.push_back({itemPlace, item.ToString(), true});
+                    unreadable.push_back({itemPlace, Describe(item), true});
                 }
             }
             return;
@@ -52,7 +60,7 @@ void ReadField(const Json& node, T& field, const std::string& place, Unreadable&
         engine::ReadJson(node, read);
         field = std::move(read);
     } catch (const engine::JsonError&) {
-        unreadable.push_back({place, node.ToString()});
+        unreadable.push_back({place, Describe(node)});
     }
 }
 

@@ -15,7 +15,7 @@ struct StoredUserData {
     struct Unreadable {
         // Such as "pkTicket" or "roomData.2.Level".
         std::string field;
-        // The JSON that it held.
+        // The JSON that it held, or what it was.
         std::string value;
         // An entry of a list that is left out, rather than a field that is reset.
         bool isLeftOut = false;
