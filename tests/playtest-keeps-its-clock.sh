@@ -42,13 +42,18 @@ END
 expr "$(cat "$clock")" \> "$killed" >/dev/null || fail "the clock went back to $(cat "$clock")"
 before=$(cat "$clock")
 
-# On a full disk, the last clock stays whole and the run says why it failed.
-output=$( (trap '' XFSZ; ulimit -f 0; "$playtest" --quiet --data-dir "$folder" - 2>&1 <<END
+# On a full disk, which a limit on the size of files stands in for, the game reports that it cannot
+# save and plays on; the last clock stays whole and the run says why it failed.
+output=$( (ulimit -f 0; "$playtest" --quiet --data-dir "$folder" - 2>&1 <<END
 start
+wait 1
+expect error "cannot be saved"
 wait 1
 END
 ))
-[ $? -ne 0 ] || fail "a run that could not keep its clock succeeded"
+status=$?
+[ $status -ne 0 ] || fail "a run that could not keep its clock succeeded"
+[ $status -lt 128 ] || fail "the full disk killed the run with status $status: $output"
 echo "$output" | grep -q "$clock" || fail "the full disk was not reported: $output"
 [ "$(cat "$clock")" = "$before" ] || fail "the full disk left the clock as '$(cat "$clock")'"
 
@@ -62,5 +67,21 @@ END
 [ $? -ne 0 ] || fail "a run with an empty clock file succeeded"
 echo "$output" | grep -q "$clock" || fail "the empty clock file was not named: $output"
 [ ! -s "$clock" ] || fail "the empty clock file was replaced by '$(cat "$clock")'"
+
+# Kept against a kill, the clock needs no wait for the disk each second. Without a tracer this is
+# not looked at.
+if strace -o /dev/null true 2>/dev/null; then
+    traced=$folder/traced
+    mkdir "$traced"
+    strace -f -y -e trace=fdatasync,fsync -o "$traced/syncs.txt" sh -c \
+        'echo $$ >"$1/pid"; exec "$2" --quiet --data-dir "$1" "$3"' sh "$traced" "$playtest" \
+        "$folder/long.play" 2>/dev/null &
+    tracer=$!
+    sleep 4
+    kill -9 "$(cat "$traced/pid")"
+    wait $tracer
+    grep -q 'playtest-clock' "$traced/syncs.txt" &&
+        fail "the clock was synced to the disk $(grep -c 'playtest-clock' "$traced/syncs.txt") times"
+fi
 
 [ $failures -eq 0 ]

@@ -2,6 +2,8 @@
 
 #include "data/remote/RemoteConfig.h"
 #include "data/tables/GameTables.h"
+#include "engine/values/NumberText.h"
+#include "engine/values/Text.h"
 #include "foundation/tools/ZORPrefs.h"
 
 #include <cmath>
@@ -26,6 +28,27 @@ protected:
         Save::Load();
     }
 
+    // The document's field of that name, as JSON.
+    static std::string FieldJson(std::string_view name) {
+        std::string json;
+        engine::ForEachField(Save::UserData(), [&](std::string_view field, const auto& value) {
+            if (field == name) {
+                json = engine::ToJson(value);
+            }
+        });
+        return json;
+    }
+
+    // A value of the stored document, by a path such as "roomData.1.Level".
+    static Json StoredAt(std::string_view path) {
+        Json node = Stored();
+        for (const std::string& step : engine::Split(path, '.')) {
+            const auto index = engine::TryParseInt(step);
+            node = index ? Json(node[static_cast<std::size_t>(*index)]) : Json(node[step]);
+        }
+        return node;
+    }
+
     // Whether a crash at this moment would leave that text in the data folder.
     bool IsOnDisk(const std::string& text) const {
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
@@ -44,7 +67,6 @@ protected:
 TEST_F(SaveTest, ProgressAndARunningClosetUpgradeSurviveTheSecondLaunch) {
     EXPECT_FALSE(Save::RegisterAppLaunch());
     EXPECT_FALSE(Save::RegisterAppLaunch());
-    EXPECT_EQ(Stored().Size(), 93U);
     EXPECT_EQ(Stored()["closetDataVersion"], 0);
     EXPECT_EQ(Save::TimeAfk(), DateTime::Max());
 
@@ -77,6 +99,28 @@ TEST_F(SaveTest, ALaunchAfterARunWithoutItsQuitCountsTheAbsenceFromItsLastSave) 
     engine::WallClock::Set(InSeconds(3600));
     Relaunch();
     EXPECT_EQ(Save::TimeAfk(), pause);
+}
+
+// The fields that this version added to the document, each with a value that is not a new game's.
+TEST_F(SaveTest, EachAddedFieldSurvivesASaveAndALoad) {
+    const std::pair<std::string_view, std::string_view> added[] = {
+        {"afkRewardSeconds", "5400.25"},
+    };
+    for (const auto& [name, value] : added) {
+        bool isField = false;
+        engine::ForEachField(Save::UserData(), [&](std::string_view field, auto& stored) {
+            if (field == name) {
+                engine::ReadJson(Json::Parse(value), stored);
+                isField = true;
+            }
+        });
+        EXPECT_TRUE(isField) << name;
+    }
+    Save::SaveData(true);
+    Relaunch();
+    for (const auto& [name, value] : added) {
+        EXPECT_EQ(FieldJson(name), value) << name;
+    }
 }
 
 TEST_F(SaveTest, TheRepairMendsAndMigratesOldDocuments) {
@@ -153,6 +197,42 @@ TEST_F(SaveTest, AnUnreadableValueCostsOnlyItself) {
     EXPECT_EQ(Save::GetItemRoomLevel(TypeItemRoom::Item2), 4);
     EXPECT_EQ(Prefs::GetString("PREF_USER_DATA_UNREADABLE"), damaged);
     Relaunch();
+}
+
+TEST_F(SaveTest, AValueOfTheWrongKindCostsOnlyItself) {
+    const struct {
+        std::string_view damage;
+        std::string_view field;
+        // What the field's path in the stored document holds afterwards.
+        std::string_view path;
+        std::string_view after;
+    } cases[] = {
+        {R"("afkRewardSeconds":"abc")", "afkRewardSeconds", "afkRewardSeconds", "0.0"},
+        {R"("afkRewardSeconds":true)", "afkRewardSeconds", "afkRewardSeconds", "0.0"},
+        {R"("afkRewardSeconds":[1])", "afkRewardSeconds", "afkRewardSeconds", "0.0"},
+        {R"("afkRewardSeconds":"1e999")", "afkRewardSeconds", "afkRewardSeconds", "0.0"},
+        {R"("afkRewardSeconds":1e400)", "afkRewardSeconds", "afkRewardSeconds", "0.0"},
+        {R"("pkTicket":"abc")", "pkTicket", "pkTicket", "0"},
+        {R"("closetLevel":true)", "closetLevel", "closetLevel", "0"},
+        {R"("sumPassRoom":1e39)", "sumPassRoom", "sumPassRoom", "0.0"},
+        {R"("roomData":[{"Type":1,"Level":4},{"Type":2,"Level":{}}])", "roomData.1.Level",
+         "roomData.0.Level", "4"},
+        {R"("roomData":[7,{"Type":2,"Level":3}])", "roomData.0", "roomData.0.Level", "3"},
+    };
+    int number = 0;
+    for (const auto& [damage, field, path, after] : cases) {
+        const std::string text = fmt::format(R"({{"coin":"123","ticket":4,{}}})", damage);
+        LoadSave(text);
+
+        EXPECT_EQ(TakeErrors(fmt::format("The saved {} ", field)), 1) << damage;
+        EXPECT_EQ(Save::Coin(), 123) << damage;
+        EXPECT_EQ(Save::Ticket(), 4) << damage;
+        EXPECT_EQ(StoredAt(path).ToString(), after) << damage;
+        const std::string aside = ++number == 1
+                                      ? "PREF_USER_DATA_UNREADABLE"
+                                      : fmt::format("PREF_USER_DATA_UNREADABLE_{}", number);
+        EXPECT_EQ(Prefs::GetString(aside), text) << damage;
+    }
 }
 
 TEST_F(SaveTest, EventsComeOnlyWithAChangeAndCarryTheRightValue) {

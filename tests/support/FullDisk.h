@@ -1,13 +1,12 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
 
-// While it lives, no file can grow, as on a full disk.
+// While it lives, no file can grow, as on a full disk. The engine has the kernel fail such writes
+// rather than kill the process.
 class FullDisk {
 public:
     FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &_usual);
         const rlimit none{0, _usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);

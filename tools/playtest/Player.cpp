@@ -166,8 +166,9 @@ DateTime Player::StoredClock() const {
 }
 
 void Player::StoreClock() {
-    // Written aside and renamed, so that a full disk or a kill leaves the last clock whole.
-    Files::Write(ClockFile(), WallClock::UtcNow().ToIso() + '\n');
+    // Written aside and renamed, so that a full disk or a kill leaves the last clock whole. A
+    // script's run needs no more than that, and waiting for the disk each second would slow it.
+    Files::WriteUnsynced(ClockFile(), WallClock::UtcNow().ToIso() + '\n');
     _clockStoredAt = std::chrono::steady_clock::now();
 }
 

@@ -1,5 +1,6 @@
 #include "data/save/StaticVariables.h"
 
+#include "data/save/StoredUserData.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
@@ -77,14 +78,26 @@ void StaticVariables::SetUserData(std::optional<ZORTool::UserData> data) {
 }
 
 std::optional<UserData> StaticVariables::GetData() {
+    std::optional<StoredUserData> stored;
     try {
-        return ZORPrefs::GetObjectValue<ZORTool::UserData>(StringsSafeAccess::PREF_USER_DATA);
+        stored = ZORPrefs::GetObjectValue<StoredUserData>(StringsSafeAccess::PREF_USER_DATA);
     } catch (const engine::JsonError& error) {
         Log::Error("[StaticVariables] The saved game cannot be read, so a new one begins: {}",
                    error.what());
         KeepUnreadableText();
         return std::nullopt;
     }
+    if (!stored) {
+        return std::nullopt;
+    }
+    for (const StoredUserData::Unreadable& value : stored->unreadable) {
+        Log::Error("[StaticVariables] The saved {} {} cannot be read, and is {}.", value.field,
+                   value.value, value.isLeftOut ? "left out" : "reset");
+    }
+    if (!stored->unreadable.empty()) {
+        KeepUnreadableText();
+    }
+    return std::move(stored->document);
 }
 
 UserData StaticVariables::CreateNewUserData() {

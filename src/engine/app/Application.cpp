@@ -23,6 +23,7 @@
 #include "engine/ui/Pointers.h"
 #include "engine/values/Random.h"
 
+#include <csignal>
 #include <malloc.h>
 
 #include <random>
@@ -41,6 +42,12 @@ void ReturnLargeBlocksWhenFreed() {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
+// Beyond a limit on the size of files the kernel would kill the process, which loses more than a
+// write that fails as on a full disk: that is reported, and play goes on.
+void FailWritesBeyondTheFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void RunPhase(const std::function<void()>& phase) {
     if (phase) {
         Guarded(typeid(Program), phase);
@@ -57,6 +64,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     _hasFocus = true;
 
     ReturnLargeBlocksWhenFreed();
+    FailWritesBeyondTheFileSizeLimit();
     Assets::SetFolders(_options.assetFolder, _options.overlayFolder);
     Screen::SetWindowSize(_options.width, _options.height);
     Texture::ExpectDevice(!_options.isSimulated);

@@ -73,6 +73,8 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement{nullptr, sqlite3_finalize};
 };
 
+int (*PrefsDatabase::syncFile)(int descriptor) = ::fdatasync;
+
 void PrefsDatabase::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -131,7 +133,7 @@ void PrefsDatabase::Write(const Changes& changes) {
 void PrefsDatabase::Sync() {
     // SQLite has no call for this alone. It keeps no locks on the log that closing could drop.
     const FileDescriptor log(_file.string() + LogSuffix, O_RDONLY);
-    if (log.IsOpen() && ::fdatasync(log.Number()) != 0) {
+    if (log.IsOpen() && syncFile(log.Number()) != 0) {
         const std::string reason = std::generic_category().message(errno);
         throw DatabaseError(fmt::format("{}: {}", _file.string(), reason), false);
     }

@@ -37,6 +37,10 @@ public:
         Snapshot,
     };
 
+    // How Sync has the disk keep a file, fdatasync by default. Tests give another before the store
+    // opens, to count the syncs or to refuse them.
+    static int (*syncFile)(int descriptor);
+
     PrefsDatabase(std::filesystem::path file, Access access);
 
     // Rows read before a failure stay in the table.

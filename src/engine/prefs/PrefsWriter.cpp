@@ -101,6 +101,8 @@ void PrefsWriter::Sync() {
             _syncDatabase->FoldLog();
         }
     } catch (const DatabaseError& error) {
+        // Cleared before the attempt, so that no commit during it goes unsynced.
+        _needsSync = true;
         NoteFailure(error);
     }
 }

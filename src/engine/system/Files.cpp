@@ -101,11 +101,19 @@ std::vector<Files::Path> Files::List(const Path& folder) {
 }
 
 void Files::Write(const Path& file, std::string_view contents) {
+    Replace(file, contents, true);
+}
+
+void Files::WriteUnsynced(const Path& file, std::string_view contents) {
+    Replace(file, contents, false);
+}
+
+void Files::Replace(const Path& file, std::string_view contents, bool waitsForTheDisk) {
     CreateParent(file);
     const Path draft = Path(file) += ".part";
     const FileDescriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);
     const bool written = output.IsOpen() && WriteAll(output, contents) &&
-                         ::fdatasync(output.Number()) == 0 &&
+                         (!waitsForTheDisk || ::fdatasync(output.Number()) == 0) &&
                          ::rename(draft.c_str(), file.c_str()) == 0;
     if (!written) {
         const std::error_code error = LastError();

@@ -33,6 +33,9 @@ public:
     // Write and Append create missing folders. Write leaves the old contents or the new ones,
     // whatever happens; an Append that fails leaves nothing of what it was given.
     static void Write(const Path& file, std::string_view contents);
+    // The same against a kill of the process, but not against a loss of power; it does not wait
+    // for the disk.
+    static void WriteUnsynced(const Path& file, std::string_view contents);
     static void Append(const Path& file, std::string_view contents);
     static void CreateFolder(const Path& folder);
     // A file that is already gone is no error.
@@ -40,6 +43,9 @@ public:
 
     // Whether a name from outside can be joined to a folder without leaving it.
     static bool IsPlainName(std::string_view name);
+
+private:
+    static void Replace(const Path& file, std::string_view contents, bool waitsForTheDisk);
 };
 
 } // namespace engine

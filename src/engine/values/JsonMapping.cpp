@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -69,6 +70,11 @@ std::string ReadString(const Json& node) {
 
 void ThrowOutOfRange(std::int64_t number) {
     throw JsonError(fmt::format("{} is out of range", number));
+}
+
+void ThrowOutOfRange(double number) {
+    throw JsonError(std::isinf(number) ? std::string("the number is out of range")
+                                       : fmt::format("{} is out of range", number));
 }
 
 void ThrowInside(std::string_view place, const JsonError& error) {

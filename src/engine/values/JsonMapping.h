@@ -5,6 +5,8 @@
 #include "engine/values/JsonWriter.h"
 
 #include <any>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -61,6 +63,22 @@ std::int64_t ReadInteger(const Json& node);
 double ReadNumber(const Json& node);
 std::string ReadString(const Json& node);
 [[noreturn]] void ThrowOutOfRange(std::int64_t number);
+[[noreturn]] void ThrowOutOfRange(double number);
+
+// Refuses what T would round to an infinity. An infinity spelt as a text is taken, as it is
+// written so; a JSON number beyond the range of a double is not.
+template <std::floating_point T>
+T ReadFloating(const Json& node) {
+    const double number = ReadNumber(node);
+    const auto largest = static_cast<double>(std::numeric_limits<T>::max());
+    const double lastStep =
+        largest - static_cast<double>(std::nextafter(std::numeric_limits<T>::max(), T{0}));
+    const double roundsToInfinity = largest + lastStep / 2;
+    if (std::isinf(number) ? node.IsNumber() : std::abs(number) >= roundsToInfinity) {
+        ThrowOutOfRange(number);
+    }
+    return static_cast<T>(number);
+}
 [[noreturn]] void ThrowInside(std::string_view place, const JsonError& error);
 
 template <class T>
@@ -124,7 +142,7 @@ struct JsonMapping<T> {
         if constexpr (std::same_as<T, bool>) {
             value = detail::ReadBool(node);
         } else if constexpr (std::floating_point<T>) {
-            value = static_cast<T>(detail::ReadNumber(node));
+            value = detail::ReadFloating<T>(node);
         } else {
             const std::int64_t number = detail::ReadInteger(node);
             if (static_cast<std::int64_t>(static_cast<T>(number)) != number) {

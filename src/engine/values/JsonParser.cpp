@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -127,21 +129,52 @@ private:
         return unit;
     }
 
+    // A number beyond the range of a double reads as an infinity or a zero, which a reader can
+    // refuse for that one value.
     Json ReadNumber() {
         const std::string_view digits =
             _text.substr(_at, _text.find_first_not_of("+-0123456789.eE", _at) - _at);
-        const auto readsAs = [digits](auto& number) {
-            const auto [stop, error] = std::from_chars(digits.begin(), digits.end(), number);
-            return error == std::errc() && stop == digits.end();
-        };
         std::int64_t integer = 0;
+        const auto [integerStop, integerError] =
+            std::from_chars(digits.begin(), digits.end(), integer);
         double number = 0;
-        const bool isInteger = readsAs(integer);
-        if (!isInteger && !readsAs(number)) {
+        const auto [stop, error] = std::from_chars(digits.begin(), digits.end(), number);
+        const bool isInteger = integerError == std::errc() && integerStop == digits.end();
+        const bool isBeyond = error == std::errc::result_out_of_range;
+        if (!isInteger && (stop != digits.end() || (error != std::errc() && !isBeyond))) {
             Fail("expected a value");
         }
         _at += digits.size();
-        return isInteger ? Json(integer) : Json(number);
+        if (isInteger) {
+            return integer;
+        }
+        return isBeyond ? BeyondDouble(digits) : number;
+    }
+
+    // The infinity or the zero of the same sign that a number which a double cannot hold is
+    // nearest to.
+    static double BeyondDouble(std::string_view digits) {
+        // Far enough beyond the range that adding the places of the digits cannot cross it back.
+        constexpr std::int64_t FarExponent = std::int64_t{1} << 40;
+        const std::size_t exponentAt = std::min(digits.find_first_of("eE"), digits.size());
+        std::string_view exponentText = digits.substr(std::min(exponentAt + 1, digits.size()));
+        exponentText.remove_prefix(exponentText.starts_with('+') ? 1 : 0);
+        std::int64_t exponent = 0;
+        if (std::from_chars(exponentText.begin(), exponentText.end(), exponent).ec != std::errc()) {
+            exponent = exponentText.starts_with('-') ? -FarExponent : FarExponent;
+        }
+        exponent = std::clamp(exponent, -FarExponent, FarExponent);
+
+        // The power of ten of the first digit that is not 0, before the exponent.
+        const std::string_view mantissa = digits.substr(0, exponentAt);
+        const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
+        const std::size_t leading = mantissa.find_first_of("123456789");
+        const auto lead = static_cast<std::int64_t>(std::min(leading, mantissa.size()));
+        const std::int64_t place = lead < point ? point - lead - 1 : point - lead;
+
+        const bool isLarge = leading != std::string_view::npos && exponent + place > 0;
+        const double magnitude = isLarge ? std::numeric_limits<double>::infinity() : 0.0;
+        return digits.starts_with('-') ? -magnitude : magnitude;
     }
 
     char Peek() const { return _at < _text.size() ? _text[_at] : '\0'; }

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -16,20 +15,21 @@ using engine::Files;
 using engine::Prefs;
 using namespace std::chrono_literals;
 
-// Every sync of the process, SQLite's own among them, passes through these.
-static std::atomic<int> diskSyncs = 0;
-
-extern "C" int fdatasync(int file) {
-    ++diskSyncs;
-    return static_cast<int>(syscall(SYS_fdatasync, file));
-}
-
-extern "C" int fsync(int file) {
-    ++diskSyncs;
-    return static_cast<int>(syscall(SYS_fsync, file));
-}
-
 namespace {
+
+// The store's syncs, and whether the disk refuses them.
+std::atomic<int> diskSyncs = 0;
+std::atomic<bool> isSyncRefused = false;
+
+int CountedSync(int file) {
+    const bool isRefused = isSyncRefused;
+    ++diskSyncs;
+    if (isRefused) {
+        errno = EIO;
+        return -1;
+    }
+    return fdatasync(file);
+}
 
 // Polls, as the writer works on a thread of its own.
 bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
@@ -45,6 +45,13 @@ bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condit
 
 class PrefsTest : public EngineTest {
 protected:
+    // Counts the syncs of a store opened from now on.
+    void CountSyncs() {
+        engine::PrefsDatabase::syncFile = CountedSync;
+        Restart();
+        diskSyncs = 0;
+    }
+
     Files::Path Database() const { return DataFolder() / "prefs.db"; }
 
     // Plays in a process of its own, which is then killed; afterwards the store is ours again.
@@ -133,7 +140,7 @@ TEST_F(PrefsTest, ACrashKeepsAllOrNoneOfWhatIsCommittedTogether) {
 }
 
 TEST_F(PrefsTest, FramesAreCommittedWithoutSyncingTheDiskUntilAFlush) {
-    diskSyncs = 0;
+    CountSyncs();
     const auto storedCoins = [this] {
         Prefs::Table stored;
         engine::PrefsDatabase(Database(), engine::PrefsDatabase::Access::ReadWrite)
@@ -149,6 +156,21 @@ TEST_F(PrefsTest, FramesAreCommittedWithoutSyncingTheDiskUntilAFlush) {
 
     Prefs::Flush();
     EXPECT_TRUE(Within(5s, [] { return diskSyncs > 0; }));
+}
+
+TEST_F(PrefsTest, ASyncThatTheDiskRefusedIsTriedAgain) {
+    CountSyncs();
+    isSyncRefused = true;
+    Prefs::SetInt("coins", 1);
+    Prefs::Flush();
+    EXPECT_TRUE(Within(5s, [] { return diskSyncs == 1; }));
+    isSyncRefused = false;
+
+    // Nothing new to commit: only the refused sync is owed.
+    Prefs::Flush();
+    EXPECT_TRUE(Within(5s, [] { return diskSyncs == 2; }));
+    Prefs::EndFrame();
+    EXPECT_EQ(TakeErrors("prefs.db"), 1);
 }
 
 TEST_F(PrefsTest, ASecondCopyOnTheFolderIsRefused) {

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 using namespace engine;
@@ -45,13 +47,39 @@ TEST(Json, RoundTripsInOrder) {
 }
 
 TEST(Json, RefusesMalformedTextAndSaysWhere) {
-    for (const char* text : {"", "{", "[1,]", "{\"a\" 1}", "\"open", "\"\\", "\"\\u12\"", "1 2",
-                             "nul", "-", "1e999"}) {
+    for (const char* text :
+         {"", "{", "[1,]", "{\"a\" 1}", "\"open", "\"\\", "\"\\u12\"", "1 2", "nul", "-"}) {
         EXPECT_THROW(Json::Parse(text), JsonError) << text;
     }
     EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
     EXPECT_THAT([] { Json::Parse("[1,\n ?]"); },
                 ThrowsMessage<JsonError>(HasSubstr("line 2, column 2")));
+}
+
+// Such a number is well-formed JSON; what reads it decides whether it fits.
+TEST(Json, ReadsANumberBeyondTheRangeOfADoubleAsItsInfinityOrZero) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> cases[] = {
+        {"1e999", infinity},   {"-12.5E+400", -infinity}, {"0.000e99999999999999999999", 0},
+        {"1e-400", 0},         {"-0.001e-400", -0.0},     {"123e99999999999999999999", infinity},
+        {"1000e-326", 1e-323}, {"1e308", 1e308},
+    };
+    for (const auto& [text, number] : cases) {
+        const Json read = Json::Parse(text);
+        EXPECT_EQ(read.AsDouble(), number) << text;
+        EXPECT_EQ(std::signbit(read.AsDouble()), std::signbit(number)) << text;
+    }
+}
+
+TEST(JsonMapping, RefusesANumberThatItsTypeWouldTakeForAnInfinity) {
+    EXPECT_THAT([] { FromJson<double>("1e400"); },
+                ThrowsMessage<JsonError>(HasSubstr("out of range")));
+    EXPECT_THROW(FromJson<float>("-1e39"), JsonError);
+    EXPECT_THROW(FromJson<float>(R"("3.41e38")"), JsonError);
+    EXPECT_EQ(FromJson<float>(ToJson(std::numeric_limits<float>::max())),
+              std::numeric_limits<float>::max());
+    EXPECT_EQ(FromJson<double>(R"("-Infinity")"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FromJson<double>("1e-400"), 0);
 }
 
 TEST(Json, WritesEachBrokenUtf8SequenceAsAReplacementCharacter) {
