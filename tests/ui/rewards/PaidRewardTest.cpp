@@ -74,12 +74,12 @@ include setups/launch.play
 const std::vector<PaidReward> Rewards = {
     {.name = "the away reward for a ticket",
      .setUp = Absence(1),
-     .press = "tap UseTicket",
+     .press = "press UseTicket",
      .fields = {"ticket", "timeAfk", "afkRewardSeconds"},
      .coinsPaid = 300000},
     {.name = "the away reward for an ad",
      .setUp = Absence(0),
-     .press = "tap WatchAd",
+     .press = "press WatchAd",
      .fields = {"timeAfk", "afkRewardSeconds"},
      .coinsPaid = 300000,
      .seconds = 4},
@@ -145,7 +145,7 @@ const std::vector<PaidReward> Rewards = {
                  await button Gift 6
                  press Gift
                  until GiftPopup)",
-     .press = "tap UseTicket",
+     .press = "press UseTicket",
      .fields = {"ticket", "giftData"}},
     {.name = "the rank-up's bonus",
      .setUp = R"(include setups/returning.play
@@ -154,7 +154,7 @@ const std::vector<PaidReward> Rewards = {
                  start
                  until RankUpPopup
                  await text "0,23/s" 1)",
-     .press = "tap UseTicket",
+     .press = "press UseTicket",
      .fields = {"ticket"},
      .coinsPaid = 1},
 };
