@@ -124,6 +124,13 @@ std::optional<Rect> InkOnScreen(Text& text) {
     return ink.IsEmpty() ? std::nullopt : std::optional(ink);
 }
 
+// From a rectangle's own units to the screen's.
+Affine ToScreen(const Transform& transform) {
+    const Vec2 origin = LocalToScreen(transform, {0, 0});
+    return {LocalToScreen(transform, {1, 0}) - origin, LocalToScreen(transform, {0, 1}) - origin,
+            origin};
+}
+
 bool Collide(const Rect& one, const Rect& other, float margin) {
     const Rect shared = one.Intersection(other);
     return shared.Width() > margin && shared.Height() > margin;
@@ -202,49 +209,13 @@ protected:
                 continue;
             }
             for (const Graphic* cover : covers) {
-                EXPECT_FALSE(playtest::VisibleBounds(*cover) &&
-                             Covers(cover->GetTransform(), ink->Expanded({-touch, -touch})))
+                const Transform& place = cover->GetTransform();
+                EXPECT_FALSE(
+                    playtest::VisibleBounds(*cover) &&
+                    ToScreen(place).MapOverlaps(place.LocalRect(), ink->Expanded({-touch, -touch})))
                     << "under the tutorial's " << cover->Owner().Path() << ": " << Describe(*text);
             }
         }
-    }
-
-    // Whether a turned rectangle and one on the screen's axes share any point, by the axes that
-    // could part them.
-    static bool Covers(const Transform& turned, const Rect& upright) {
-        std::array<Vec2, 4> corners;
-        const Rect local = turned.LocalRect();
-        for (int index = 0; index < 4; ++index) {
-            corners[index] = LocalToScreen(
-                turned,
-                local.PointAt({index == 1 || index == 2 ? 1.0f : 0.0f, index >= 2 ? 1.0f : 0.0f}));
-        }
-        const std::array<Vec2, 4> box = {upright.min, Vec2{upright.max.x, upright.min.y},
-                                         upright.max, Vec2{upright.min.x, upright.max.y}};
-        const auto parts = [](const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other,
-                              Vec2 axis) {
-            const auto span = [axis](const std::array<Vec2, 4>& points) {
-                float low = std::numeric_limits<float>::max();
-                float high = std::numeric_limits<float>::lowest();
-                for (const Vec2 point : points) {
-                    const float along = point.x * axis.x + point.y * axis.y;
-                    low = std::min(low, along);
-                    high = std::max(high, along);
-                }
-                return std::pair{low, high};
-            };
-            const auto [oneLow, oneHigh] = span(one);
-            const auto [otherLow, otherHigh] = span(other);
-            return oneHigh < otherLow || otherHigh < oneLow;
-        };
-        const Vec2 side = corners[1] - corners[0];
-        const Vec2 up = corners[3] - corners[0];
-        for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-side.y, side.x}, Vec2{-up.y, up.x}}) {
-            if (parts(corners, box, axis)) {
-                return false;
-            }
-        }
-        return !upright.IsEmpty();
     }
 
     // What the ad banner covers is the banner's: a sheet ends above it.
