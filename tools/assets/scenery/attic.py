@@ -480,8 +480,8 @@ HOUSE = House(
         Item(guitar, 470, -230, MIDDLE, 0.46),
         Item(lanterns, -60, LANTERN_HEIGHT, HANGING, 0.8),
         Item(photo_wall, -95, 515, WALL, 0.52),
-        Item(teddy_bear, 270, -420, FRONT, 0.83),
-        Item(patchwork_rug, 270, -400, MAT, 0.26),
+        Item(teddy_bear, 295, -230, FRONT, 0.9),
+        Item(patchwork_rug, 160, -240, MAT, 0.13),
         Item(telescope, -470, -238, MIDDLE, 0.95),
     ],
 )

@@ -469,7 +469,7 @@ HOUSE = House(
         Item(aquarium, -310, -228, FRONT, 0.81),
         Item(parrot, 280, PERCH_HEIGHT, HANGING, 0.72),
         Item(wind_chime, 330, CHIME_HEIGHT, HANGING, 0.32),
-        Item(beach_mat, 255, -325, MAT, 0.27),
-        Item(sandcastle, 255, -345, FRONT, 0.9),
+        Item(beach_mat, 155, -240, MAT, 0.15),
+        Item(sandcastle, 255, -235, FRONT, 0.9),
     ],
 )

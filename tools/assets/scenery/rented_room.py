@@ -490,12 +490,12 @@ HOUSE = House(
         # Left of the idol, where the main screen's buttons leave the room in sight.
         Item(ring_light, -420, -238, BACK, 1.01),
         Item(window, -405, 90, WALL, 1.1),
-        Item(rug, 270, -400, MAT, 0.2),
+        Item(rug, 165, -240, MAT, 0.1),
         Item(shelf, 165, 335, WALL),
         Item(string_lights, 0, 440, HANGING, 0.44),
         Item(houseplant, 470, -240, MIDDLE, 0.76),
         Item(clock, 195, 390, WALL),
-        Item(cat_bed, 270, -420, FRONT, 0.72),
+        Item(cat_bed, 225, -230, FRONT),
     ],
     shadows=(Shadow(-425, -230, 440),),
 )

@@ -398,7 +398,7 @@ def confetti_cannon(pen, stage):
 HOUSE = House(
     room,
     [
-        Item(platform, 295, -400, MAT, 0.16),
+        Item(platform, 0, -240, MAT, 0.16),
         Item(speakers, -130, -240, BACK - 1, 0.88),
         Item(spotlights, 65, RIG_HEIGHT, HANGING, 0.36),
         Item(drum_kit, -370, -235, BACK),
@@ -407,6 +407,6 @@ HOUSE = House(
         Item(mirror_ball, -102, BALL_HEIGHT, HANGING + 1, 0.36),
         Item(tv_camera, -470, -238, MIDDLE, 0.92),
         Item(trophy, 470, -240, MIDDLE, 0.72),
-        Item(confetti_cannon, 315, -420, FRONT, 0.85),
+        Item(confetti_cannon, 295, -235, FRONT, 0.85),
     ],
 )
