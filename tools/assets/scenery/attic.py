@@ -278,7 +278,7 @@ def guitar(pen, stage):
 
 
 def lanterns(pen, stage):
-    # A rope from wall to wall, where the roof's beams would be hidden by the counters.
+    # They hang from a rope across the room: cords up to the roof would pass behind the counters.
     with pen.surroundings():
         pen.line(ROPE, "ink-light")
     for index, (x, y) in enumerate(((-390, -70), (-235, 30), (235, 30), (390, -70))):
