@@ -3,6 +3,10 @@
 #include "engine/values/Math.h"
 #include "engine/values/Rect.h"
 
+#include <array>
+#include <limits>
+#include <utility>
+
 namespace engine {
 
 // A mapping of the plane, given by where it takes the two axes and the origin.
@@ -33,6 +37,25 @@ struct Affine {
             .Including(Map({rect.max.x, rect.min.y}));
     }
 
+    // Whether the mapped rectangle and an upright one share any point, edges included. Two convex
+    // shapes are apart exactly when some axis square to one of their sides parts them.
+    constexpr bool MapOverlaps(const Rect& rect, const Rect& upright) const {
+        if (upright.IsEmpty()) {
+            return false;
+        }
+        const std::array<Vec2, 4> mapped = {Map(rect.min), Map({rect.max.x, rect.min.y}),
+                                            Map(rect.max), Map({rect.min.x, rect.max.y})};
+        const std::array<Vec2, 4> box = {upright.min, Vec2{upright.max.x, upright.min.y},
+                                         upright.max, Vec2{upright.min.x, upright.max.y}};
+        for (const Vec2 axis :
+             {Vec2{1, 0}, Vec2{0, 1}, Vec2{-xAxis.y, xAxis.x}, Vec2{-yAxis.y, yAxis.x}}) {
+            if (ArePartedAlong(axis, mapped, box)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // A mapping that flattens the plane has no inverse; everything then maps to the origin.
     constexpr Affine Inverse() const {
         const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
@@ -51,6 +74,24 @@ struct Affine {
     }
 
     constexpr bool operator==(const Affine&) const = default;
+
+private:
+    static constexpr bool ArePartedAlong(Vec2 axis, const std::array<Vec2, 4>& one,
+                                         const std::array<Vec2, 4>& other) {
+        const auto span = [axis](const std::array<Vec2, 4>& points) {
+            float low = std::numeric_limits<float>::max();
+            float high = std::numeric_limits<float>::lowest();
+            for (const Vec2 point : points) {
+                const float along = point.x * axis.x + point.y * axis.y;
+                low = std::min(low, along);
+                high = std::max(high, along);
+            }
+            return std::pair{low, high};
+        };
+        const auto [oneLow, oneHigh] = span(one);
+        const auto [otherLow, otherHigh] = span(other);
+        return oneHigh < otherLow || otherHigh < oneLow;
+    }
 };
 
 } // namespace engine

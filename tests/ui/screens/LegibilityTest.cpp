@@ -1,14 +1,19 @@
 #include "app/Popups.h"
 #include "core/game/GameController.h"
+#include "core/visuals/RoomVisualController.h"
 #include "data/content/ContentKeys.h"
+#include "data/save/StaticVariables.h"
 #include "data/tables/DataBuildPaths.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Pointers.h"
 #include "engine/values/Json.h"
@@ -124,6 +129,13 @@ std::optional<Rect> InkOnScreen(Text& text) {
     return ink.IsEmpty() ? std::nullopt : std::optional(ink);
 }
 
+// From a rectangle's own units to the screen's.
+Affine ToScreen(const Transform& transform) {
+    const Vec2 origin = LocalToScreen(transform, {0, 0});
+    return {LocalToScreen(transform, {1, 0}) - origin, LocalToScreen(transform, {0, 1}) - origin,
+            origin};
+}
+
 bool Collide(const Rect& one, const Rect& other, float margin) {
     const Rect shared = one.Intersection(other);
     return shared.Width() > margin && shared.Height() > margin;
@@ -202,49 +214,13 @@ protected:
                 continue;
             }
             for (const Graphic* cover : covers) {
-                EXPECT_FALSE(playtest::VisibleBounds(*cover) &&
-                             Covers(cover->GetTransform(), ink->Expanded({-touch, -touch})))
+                const Transform& place = cover->GetTransform();
+                EXPECT_FALSE(
+                    playtest::VisibleBounds(*cover) &&
+                    ToScreen(place).MapOverlaps(place.LocalRect(), ink->Expanded({-touch, -touch})))
                     << "under the tutorial's " << cover->Owner().Path() << ": " << Describe(*text);
             }
         }
-    }
-
-    // Whether a turned rectangle and one on the screen's axes share any point, by the axes that
-    // could part them.
-    static bool Covers(const Transform& turned, const Rect& upright) {
-        std::array<Vec2, 4> corners;
-        const Rect local = turned.LocalRect();
-        for (int index = 0; index < 4; ++index) {
-            corners[index] = LocalToScreen(
-                turned,
-                local.PointAt({index == 1 || index == 2 ? 1.0f : 0.0f, index >= 2 ? 1.0f : 0.0f}));
-        }
-        const std::array<Vec2, 4> box = {upright.min, Vec2{upright.max.x, upright.min.y},
-                                         upright.max, Vec2{upright.min.x, upright.max.y}};
-        const auto parts = [](const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other,
-                              Vec2 axis) {
-            const auto span = [axis](const std::array<Vec2, 4>& points) {
-                float low = std::numeric_limits<float>::max();
-                float high = std::numeric_limits<float>::lowest();
-                for (const Vec2 point : points) {
-                    const float along = point.x * axis.x + point.y * axis.y;
-                    low = std::min(low, along);
-                    high = std::max(high, along);
-                }
-                return std::pair{low, high};
-            };
-            const auto [oneLow, oneHigh] = span(one);
-            const auto [otherLow, otherHigh] = span(other);
-            return oneHigh < otherLow || otherHigh < oneLow;
-        };
-        const Vec2 side = corners[1] - corners[0];
-        const Vec2 up = corners[3] - corners[0];
-        for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-side.y, side.x}, Vec2{-up.y, up.x}}) {
-            if (parts(corners, box, axis)) {
-                return false;
-            }
-        }
-        return !upright.IsEmpty();
     }
 
     // What the ad banner covers is the banner's: a sheet ends above it.
@@ -455,6 +431,146 @@ TEST_P(ContentLegibilityTest, TheQuestsHintFits) {
     Visit("hint-quests", PopupId::TutorialPopup, "follow Quests 20\n wait 2");
 }
 
+// What the room must leave in sight: the texts, buttons and counters that stand on it.
+struct Control {
+    std::string what;
+    Rect place;
+};
+
+// The level that shows each stage of an item.
+int LevelOfStage(TypeItemRoom type, int stage) {
+    constexpr int FirstLevels[] = {0, RoomVisualController::FirstUpgradeVisualLevel,
+                                   RoomVisualController::SecondUpgradeVisualLevel};
+    return stage < 3 ? FirstLevels[stage] : RoomVisualController::GetMaxItemLevel(type);
+}
+
+// The furniture of every house at every stage, on the main screen and in the room shop above its
+// sheet, stands clear of what is to be read or pressed there. The room itself and the floor's
+// shadows may lie under anything.
+class RoomLegibilityTest : public LegibilityTest {
+protected:
+    void Furnish(int stage) {
+        for (int index = 0; index < RoomVisualController::RoomItemCount; ++index) {
+            const auto type = static_cast<TypeItemRoom>(index);
+            StaticVariables::SetItemRoomLevel(type, LevelOfStage(type, stage));
+        }
+        EventDispatcher::Instance().Dispatch(EventName::OnUpdateItemRoom, TypeItemRoom::Item1);
+    }
+
+    // The main screen's counters stay over the room while a shop shows.
+    void InspectRoom(const std::string& name, PopupId popup) {
+        SCOPED_TRACE(name);
+        Photograph(name);
+        ASSERT_TRUE(UIManager::IsPopupShowing(popup));
+        const Object& screen = UIManager::FindPopup(popup)->Owner();
+        const float sheetTop = SheetTop(screen);
+        std::vector<Control> controls;
+        AddControls(screen, sheetTop, controls);
+        if (popup != PopupId::GamePlayUI) {
+            AddControls(UIManager::FindPopup(PopupId::GamePlayUI)->Owner(), sheetTop, controls);
+        }
+        const Camera* camera = Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const float touch = Touch * CanvasUnit();
+        int shown = 0;
+        for (const RoomVisualController* room : Scenes::FindAll<RoomVisualController>()) {
+            // The last list is the room's own walls and floor.
+            for (int item = 0; item + 1 < RoomVisualController::RoomItemCount; ++item) {
+                for (const Ref<Object>& stage : room->itemVisuals[item]) {
+                    if (!stage || !stage->IsActiveInTree()) {
+                        continue;
+                    }
+                    ++shown;
+                    for (const SpriteRenderer* renderer :
+                         stage->GetAllInChildren<SpriteRenderer>()) {
+                        InspectFurniture(*renderer, camera->View(), controls, touch);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(shown, RoomVisualController::RoomItemCount - 1) << "items on show";
+    }
+
+private:
+    // Over a sheet only the sheet shows, so only what stands above it counts.
+    static float SheetTop(const Object& screen) {
+        float top = std::numeric_limits<float>::lowest();
+        for (const Graphic* graphic : screen.GetAllInChildren<Graphic>()) {
+            if (graphic->Owner().Name() == "Sheet" && playtest::VisibleBounds(*graphic)) {
+                top = std::max(top, ScreenBounds(graphic->GetTransform()).max.y);
+            }
+        }
+        return top;
+    }
+
+    static void AddControls(const Object& screen, float sheetTop, std::vector<Control>& controls) {
+        const auto add = [&](std::string what, Rect place) {
+            place.min.y = std::max(place.min.y, sheetTop);
+            if (!place.IsEmpty()) {
+                controls.push_back({std::move(what), place});
+            }
+        };
+        for (Text* text : Scenes::FindAll<Text>()) {
+            if (IsBelow(text->Owner(), screen)) {
+                if (const std::optional<Rect> ink = InkOnScreen(*text)) {
+                    add(Describe(*text), *ink);
+                }
+            }
+        }
+        for (const Pressable& pressable : Pointers::Pressables()) {
+            const Object& button = *pressable.object;
+            if (IsBelow(button, screen) && button.Get<Button>() && !button.Get<HitArea>()) {
+                add(button.Path(), ScreenBounds(button.GetTransform()));
+            }
+        }
+        for (const Image* image : screen.GetAllInChildren<Image>()) {
+            if (image->GetSprite().Address() == "kit/pill") {
+                if (const std::optional<Rect> seen = playtest::VisibleBounds(*image)) {
+                    add(image->Owner().Path(), *seen);
+                }
+            }
+        }
+    }
+
+    // Each visible part of the picture, as the camera shows it.
+    static void InspectFurniture(const SpriteRenderer& renderer, const Affine& view,
+                                 const std::vector<Control>& controls, float touch) {
+        const Sprite& sprite = renderer.GetSprite();
+        if (!sprite || !renderer.IsEnabled()) {
+            return;
+        }
+        const Vec2 mirror{renderer.FlipX() ? -1.0f : 1.0f, renderer.FlipY() ? -1.0f : 1.0f};
+        const Affine toScreen =
+            view * renderer.GetTransform().LocalToWorld() * Affine::From({}, 0, mirror);
+        for (const SpritePatch& part : sprite.Patches(sprite.RectAroundPivot(sprite.WorldSize()))) {
+            for (const Control& control : controls) {
+                EXPECT_FALSE(
+                    toScreen.MapOverlaps(part.rect, control.place.Expanded({-touch, -touch})))
+                    << sprite.Address() << " is behind " << control.what;
+            }
+        }
+    }
+};
+
+TEST_P(RoomLegibilityTest, EveryRoomStandsClearOfTheControls) {
+    constexpr int Stages = 4;
+    Play("save indexCurrentRankFollower 25\n include setups/veteran.play\n wait 2");
+    for (int house = 1; house <= ContentKeys::HouseCount; ++house) {
+        for (int stage = 0; stage < Stages; ++stage) {
+            Furnish(stage);
+            Play("wait 5");
+            InspectRoom(fmt::format("house{}-stage{}", house, stage), PopupId::GamePlayUI);
+            Play("press Room\n wait 1.5");
+            InspectRoom(fmt::format("house{}-stage{}-shop", house, stage), PopupId::HousePopup);
+            Play("press Close\n wait 1");
+        }
+        if (house < ContentKeys::HouseCount) {
+            ASSERT_TRUE(GameController::Instance()->UpdateData());
+            Play("wait 2");
+        }
+    }
+}
+
 // Every screen that the game registers is read in every language and window.
 TEST(LegibilityTour, StopsAtEveryScreen) {
     // The short story and the tutorial's hints are read by the tests above. No stop reads the duel
@@ -481,6 +597,11 @@ const auto NameOfCase = [](const auto& info) { return LegibilityTest::CaseName(i
 // At 9:16 and 9:21, with the ad banner and without.
 INSTANTIATE_TEST_SUITE_P(EveryWindow, LegibilityTest,
                          testing::Combine(testing::ValuesIn(EnumValues<GameLanguage>),
+                                          testing::Values(960, 1260), testing::Bool()),
+                         NameOfCase);
+// The room lies under the same controls in every language; the windows move them over it.
+INSTANTIATE_TEST_SUITE_P(EveryWindow, RoomLegibilityTest,
+                         testing::Combine(testing::Values(GameLanguage::English),
                                           testing::Values(960, 1260), testing::Bool()),
                          NameOfCase);
 INSTANTIATE_TEST_SUITE_P(Tightest, ContentLegibilityTest, InEveryLanguage(960, true), NameOfCase);

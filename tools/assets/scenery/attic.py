@@ -6,7 +6,7 @@ from .house import House, Item
 from .interior import FLOOR
 from .props import candy, spread
 
-LANTERN_HEIGHT = 640
+LANTERN_HEIGHT = 300
 GABLE = "M-720 330L0 900L720 330"
 
 
@@ -278,11 +278,24 @@ def guitar(pen, stage):
 
 
 def lanterns(pen, stage):
+    # They hang from a rope across the room: cords up to the roof would pass behind the counters.
+    with pen.surroundings():
+        pen.line(ROPE, "ink-light")
     for index, (x, y) in enumerate(((-390, -70), (-235, 30), (235, 30), (390, -70))):
         with pen.surroundings():
-            pen.line(f"M{x} {y}V{round(900 - abs(x) * 0.79 - LANTERN_HEIGHT)}", "ink-light")
+            pen.line(f"M{x} {y}V{_rope_height(x):.0f}", "ink-light")
         with pen.at(x, y - 90), pen.surroundings(when=index != 1):
             _lantern(pen, stage, index)
+
+
+ROPE_END, ROPE_SAG = 20, 120
+ROPE = f"M-440 {ROPE_END}Q0 {ROPE_SAG} 440 {ROPE_END}"
+
+
+def _rope_height(x):
+    """Where the rope is above x: it is a parabola from end to end."""
+    share = (x + 440) / 880
+    return ROPE_END + 2 * (ROPE_SAG - ROPE_END) * share * (1 - share)
 
 
 def _lantern(pen, stage, index):
@@ -460,15 +473,15 @@ def telescope(pen, stage):
 HOUSE = House(
     room,
     [
-        Item(bed, -320, -330, BACK, 1.08),
-        Item(keyboard, 345, -320, BACK, 1.05),
-        Item(round_window, 0, 620, WALL),
-        Item(bookshelf, -410, 200, WALL, 0.88),
-        Item(guitar, 460, -520, MIDDLE, 0.95),
-        Item(lanterns, 0, LANTERN_HEIGHT, HANGING),
-        Item(photo_wall, 400, 270, WALL),
-        Item(teddy_bear, 310, -590, FRONT, 0.9),
-        Item(patchwork_rug, 0, -570, MAT),
-        Item(telescope, -410, -560, MIDDLE, 0.95),
+        Item(bed, -345, -230, BACK, 0.6),
+        Item(keyboard, 380, -240, BACK, 0.5),
+        Item(round_window, -435, 125, WALL),
+        Item(bookshelf, 250, 330, WALL, 0.88),
+        Item(guitar, 470, -230, MIDDLE, 0.46),
+        Item(lanterns, -60, LANTERN_HEIGHT, HANGING, 0.8),
+        Item(photo_wall, -95, 515, WALL, 0.52),
+        Item(teddy_bear, 295, -230, FRONT, 0.9),
+        Item(patchwork_rug, 160, -240, MAT, 0.13),
+        Item(telescope, -470, -238, MIDDLE, 0.95),
     ],
 )

@@ -6,9 +6,9 @@ from .house import House, Item
 from .interior import FLOOR, band
 from .props import candy, spread
 
-FAN_HEIGHT = 610
-CHIME_HEIGHT = 540
-PERCH_HEIGHT = 300
+FAN_HEIGHT = 510
+CHIME_HEIGHT = 650
+PERCH_HEIGHT = 430
 SEA_LEVEL = 60
 
 
@@ -461,15 +461,15 @@ def sandcastle(pen, stage):
 HOUSE = House(
     room,
     [
-        Item(beach_chair, -320, -350, MIDDLE),
-        Item(juice_bar, 340, -300, BACK),
-        Item(surfboard, 462, -480, MIDDLE, 0.9),
-        Item(palm_tree, -440, -250, BACK),
-        Item(ceiling_fan, 0, FAN_HEIGHT, HANGING),
-        Item(aquarium, -420, -570, FRONT, 0.92),
-        Item(parrot, 410, PERCH_HEIGHT, HANGING),
-        Item(wind_chime, -360, CHIME_HEIGHT, HANGING),
-        Item(beach_mat, 0, -540, MAT, 0.92),
-        Item(sandcastle, 340, -590, FRONT, 0.9),
+        Item(beach_chair, -345, -230, MIDDLE, 0.52),
+        Item(juice_bar, 380, -240, BACK, 0.48),
+        Item(surfboard, 470, -240, MIDDLE, 0.72),
+        Item(palm_tree, -470, -243, BACK, 0.96),
+        Item(ceiling_fan, -92, FAN_HEIGHT, HANGING, 0.52),
+        Item(aquarium, -310, -228, FRONT, 0.81),
+        Item(parrot, 280, PERCH_HEIGHT, HANGING, 0.72),
+        Item(wind_chime, 330, CHIME_HEIGHT, HANGING, 0.32),
+        Item(beach_mat, 155, -240, MAT, 0.15),
+        Item(sandcastle, 255, -235, FRONT, 0.9),
     ],
 )

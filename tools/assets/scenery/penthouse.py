@@ -6,7 +6,7 @@ from .house import House, Item
 from .interior import CEILING, FLOOR, band
 from .props import candy, spread
 
-CHANDELIER_HEIGHT = 590
+CHANDELIER_HEIGHT = 480
 WINDOW_HALF = 270
 
 
@@ -452,15 +452,15 @@ def _drape(pen, stage, paint):
 HOUSE = House(
     room,
     [
-        Item(piano, -335, -335, BACK, 1.05),
-        Item(vanity, 355, -315, BACK),
-        Item(chandelier, 0, CHANDELIER_HEIGHT, HANGING),
-        Item(carpet, 0, -540, MAT),
-        Item(painting, -425, 320, WALL + 1, 0.9),
-        Item(gold_records, 425, 320, WALL + 1, 0.85),
-        Item(evening_gown, 435, -520, MIDDLE, 0.92),
-        Item(afternoon_tea, -420, -560, MIDDLE),
-        Item(puppy, 295, -590, FRONT, 0.9),
-        Item(drapes, 0, 790, WALL),
+        Item(piano, -365, -230, BACK, 0.8),
+        Item(vanity, 380, -240, BACK, 0.48),
+        Item(chandelier, -112, CHANDELIER_HEIGHT, HANGING, 0.36),
+        Item(carpet, 140, -240, MAT, 0.19),
+        Item(painting, -430, 160, WALL + 1, 0.9),
+        Item(gold_records, 185, 325, WALL + 1, 0.85),
+        Item(evening_gown, 470, -230, MIDDLE, 0.37),
+        Item(afternoon_tea, -470, -238, MIDDLE),
+        Item(puppy, 295, -235, FRONT, 0.9),
+        Item(drapes, 140, 530, WALL, 0.7),
     ],
 )

@@ -335,7 +335,7 @@ def shelf(pen, stage):
 
 
 def string_lights(pen, stage):
-    for side in (-2, -1, 0, 1, 2):
+    for side in (-1, 0, 1):
         with pen.at(side * 290, 0), pen.surroundings(when=side != 0):
             pen.line("M-145 40Q0-50 145 40", "ink-light" if stage < SPLENDID else "gold", 5)
             count = (3, 5, 5, 5)[stage]
@@ -485,17 +485,17 @@ def _cat(pen, x, y, asleep):
 HOUSE = House(
     room,
     [
-        Item(sofa, -315, -330, BACK, 1.12),
-        Item(desk, 325, -365, MIDDLE, 1.05),
+        Item(sofa, -425, -230, BACK, 1.12),
+        Item(desk, 380, -240, MIDDLE, 0.5),
         # Left of the idol, where the main screen's buttons leave the room in sight.
-        Item(ring_light, -400, -255, BACK, 1.05),
-        Item(window, -370, 290, WALL, 1.1),
-        Item(rug, 0, -575, MAT),
-        Item(shelf, 390, 400, WALL),
-        Item(string_lights, 0, 712, HANGING),
-        Item(houseplant, -445, -540, MIDDLE),
-        Item(clock, 0, 560, WALL),
-        Item(cat_bed, 410, -560, FRONT),
+        Item(ring_light, -420, -238, BACK, 1.01),
+        Item(window, -405, 90, WALL, 1.1),
+        Item(rug, 165, -240, MAT, 0.1),
+        Item(shelf, 165, 335, WALL),
+        Item(string_lights, 0, 440, HANGING, 0.44),
+        Item(houseplant, 470, -240, MIDDLE, 0.76),
+        Item(clock, 195, 390, WALL),
+        Item(cat_bed, 225, -230, FRONT),
     ],
-    shadows=(Shadow(-315, -330, 440),),
+    shadows=(Shadow(-425, -230, 440),),
 )

@@ -7,8 +7,8 @@ from .interior import CEILING, FLOOR, band
 from .props import candy, spread
 from .sketch import colour
 
-BALL_HEIGHT = 600
-RIG_HEIGHT = 720
+BALL_HEIGHT = 480
+RIG_HEIGHT = 530
 
 
 def room(pen, stage):
@@ -398,15 +398,15 @@ def confetti_cannon(pen, stage):
 HOUSE = House(
     room,
     [
-        Item(platform, 0, -530, MAT),
-        Item(speakers, 0, -250, BACK - 1),
-        Item(spotlights, 0, RIG_HEIGHT, HANGING),
-        Item(drum_kit, -310, -345, BACK),
-        Item(video_wall, 0, 420, WALL, 0.95),
-        Item(dj_booth, 310, -345, BACK),
-        Item(mirror_ball, 0, BALL_HEIGHT, HANGING + 1),
-        Item(tv_camera, -450, -560, MIDDLE, 0.92),
-        Item(trophy, 455, -540, MIDDLE, 0.95),
-        Item(confetti_cannon, 330, -640, FRONT, 0.85),
+        Item(platform, 0, -240, MAT, 0.16),
+        Item(speakers, -130, -240, BACK - 1, 0.88),
+        Item(spotlights, 65, RIG_HEIGHT, HANGING, 0.36),
+        Item(drum_kit, -370, -235, BACK),
+        Item(video_wall, 0, 315, WALL, 0.57),
+        Item(dj_booth, 255, -240, BACK, 0.56),
+        Item(mirror_ball, -102, BALL_HEIGHT, HANGING + 1, 0.36),
+        Item(tv_camera, -470, -238, MIDDLE, 0.92),
+        Item(trophy, 470, -240, MIDDLE, 0.72),
+        Item(confetti_cannon, 295, -235, FRONT, 0.85),
     ],
 )
