@@ -8,6 +8,7 @@
 #include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/quests/QuestTutorialFlow.h"
+#include "story/tutorial/HintHands.h"
 #include "story/tutorial/TutManager.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/main/gifts/GiftSlotView.h"
@@ -191,7 +192,7 @@ void GamePlayUI::TryShowFreeGiftHand() {
     if (isShown) {
         PlaceHandOn(*handGift, giftSlots.front()->Owner());
     }
-    handGift->SetActive(isShown);
+    HintHands::Want(*handGift, isShown);
 }
 
 void GamePlayUI::DismissFreeGiftHand() {
@@ -200,7 +201,7 @@ void GamePlayUI::DismissFreeGiftHand() {
     }
     StaticVariables::SetFreeGiftHandDismissed(true);
     if (handGift) {
-        handGift->SetActive(false);
+        HintHands::Want(*handGift, false);
     }
 }
 
@@ -248,9 +249,9 @@ void GamePlayUI::TryShowHomeHints() {
 
 void GamePlayUI::RefreshNewHouseHand() {
     if (handNewHouse) {
-        handNewHouse->SetActive(!StaticVariables::FirstNewHouse() &&
-                                !TutorialPopup::SuppressTutorialShow() &&
-                                DataManager::CanBuyNextRoom());
+        HintHands::Want(*handNewHouse, !StaticVariables::FirstNewHouse() &&
+                                           !TutorialPopup::SuppressTutorialShow() &&
+                                           DataManager::CanBuyNextRoom());
     }
 }
 
@@ -271,6 +272,10 @@ engine::Task GamePlayUI::RestoreHintsWhenReady() {
     // The screen that closed has gone by now, and the hands that waited for it may come back.
     RefreshOverlayBlockedHintHands();
     TryRestoreUpgradeTutorialsAfterOverlay();
+}
+
+void GamePlayUI::OnLateFrame() {
+    HintHands::Step();
 }
 
 bool GamePlayUI::CanStartShopHint() const {
