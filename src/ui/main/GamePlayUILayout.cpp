@@ -120,7 +120,7 @@ void AddLeftSide(Parent hud, GamePlayUI& screen) {
     screen.dotRedTask = Hidden(RedDot(quests));
     screen.tweenIconTask = quests.icon->Owner().Add<IconWiggle>();
 
-    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 440).Size(200, 600)), screen);
+    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 440).Size(200, 780)), screen);
 }
 
 void AddRightSide(Parent hud, GamePlayUI& screen) {
