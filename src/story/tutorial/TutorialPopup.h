@@ -42,8 +42,13 @@ public:
     engine::Vec2 sizeHole2;
     float homeButtonHoleAngleZ = 110.0f;
     float buyButtonHandAngleZ = 55.0f;
-    engine::Vec2 buyButtonHandOffset{44.0f, 6.0f};
-    engine::Vec2 questCompleteHandOffset;
+    // Beside the price, at the button's far end, from the side of the screen.
+    engine::Vec2 buyButtonHandOffset{88.0f, -10.0f};
+    engine::Vec2 questCompleteHandOffset{10.0f, -4.0f};
+    // The quest button sits under the idol's name and rank, with its label under it: its hand,
+    // smaller, comes from the side between them.
+    float questButtonHandAngleZ = -48.0f;
+    float questButtonHandScale = 0.8f;
     float questIntroTextGap = 40.0f;
     float questIntroTapDelay = 0.4f;
 

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr float RestoreBudgetSeconds = 2.0f;
+constexpr engine::Vec2 GiftHandPoint{30.0f, 56.0f};
 constexpr int FirstRoomItem = 0;
 constexpr int FirstSkill = static_cast<int>(TypeSkill::Talk);
 
@@ -123,7 +124,8 @@ void PlaceHandOn(engine::Object& hand, engine::Object& slot) {
     transform.SetPivot({0.0f, 1.0f});
     transform.SetRotation(0.0f);
     transform.SetScale(1.0f);
-    transform.SetPosition({});
+    // On the top of the gift, clear of what its picture writes at its foot.
+    transform.SetPosition(GiftHandPoint);
     hand.SetAsLastSibling();
 }
 
