@@ -221,15 +221,24 @@ void TutorialPopup::PlaceHand() {
         transform.SetPosition(buyButtonHandOffset);
         return;
     }
+    if (IsHomeButtonTutorialType(CurrentTypeUpgradeTutorial)) {
+        transform.SetRotation(IsQuestTutorialType(CurrentTypeUpgradeTutorial)
+                                  ? questButtonHandAngleZ
+                                  : menuButtonHandAngleZ);
+        transform.SetScale(homeButtonHandScale);
+    }
     switch (CurrentTypeUpgradeTutorial) {
     case FirstPreviewCloset:
     case FirstEquipCloset:
         transform.SetPosition({});
         break;
+    case FirstClickUpgrade:
+    case FirstClickCloset:
+    case FirstClickSkill:
+        transform.SetPosition(menuButtonHandOffset);
+        break;
     case FirstClickQuest:
     case FirstClickQuestClaim:
-        transform.SetRotation(questButtonHandAngleZ);
-        transform.SetScale(questButtonHandScale);
         transform.SetPosition(questCompleteHandOffset);
         break;
     default:

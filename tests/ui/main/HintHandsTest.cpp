@@ -265,6 +265,34 @@ INSTANTIATE_TEST_SUITE_P(Hints, AHandLeavesTheTextsWhole,
                   start
                   await hand Quests 20)",
                                                "Quests"},
+                                         Scene{"Room", R"(include setups/reader.play
+                  remote OnOffTut true
+                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+                  save coin "200"
+                  start
+                  await hand Room 20)",
+                                               "Room"},
+                                         Scene{"Skills", R"(include setups/returning.play
+                  remote OnOffTut true
+                  save onboardingGateResolved true
+                  save allowOnboardingChain true
+                  save firstOnboardingTutShown true
+                  save seenStoryIds ["1-1"]
+                  save isUpgradeTutorial1 true
+                  save isUpgradeTutorial2 true
+                  save firstAutoClick true
+                  save autoClickIntroActivateCount 1
+                  save isQuestIntroTut true
+                  save isQuestClaimTut true
+                  save coin "14"
+                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+                  include setups/launch.play
+                  await hand Skills 5)",
+                                               "Skills"},
                                          Scene{"Move", MovesHouse, "NewHouse"},
                                          Scene{"Gift", GetsTheFreeGift, "Slot1"}),
                          [](const auto& info) { return std::string(info.param.name); });
