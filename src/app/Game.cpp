@@ -19,6 +19,7 @@
 #include "story/data/SubStoryLogicLoader.h"
 #include "story/quests/QuestConfigLoader.h"
 #include "story/quests/TaskPopup.h"
+#include "story/tutorial/HintHands.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/main/gifts/GiftSlotView.h"
 #include "ui/screens/cheats/CheatManager.h"
@@ -61,6 +62,7 @@ void ResetGameStatics() {
     CheatZone::ResetStatics();
     CheatManager::isCheat = false;
     TutorialPopup::ResetStatics();
+    HintHands::ResetStatics();
     StoryLogicLoader::ResetStatics();
     StoryLocaleProvider::ResetStatics();
     SubStoryLogicLoader::ResetStatics();

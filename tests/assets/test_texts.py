@@ -77,6 +77,24 @@ class KeyTest(unittest.TestCase):
         self.assertEqual([key for key in content_keys() if key not in self.keys], [])
 
 
+# French sets a space before ! ? : ; and a sheet uses one kind of it throughout.
+FRENCH_SPACE = re.compile(r"(?<=\w)([ \u00a0])[!?:;]")
+
+
+class FrenchSpacingTest(unittest.TestCase):
+    def test_each_sheet_spaces_its_french_punctuation_one_way(self):
+        mixed = []
+        for path in sorted((SOURCES / "texts").glob("*.csv")):
+            spaced = {}
+            for row in read_rows(path):
+                for space in FRENCH_SPACE.findall(row["French"]):
+                    spaced.setdefault(space, []).append(row["Key"])
+            if len(spaced) > 1:
+                fewer = min(spaced.values(), key=len)
+                mixed += [f"{path.name}: {key}" for key in fewer]
+        self.assertEqual(mixed, [])
+
+
 def story_rows():
     """(place, English row, translated row) for each row of each translated sheet."""
     for folder in ("main", "sub"):

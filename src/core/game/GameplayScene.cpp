@@ -118,8 +118,11 @@ Object& AddHintHand(Object& hint, std::string name, Vec2 offset, float degrees, 
 TouchSuggest& AddTapHint(Object& root) {
     auto& hint = AddAt(root, "TouchSuggest", TapHintPoint).Add<TouchSuggest>();
     hint._ringPS = hint.Owner().AddChild("Ring", BuildTapHintRing).Get<engine::ParticleEmitter>();
-    hint._hand1 = AddHintHand(hint.Owner(), "Lifted", {0.35f, -0.2f}, 18.0f, 1.3f);
-    hint._hand2 = AddHintHand(hint.Owner(), "Pressing", {}, 30.0f, 1.12f);
+    Object& hand = AddAt(hint.Owner(), "Hand", {});
+    hand.SetActive(false);
+    hint._hand = hand;
+    hint._hand1 = AddHintHand(hand, "Lifted", {0.35f, -0.2f}, 18.0f, 1.3f);
+    hint._hand2 = AddHintHand(hand, "Pressing", {}, 30.0f, 1.12f);
     return hint;
 }
 

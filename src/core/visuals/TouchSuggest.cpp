@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Object.h"
+#include "story/tutorial/HintHands.h"
 
 #include <utility>
 
@@ -24,7 +25,13 @@ void TouchSuggest::EndSuggest() {
 }
 
 engine::Task TouchSuggest::Suggest() {
+    // Another hint's hand that is on screen goes first.
+    const auto mayShow = [this] { return !_hand || HintHands::MayShow(*_hand); };
     while (true) {
+        if (!mayShow()) {
+            ShowHand(nullptr);
+            co_await engine::Until(mayShow);
+        }
         ShowHand(_hand1.Get());
         co_await engine::Seconds(_timeBetweenState);
         ShowHand(_hand2.Get());
@@ -36,6 +43,9 @@ engine::Task TouchSuggest::Suggest() {
 }
 
 void TouchSuggest::ShowHand(const engine::Object* shown) {
+    if (_hand) {
+        _hand->SetActive(shown != nullptr);
+    }
     for (engine::Object* hand : {_hand1.Get(), _hand2.Get()}) {
         if (hand) {
             hand->SetActive(hand == shown);

@@ -10,7 +10,8 @@ class ParticleEmitter;
 class TouchSuggest final : public engine::Component {
 public:
     engine::Ref<engine::ParticleEmitter> _ringPS;
-    // The hand as it is lifted, and as it presses.
+    // The hand, shown while either of its two pictures is: as it is lifted, and as it presses.
+    engine::Ref<engine::Object> _hand;
     engine::Ref<engine::Object> _hand1;
     engine::Ref<engine::Object> _hand2;
     // Seconds of game time.

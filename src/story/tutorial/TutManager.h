@@ -65,6 +65,10 @@ public:
     engine::Sprite _hand2;
     engine::Vec2 _firstTapHandOffset{152.0f, -103.0f};
     engine::Vec2 _claimHandOffset{70.0f, -70.0f};
+    // Degrees: the hand stands so at the idol, and so at the claim button, whose amount it leaves
+    // to be read.
+    float _handRotation = 0.0f;
+    float _claimHandRotation = 0.0f;
 
     std::array<engine::Ref<engine::Object>, TextCount> _texts;
     float _textScaleDuration = 0.5f;

@@ -214,9 +214,10 @@ void TutManager::MoveHole(const HoleRenderData& hole) {
         _appliedHole = hole;
     }
     if (_hand && _visualPhase != Phase::Hype) {
-        const Vec2 offset =
-            _visualPhase == Phase::ClaimDonate ? _claimHandOffset : _firstTapHandOffset;
+        const bool isClaim = _visualPhase == Phase::ClaimDonate;
+        const Vec2 offset = isClaim ? _claimHandOffset : _firstTapHandOffset;
         _hand->GetTransform().SetPosition(hole.TargetLocalRect.Centre() + offset);
+        _hand->GetTransform().SetRotation(isClaim ? _claimHandRotation : _handRotation);
     }
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int TutorialSortingOrder = PopupSortingOrder + 1;
 constexpr float HandTilt = 22.0f;
+constexpr float ClaimHandRotation = 172.0f;
 constexpr TextStyle AdviceStyle = style::Title.Wrapped();
 
 // A piece of advice on a card, under a picture of what it is about.
@@ -52,7 +53,10 @@ void BuildTutManager(Object& root) {
     tutorial._hand2 = engine::Sprite::Load("kit/hand-press");
     tutorial._hand->GetTransform().SetPivot(tutorial._hand1.Pivot());
     tutorial._hand->GetTransform().SetRotation(HandTilt);
-    tutorial._claimHandOffset = {-30.0f, -44.0f};
+    tutorial._handRotation = HandTilt;
+    // On the bag, from above: the amount and the label stay clear.
+    tutorial._claimHandOffset = {-92.0f, 10.0f};
+    tutorial._claimHandRotation = ClaimHandRotation;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/values/Format.h"
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/localization/LocalizationKeys.h"
@@ -13,6 +14,8 @@
 #include "story/tutorial/TutorialTapCatcher.h"
 #include "story/tutorial/TutorialTargets.h"
 
+#include <algorithm>
+
 using engine::Object;
 using engine::Ref;
 using enum TypeUpgradeTutorial;
@@ -20,6 +23,17 @@ using enum TypeUpgradeTutorial;
 namespace {
 
 constexpr float QuestIntroTextHeight = 180.0f;
+
+// The list that a target is clipped to, if any.
+const engine::Object* ClippingList(const engine::Object* target) {
+    for (const engine::Object* above = target ? target->Parent() : nullptr; above;
+         above = above->Parent()) {
+        if (above->Get<engine::RectMask>()) {
+            return above;
+        }
+    }
+    return nullptr;
+}
 
 void SetShown(const Ref<engine::Text>& text, bool isShown) {
     if (text) {
@@ -194,21 +208,34 @@ void TutorialPopup::PlaceHand() {
     if (!_defaultHandPosition) {
         _defaultHandPosition = transform.Position();
     }
-    // A buy button has a row, a tab or a price below it: the hand comes from the side instead,
-    // and points beside the price.
+    // A buy button has a row, a tab or a price below it, and a quest's claim button the next
+    // quest's reward: the hand comes from the side instead, and points beside the price.
     const bool isBuyButton = CurrentTypeUpgradeTutorial == FirstBuyItem ||
                              CurrentTypeUpgradeTutorial == FirstBuyUpgrade ||
                              CurrentTypeUpgradeTutorial == FirstBuySkill ||
-                             CurrentTypeUpgradeTutorial == FirstBuyCloset;
+                             CurrentTypeUpgradeTutorial == FirstBuyCloset ||
+                             CurrentTypeUpgradeTutorial == FirstQuestCollect;
     transform.SetRotation(isBuyButton ? buyButtonHandAngleZ : 0.0f);
+    transform.SetScale(1.0f);
     if (isBuyButton) {
         transform.SetPosition(buyButtonHandOffset);
         return;
+    }
+    if (IsHomeButtonTutorialType(CurrentTypeUpgradeTutorial)) {
+        transform.SetRotation(IsQuestTutorialType(CurrentTypeUpgradeTutorial)
+                                  ? questButtonHandAngleZ
+                                  : menuButtonHandAngleZ);
+        transform.SetScale(homeButtonHandScale);
     }
     switch (CurrentTypeUpgradeTutorial) {
     case FirstPreviewCloset:
     case FirstEquipCloset:
         transform.SetPosition({});
+        break;
+    case FirstClickUpgrade:
+    case FirstClickCloset:
+    case FirstClickSkill:
+        transform.SetPosition(menuButtonHandOffset);
         break;
     case FirstClickQuest:
     case FirstClickQuestClaim:
@@ -263,7 +290,15 @@ void TutorialPopup::PlaceQuestIntroText() {
     const engine::Vec2 middle = parent.LocalRect().Centre();
     const float holeY = parent.ToLocal(hole->GetTransform().WorldBounds().Centre()).y;
     const float distance = questIntroTextGap + (hole->GetTransform().Size().y + text.Size().y) / 2;
-    text.SetLocalPosition({middle.x, holeY > middle.y ? holeY - distance : holeY + distance});
+    float y = holeY > middle.y ? holeY - distance : holeY + distance;
+    // The rows after the one in the hole are not to be read through it: below the hole, the text
+    // goes under the whole list.
+    if (const engine::Object* list = ClippingList(_holeFollowTarget.Get());
+        list && holeY > middle.y) {
+        const float listFoot = parent.ToLocal(list->GetTransform().WorldBounds().min).y;
+        y = std::min(y, listFoot - questIntroTextGap - text.Size().y / 2);
+    }
+    text.SetLocalPosition({middle.x, y});
 }
 
 void TutorialPopup::OnQuestIntroTapped() {

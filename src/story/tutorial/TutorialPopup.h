@@ -42,8 +42,16 @@ public:
     engine::Vec2 sizeHole2;
     float homeButtonHoleAngleZ = 110.0f;
     float buyButtonHandAngleZ = 55.0f;
-    engine::Vec2 buyButtonHandOffset{44.0f, 6.0f};
-    engine::Vec2 questCompleteHandOffset;
+    // Beside the price, at the button's far end, from the side of the screen.
+    engine::Vec2 buyButtonHandOffset{88.0f, -10.0f};
+    engine::Vec2 questCompleteHandOffset{10.0f, -4.0f};
+    // The buttons of the main screen have their labels under them, and others' labels and figures
+    // above them: their hands, smaller, come from the side, the quest button's between its label
+    // and the idol's name and rank, the menu's above their labels.
+    float questButtonHandAngleZ = -48.0f;
+    float menuButtonHandAngleZ = -30.0f;
+    float homeButtonHandScale = 0.8f;
+    engine::Vec2 menuButtonHandOffset{23.0f, -8.0f};
     float questIntroTextGap = 40.0f;
     float questIntroTapDelay = 0.4f;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Layout.h"
+#include "story/tutorial/HintHands.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "story/tutorial/TutorialTargets.h"
 
@@ -73,7 +74,9 @@ void TutorialPopup::OnLateFrame() {
 void TutorialPopup::RefreshSoftHandVisibility() {
     const TypeUpgradeTutorial step = CurrentTypeUpgradeTutorial;
     const bool isOn = step != None && IsPresented() && !SuppressTutorialShow();
-    const bool isVisible = isOn && (_isSoftTutorial ? CanPointAtTarget() : step != QuestIntroItem);
+    const bool isVisible = isOn &&
+                           (_isSoftTutorial ? CanPointAtTarget() : step != QuestIntroItem) &&
+                           HintHands::MayShow(*hand);
     hand->SetActive(isVisible);
     if (_isSoftTutorial && IsPresented()) {
         hole->SetActive(isVisible);

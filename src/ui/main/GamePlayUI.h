@@ -233,6 +233,7 @@ private:
     void OnShowStarted() override;
     void OnShowCompleted() override;
     void OnHideStarted() override;
+    void OnLateFrame() override;
 
     bool IsPresentedAndReady() const { return IsPresented() && _isReady; }
     void SetListening(bool isListening);

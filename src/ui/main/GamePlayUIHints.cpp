@@ -8,6 +8,7 @@
 #include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "story/quests/QuestTutorialFlow.h"
+#include "story/tutorial/HintHands.h"
 #include "story/tutorial/TutManager.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/main/gifts/GiftSlotView.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr float RestoreBudgetSeconds = 2.0f;
+constexpr engine::Vec2 GiftHandPoint{30.0f, 56.0f};
 constexpr int FirstRoomItem = 0;
 constexpr int FirstSkill = static_cast<int>(TypeSkill::Talk);
 
@@ -122,7 +124,8 @@ void PlaceHandOn(engine::Object& hand, engine::Object& slot) {
     transform.SetPivot({0.0f, 1.0f});
     transform.SetRotation(0.0f);
     transform.SetScale(1.0f);
-    transform.SetPosition({});
+    // On the top of the gift, clear of what its picture writes at its foot.
+    transform.SetPosition(GiftHandPoint);
     hand.SetAsLastSibling();
 }
 
@@ -191,7 +194,7 @@ void GamePlayUI::TryShowFreeGiftHand() {
     if (isShown) {
         PlaceHandOn(*handGift, giftSlots.front()->Owner());
     }
-    handGift->SetActive(isShown);
+    HintHands::Want(*handGift, isShown);
 }
 
 void GamePlayUI::DismissFreeGiftHand() {
@@ -200,7 +203,7 @@ void GamePlayUI::DismissFreeGiftHand() {
     }
     StaticVariables::SetFreeGiftHandDismissed(true);
     if (handGift) {
-        handGift->SetActive(false);
+        HintHands::Want(*handGift, false);
     }
 }
 
@@ -248,9 +251,9 @@ void GamePlayUI::TryShowHomeHints() {
 
 void GamePlayUI::RefreshNewHouseHand() {
     if (handNewHouse) {
-        handNewHouse->SetActive(!StaticVariables::FirstNewHouse() &&
-                                !TutorialPopup::SuppressTutorialShow() &&
-                                DataManager::CanBuyNextRoom());
+        HintHands::Want(*handNewHouse, !StaticVariables::FirstNewHouse() &&
+                                           !TutorialPopup::SuppressTutorialShow() &&
+                                           DataManager::CanBuyNextRoom());
     }
 }
 
@@ -271,6 +274,10 @@ engine::Task GamePlayUI::RestoreHintsWhenReady() {
     // The screen that closed has gone by now, and the hands that waited for it may come back.
     RefreshOverlayBlockedHintHands();
     TryRestoreUpgradeTutorialsAfterOverlay();
+}
+
+void GamePlayUI::OnLateFrame() {
+    HintHands::Step();
 }
 
 bool GamePlayUI::CanStartShopHint() const {

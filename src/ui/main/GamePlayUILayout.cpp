@@ -30,6 +30,7 @@ constexpr float MenuHeight = 196.0f;
 // From the bottom: where the chat and the donation button stand, above the menu.
 constexpr float DeckBottom = Margin + MenuHeight + 24.0f;
 constexpr engine::Vec2 DonationSize{324.0f, 156.0f};
+constexpr float NewHouseHandAngle = -145.0f;
 // Four rows of one line: above a banner, a fifth would reach the idol's waist.
 constexpr engine::Vec2 ChatSize{724.0f, 312.0f};
 
@@ -120,7 +121,7 @@ void AddLeftSide(Parent hud, GamePlayUI& screen) {
     screen.dotRedTask = Hidden(RedDot(quests));
     screen.tweenIconTask = quests.icon->Owner().Add<IconWiggle>();
 
-    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 440).Size(200, 600)), screen);
+    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 440).Size(200, 780)), screen);
 }
 
 void AddRightSide(Parent hud, GamePlayUI& screen) {
@@ -189,6 +190,8 @@ void AddRightCorner(Parent band, GamePlayUI& screen) {
     engine::Transform& hand = screen.handNewHouse->Find("Image")->GetTransform();
     hand.SetScale(0.62f);
     hand.SetRotation(52.0f);
+    // The button stands at the screen's edge with its label under it: its hand comes from the room.
+    screen.handNewHouse->GetTransform().SetRotation(NewHouseHandAngle);
 }
 
 // Gives the button's marker.

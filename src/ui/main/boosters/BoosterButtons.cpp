@@ -7,6 +7,7 @@
 #include "foundation/events/Listening.h"
 #include "foundation/ui/UIManager.h"
 #include "services/tracking/TrackingManager.h"
+#include "story/tutorial/HintHands.h"
 #include "story/tutorial/TutManager.h"
 #include "story/tutorial/TutorialHandRotation.h"
 #include "story/tutorial/TutorialPopup.h"
@@ -23,7 +24,7 @@ void BoosterButton::OnClick() {
     }
     OpenPopup();
     if (hand) {
-        hand->SetActive(false);
+        HintHands::Want(*hand, false);
     }
 }
 
@@ -100,6 +101,6 @@ void ButtonBoosterAutoClick::Refresh() {
     if (showsHand && !hand->IsActiveSelf()) {
         TrackingManager::LogTutorialFunnel(FunnelStep::AutoclickHand);
     }
-    hand->SetActive(showsHand);
+    HintHands::Want(*hand, showsHand);
     BoosterButton::Refresh();
 }

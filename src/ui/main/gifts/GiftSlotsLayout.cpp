@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr engine::Vec2 SlotSize{150.0f, 150.0f};
+// The time sits under the gift's bubble, clear of what the gift's picture writes at its foot.
+constexpr engine::Vec2 SlotSize{150.0f, 184.0f};
 constexpr int MostVideos = 5;
 
 void BuildSlot(engine::Object& root) {
@@ -28,7 +29,7 @@ void BuildSlot(engine::Object& root) {
     slot.typeShow = engine::Ease::OutBack;
     slot.typeHide = engine::Ease::InQuad;
 
-    auto& bubble = Shape(frame, "Gift", "kit/circle", color::Glass, Size(140));
+    auto& bubble = Shape(frame, "Gift", "kit/circle", color::Glass, Top().Size(140, 140));
     Shape(bubble, "Rim", "kit/ring", color::Gold, Fill());
     slot.button = MakeButton(bubble);
     slot.iconGift = Picture(bubble, "Icon", "", Size(124));
@@ -37,7 +38,7 @@ void BuildSlot(engine::Object& root) {
     Pulse(*slot.iconGift);
 
     slot.iconAds = AdMarker(bubble);
-    const Plate time = TimePlate(frame, Bottom(-6));
+    const Plate time = TimePlate(frame, Bottom());
     slot.frameTime = time.image.Owner();
     slot.textTime = time.text;
     slot.progressItem =

@@ -70,7 +70,7 @@ void AddBuyButton(ShopRow& row, engine::Object& frame) {
     row.textDependency =
         Label(buy.content, "Dependency", "", style::Small.Wrapped(), Fill(10, 6, 10, 6));
     row.textUpgradeLevel = Label(buy, "LevelCount", "", style::Small.Right().Colored(color::Gold),
-                                 TopRight(10, -20).Size(210, LineHeight));
+                                 TopRight(10, -30).Size(210, LineHeight));
 
     auto& hold = row.Owner().Add<HoldToBuy>();
     row.holdToBuy = hold;

@@ -1,0 +1,300 @@
+#include "core/game/GameController.h"
+#include "core/visuals/TouchSuggest.h"
+#include "data/save/StaticVariables.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/UIManager.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsIdolHandShown() {
+    const ::TouchSuggest& idol = *GameController::Instance()->TouchSuggest;
+    return idol._hand1->IsActiveInTree() || idol._hand2->IsActiveInTree();
+}
+
+bool IsHand(const engine::Image& image) {
+    const std::string& address = image.GetSprite().Address();
+    return (address.starts_with("kit/hand") || address == "ui/hand") &&
+           playtest::VisibleBounds(image);
+}
+
+// The hands of the interface that can be seen, and the one beside the idol.
+int HandsOnScreen() {
+    int count = 0;
+    for (const engine::Image* image : engine::Scenes::FindAll<engine::Image>()) {
+        count += IsHand(*image) ? 1 : 0;
+    }
+    return count + (IsIdolHandShown() ? 1 : 0);
+}
+
+class HintHandsTest : public GameTest {
+protected:
+    void ExpectOneHandAtATime(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Play("wait 0.1");
+            ASSERT_LE(HandsOnScreen(), 1)
+                << "at frame " << frame << ": " << playtest::HandTargets();
+        }
+    }
+};
+
+struct Scene {
+    const char* name;
+    const char* script;
+    // What the hint that shows first points at.
+    const char* hand;
+};
+
+void PrintTo(const Scene& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
+class OneHandAtATime : public HintHandsTest, public testing::WithParamInterface<Scene> {};
+class AHandLeavesTheTextsWhole : public GameTest, public testing::WithParamInterface<Scene> {};
+
+constexpr const char* SeesTheBoosterHint = R"(include setups/returning.play
+    remote OnOffTut true
+    save onboardingGateResolved true
+    save allowOnboardingChain true
+    save firstOnboardingTutShown true
+    save seenStoryIds ["1-1"]
+    save isUpgradeTutorial1 true
+    save isUpgradeTutorial2 true
+    save isQuestIntroTut true
+    pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+    pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+    pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+    include setups/launch.play
+    await hand AutoClick 3)";
+
+constexpr const char* GetsTheFreeGift = R"(include setups/returning.play
+                              save freeGiftPopupClaimed false
+                              save freeGiftHandDismissed false
+                              remote GiftUnlockTime 5
+                              include setups/launch.play
+                              until FreeGiftPopup 10
+                              press FreeGiftPopup/Claim
+                              await no popup FreeGiftPopup)";
+
+constexpr const char* MovesHouse = R"(include setups/returning.play
+                              remote OnOffTut true
+                              save onboardingGateResolved true
+                              save allowOnboardingChain true
+                              save firstOnboardingTutShown true
+                              save seenStoryIds ["1-1"]
+                              save isUpgradeTutorial1 true
+                              save isUpgradeTutorial2 true
+                              save isBuySkill true
+                              save isBuyCloset true
+                              save firstAutoClick true
+                              save autoClickIntroActivateCount 1
+                              save isQuestIntroTut true
+                              save isQuestClaimTut true
+                              save coin "100000000000000"
+                              save indexCurrentRankFollower 25
+                              pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+                              pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+                              pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+                              include setups/launch.play)";
+
+// Idle for so long that the idol's hand comes several times, whichever hand came first; once she
+// is tapped, the hint has its turn and keeps it.
+TEST_P(OneHandAtATime, TheIdolsHandAndAHintsTakeTurns) {
+    Play(GetParam().script);
+    ExpectOneHandAtATime(200);
+    Play("tap 0.5 0.5\n wait 1");
+    EXPECT_TRUE(playtest::FindHand(GetParam().hand)) << playtest::HandTargets();
+    ExpectOneHandAtATime(100);
+    EXPECT_FALSE(IsIdolHandShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, OneHandAtATime,
+                         testing::Values(Scene{"Booster", SeesTheBoosterHint, "AutoClick"},
+                                         Scene{"Gift", GetsTheFreeGift, "Slot1"},
+                                         Scene{"Move", MovesHouse, "NewHouse"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HintHandsTest, TheIdolsHandComesOnceTheHintBeforeItIsDone) {
+    Play(SeesTheBoosterHint);
+    Play("wait 8");
+    EXPECT_FALSE(IsIdolHandShown());
+    StaticVariables::RecordAutoClickIntroActivate();
+    EventDispatcher::Instance().Dispatch(EventName::OnCompleteStepTutorial);
+    Play("await no hand AutoClick 1\n wait 6");
+    EXPECT_TRUE(IsIdolHandShown());
+}
+
+// The part of a hand's picture that the hand fills: its corners are clear.
+engine::Rect DrawnHand(const engine::Image& hand) {
+    constexpr float Clear = 0.1f;
+    const engine::Rect whole = hand.GetTransform().LocalRect();
+    return {whole.PointAt({Clear, Clear}), whole.PointAt({1 - Clear, 1 - Clear})};
+}
+
+// Where a text's letters are, on the screen, less a margin that a fingertip may touch.
+std::vector<engine::Vec2> InkPoints(engine::Text& text) {
+    constexpr int Across = 8;
+    constexpr int Down = 3;
+    constexpr float Margin = 0.15f;
+    std::vector<engine::Vec2> points;
+    const engine::Rect box = text.Layout().bounds;
+    for (int x = 0; x <= Across; ++x) {
+        for (int y = 0; y <= Down; ++y) {
+            const engine::Vec2 fraction{Margin + (1 - 2 * Margin) * x / Across,
+                                        Margin + (1 - 2 * Margin) * y / Down};
+            points.push_back(engine::LocalToScreen(text.GetTransform(), box.PointAt(fraction)));
+        }
+    }
+    return points;
+}
+
+// The hints and where they point; each hand lies over none of the texts on screen.
+TEST_P(AHandLeavesTheTextsWhole, WhereItPoints) {
+    Play(GetParam().script);
+    Play("wait 1.5");
+    // The idol's hand may have come first.
+    if (IsIdolHandShown()) {
+        Play("tap 0.5 0.5\n wait 1.5");
+    }
+    ASSERT_TRUE(playtest::FindHand(GetParam().hand)) << playtest::HandTargets();
+    for (engine::Image* hand : engine::Scenes::FindAll<engine::Image>()) {
+        if (!IsHand(*hand)) {
+            continue;
+        }
+        for (engine::Text* text : engine::Scenes::FindAll<engine::Text>()) {
+            if (!playtest::VisibleBounds(*text) || text->Layout().glyphs.empty()) {
+                continue;
+            }
+            for (const engine::Vec2 point : InkPoints(*text)) {
+                if (DrawnHand(*hand).Contains(engine::ScreenToLocal(hand->GetTransform(), point))) {
+                    ADD_FAILURE() << hand->Owner().Path() << " over " << text->Owner().Path()
+                                  << " \"" << text->PlainText() << "\"";
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The words that introduce the quests are read beside the first one, and over none of the others.
+TEST_F(HintHandsTest, TheQuestsIntroductionLiesOverNoOtherText) {
+    Play(R"(include setups/quests-hint.play
+            start
+            follow Quests 20
+            await text "Complete quests to earn rewards!" 3
+            wait 1)");
+    const engine::Object& quests = UIManager::FindPopup(PopupId::TaskPopup)->Owner();
+    engine::Text* intro = nullptr;
+    std::vector<engine::Text*> others;
+    for (engine::Text* text : engine::Scenes::FindAll<engine::Text>()) {
+        if (!playtest::VisibleBounds(*text) || text->Layout().glyphs.empty()) {
+            continue;
+        }
+        if (text->PlainText() == "Complete quests to earn rewards!") {
+            intro = text;
+        } else if (text->Owner().IsWithin(quests)) {
+            others.push_back(text);
+        }
+    }
+    ASSERT_TRUE(intro);
+    const std::vector<engine::Vec2> letters = InkPoints(*intro);
+    for (engine::Text* other : others) {
+        const engine::Rect ink = engine::ScreenBounds(other->GetTransform())
+                                     .Intersection(*playtest::VisibleBounds(*other));
+        EXPECT_FALSE(std::ranges::any_of(
+            letters, [&ink](engine::Vec2 point) { return ink.Contains(point); }))
+            << other->Owner().Path() << " \"" << other->PlainText() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, AHandLeavesTheTextsWhole,
+                         testing::Values(Scene{"Sofa", R"(include setups/reader.play
+                  remote OnOffTut true
+                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+                  save coin "200"
+                  start
+                  await hand Room 20
+                  press Room
+                  until HousePopup)",
+                                               "Buy"},
+                                         Scene{"Closet", R"(include setups/returning.play
+                  remote OnOffTut true
+                  save coin "200"
+                  save isUpgradeTutorial1 true
+                  save isUpgradeTutorial2 true
+                  save isBuySkill true
+                  save firstAutoClick true
+                  save firstX2Heart true
+                  save isQuestIntroTut true
+                  save isQuestClaimTut true
+                  include setups/launch.play
+                  until TutorialPopup 20
+                  press Closet
+                  until ClosetPopup)",
+                                               "Upgrade"},
+                                         Scene{"Claim", R"(start
+                  until SetNamePopup
+                  press Confirm
+                  await button StoryLitePopup/Next
+                  tap-until 0.5 0.1 popup GamePlayUI
+                  follow Stream
+                  wait 1.1
+                  taps 0.5 0.5 8 1.1
+                  follow Stream
+                  wait 1.2
+                  tap 0.5 0.5
+                  tap 0.5 0.5
+                  tap-until 0.5 0.5 hand Donation 180)",
+                                               "Donation"},
+                                         Scene{"Quests", R"(include setups/quests-hint.play
+                  start
+                  await hand Quests 20)",
+                                               "Quests"},
+                                         Scene{"Room", R"(include setups/reader.play
+                  remote OnOffTut true
+                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+                  save coin "200"
+                  start
+                  await hand Room 20)",
+                                               "Room"},
+                                         Scene{"Skills", R"(include setups/returning.play
+                  remote OnOffTut true
+                  save onboardingGateResolved true
+                  save allowOnboardingChain true
+                  save firstOnboardingTutShown true
+                  save seenStoryIds ["1-1"]
+                  save isUpgradeTutorial1 true
+                  save isUpgradeTutorial2 true
+                  save firstAutoClick true
+                  save autoClickIntroActivateCount 1
+                  save isQuestIntroTut true
+                  save isQuestClaimTut true
+                  save coin "14"
+                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
+                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+                  include setups/launch.play
+                  await hand Skills 5)",
+                                               "Skills"},
+                                         Scene{"Move", MovesHouse, "NewHouse"},
+                                         Scene{"Gift", GetsTheFreeGift, "Slot1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
