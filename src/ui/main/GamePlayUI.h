@@ -280,6 +280,7 @@ private:
     // GamePlayUIAwayIncome.cpp
     void CalculateCoinAfk();
     void OfferAfkReward(engine::TimeSpan absence);
+    void AddToOpenAfkOffer(engine::TimeSpan absence);
     engine::Task WaitToShowAfkPopup();
     // Clear hands the reward to its popup; drop gives it up for good.
     void ClearAfkReward();

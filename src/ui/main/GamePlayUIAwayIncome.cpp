@@ -8,7 +8,7 @@
 #include "foundation/ui/UIManager.h"
 #include "story/tutorial/TutorialPopup.h"
 #include "ui/main/AwayIncome.h"
-#include "ui/screens/claims/ClaimAfkData.h"
+#include "ui/screens/claims/ClaimAfkPopup.h"
 
 #include <utility>
 
@@ -86,10 +86,11 @@ void GamePlayUI::CalculateCoinAfk() {
     const engine::DateTime stamp = StaticVariables::TimeAfk();
     const TimeSpan absence = AwayIncome::TimeSince(stamp);
     if (IsEntryPopupVisible(PopupId::ClaimAfkPopup)) {
-        // The player has come back to the popup's own offer, which closing it gives up, and the
+        // The player has come back to the popup's own offer, which takes this absence too, and the
         // absence must not stretch the next one over the play in between.
         if (absence >= TimeSpan::Zero()) {
             ClearAfkTimeStamp();
+            AddToOpenAfkOffer(absence);
         }
         return;
     }
@@ -121,6 +122,22 @@ void GamePlayUI::OfferAfkReward(TimeSpan absence) {
     SetAfkPopupPending(coinAfk > 0);
     // Kept until the popup that offers it closes, or it is given up.
     StaticVariables::SetAfkRewardSeconds(coinAfk > 0 ? timeAfkDuration.TotalSeconds() : 0.0);
+}
+
+// Within the cap, as for a reward that still waits for its popup. Once the player has begun to
+// claim, the popup's offer stands.
+void GamePlayUI::AddToOpenAfkOffer(TimeSpan absence) {
+    auto* popup = UIManager::FindPopup<ClaimAfkPopup>(PopupId::ClaimAfkPopup);
+    if (!popup || !RemoteConfig::Exists()) {
+        return;
+    }
+    const TimeSpan offered = TimeSpan::FromSeconds(StaticVariables::AfkRewardSeconds());
+    const AwayIncome income =
+        AwayIncome::For(offered + absence, DataManager::GetPassGps(), *RemoteConfig::Instance());
+    if (income.coins > 0 &&
+        popup->TryOfferInstead({.Coin = income.coins, .Duration = income.duration})) {
+        StaticVariables::SetAfkRewardSeconds(income.duration.TotalSeconds());
+    }
 }
 
 // However long a hint, an ad, a duel or the hype is in its way, the reward waits: it is what the

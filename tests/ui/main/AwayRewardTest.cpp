@@ -90,6 +90,31 @@ TEST_F(AwayReward, AnAbsenceWhileARewardWaitsIsPaidWithIt) {
     }
 }
 
+// Time away taken with the card up is the player's too: the card offers both, up to the cap, once.
+TEST_F(AwayReward, AnAbsenceWithItsCardUpIsAddedToTheOffer) {
+    const struct {
+        int first;
+        int second;
+        const char* shown;
+    } cases[] = {
+        {3600, 7200, "180:00"},
+        {18000, 7200, "360:00"},
+    };
+    for (const auto& [first, second, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Play(fmt::format(R"(away {}
+                            until ClaimAfkPopup
+                            away {}
+                            wait 1
+                            expect text "You were away for {}"
+                            press Claim
+                            await no popup ClaimAfkPopup
+                            wait 5
+                            expect no popup ClaimAfkPopup)",
+                         first, second, shown));
+    }
+}
+
 TEST_F(AwayReward, IsNotOfferedAgainAfterItsButtonHasShownIt) {
     Play("away 7200");
     GamePlayUI::Find()->_OnShowClaimAfkPopup();

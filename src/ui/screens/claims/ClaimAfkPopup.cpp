@@ -138,6 +138,19 @@ void ClaimAfkPopup::PresentOffer() {
     RefreshTicketButton();
 }
 
+bool ClaimAfkPopup::TryOfferInstead(const ClaimAfkData& offer) {
+    if (hasClaimedReward || rewardRequest.IsPending()) {
+        return false;
+    }
+    SetData(offer);
+    PresentOffer();
+    // The arrow starts to sweep once the card has come up.
+    if (!_isOfferOpen) {
+        StopArrowLoop();
+    }
+    return true;
+}
+
 bool ClaimAfkPopup::CanClaim() const {
     return _isOfferOpen && !hasClaimedReward && !rewardRequest.IsPending();
 }

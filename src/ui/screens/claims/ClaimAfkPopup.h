@@ -52,6 +52,10 @@ public:
     void Show(bool isDoAnimation = true, float delay = 0.0f) override;
     void Hide(bool isDoAnimation = true, float delay = 0.0f) override;
 
+    // A longer absence, which the player took while the card was up: the card offers that instead.
+    // False once a claim has begun.
+    bool TryOfferInstead(const ClaimAfkData& offer);
+
     void _OnClaim();
     void _OnX2Gift();
     void _OnButtonUseTicket();
