@@ -22,8 +22,11 @@ public:
 
 private:
     struct File;
-    // Only Open can make one, since only it can make the key.
-    struct Key {};
+    // Only Open can make one, since only it can make the key: the key's constructor is explicit,
+    // so that a bare {} from outside cannot stand for it.
+    struct Key {
+        explicit Key() = default;
+    };
 
 public:
     MusicStream(Key, std::unique_ptr<File> file, float volume, bool loops, int speakers,

@@ -10,7 +10,7 @@ namespace engine {
 class Text;
 
 // A choice of one text among several. While open it has a child named "Dropdown List", drawn above
-// everything else and above the canvas's covered foot; a press beside the list closes it.
+// everything else and above the canvas's bottom inset; a press beside the list closes it.
 class Dropdown final : public Control {
 public:
     Event<int> onValueChanged;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/system/Files.h"
 #include "support/EngineTest.h"
 #include "support/RecordingAudio.h"
@@ -22,6 +23,13 @@ using testing::Pair;
 namespace {
 
 constexpr int RecordedBytesPerSecond = 44100 * 2 * 2;
+
+// Only MusicStream::Open makes a stream: a bare {} does not stand for its key.
+template <class Stream>
+concept IsMadeWithoutItsOpener = requires {
+    Stream({}, nullptr, 1.0f, false, 2, 44100, 1024);
+};
+static_assert(!IsMadeWithoutItsOpener<MusicStream>);
 
 class AudioTest : public EngineTest {
 protected:
