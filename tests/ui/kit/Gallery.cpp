@@ -72,6 +72,7 @@ void AddPictures(Parent page) {
     timer.SetFillMode(engine::FillMode::Clockwise);
     timer.SetFillAmount(0.7f);
     Text(timer, "Seconds", "42", style::Title);
+    Text(Pill(row, "Pill", Size(150, 64)), "Time", "01:30", style::Light.Sized(36));
 
     auto& texture = Box(Glass(row, "Texture", Size(150)), "Page", Fill(16)).Add<engine::RawImage>();
     const engine::Sprite heart = engine::Sprite::Load("ui/heart");
@@ -163,8 +164,9 @@ void BuildGalleryDialog(engine::Object& root) {
 }
 
 void BuildGallerySheet(engine::Object& root) {
-    const PopupParts sheet = Sheet(
-        root.Add<BasePopup>(), {.title = "", .height = 1130, .tone = Tone::Skill, .dims = true});
+    const PopupParts sheet =
+        Sheet(root.Add<BasePopup>(),
+              {.title = "", .height = 1130, .tone = Tone::Skill, .dims = true, .bannerRoom = 140});
     sheet.title->SetText("Shop");
 
     const ScrollParts strip =
@@ -175,6 +177,7 @@ void BuildGallerySheet(engine::Object& root) {
         Picture(card, "Icon", "ui/rank_" + std::to_string(tone + 1), Fill(20));
         MakeButton(card);
     }
-    List(sheet, "List", {.itemName = "ShopRow", .item = BuildShopRow}, Fill(0, 0, 0, 210))
+    List(sheet, "List", {.itemName = "ShopRow", .item = BuildShopRow}, Fill(0, 140, 0, 210))
         .Initialize(40, &ProvideShopRow);
+    Hem(sheet.panel);
 }
