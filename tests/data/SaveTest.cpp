@@ -102,6 +102,7 @@ TEST_F(SaveTest, ALaunchAfterARunWithoutItsQuitCountsTheAbsenceFromItsLastSave) 
 }
 
 // The fields that this version added to the document, each with a value that is not a new game's.
+// The moment of the last save is written anew by every save, and its test is the launch above.
 TEST_F(SaveTest, EachAddedFieldSurvivesASaveAndALoad) {
     const std::pair<std::string_view, std::string_view> added[] = {
         {"afkRewardSeconds", "5400.25"},
