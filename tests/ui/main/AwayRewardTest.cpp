@@ -49,6 +49,16 @@ protected:
     }
 };
 
+// Two absences, and the time away that they make together: within the cap, and beyond it.
+constexpr struct {
+    int first;
+    int second;
+    const char* shown;
+} TwoAbsences[] = {
+    {3600, 7200, "180:00"},
+    {18000, 7200, "360:00"},
+};
+
 TEST_F(AwayReward, AnInterruptionOfNoTimeStartsNoAbsence) {
     PauseAndResumeAtOnce();
     ExpectOnlyTheNextAbsencePaid();
@@ -69,15 +79,7 @@ TEST_F(AwayReward, AnInterruptionWhileARewardWaitsIsNotPaidWithTheNextAbsence) {
 
 // A second absence while the first one's reward still waits is paid with it, up to the cap.
 TEST_F(AwayReward, AnAbsenceWhileARewardWaitsIsPaidWithIt) {
-    const struct {
-        int first;
-        int second;
-        const char* shown;
-    } cases[] = {
-        {3600, 3600, "120:00"},
-        {18000, 7200, "360:00"},
-    };
-    for (const auto& [first, second, shown] : cases) {
+    for (const auto& [first, second, shown] : TwoAbsences) {
         SCOPED_TRACE(shown);
         IdolController& idol = StartADance();
         Play(fmt::format("away {}\n wait 5\n away {}\n wait 5", first, second));
@@ -92,15 +94,7 @@ TEST_F(AwayReward, AnAbsenceWhileARewardWaitsIsPaidWithIt) {
 
 // Time away taken with the card up is the player's too: the card offers both, up to the cap, once.
 TEST_F(AwayReward, AnAbsenceWithItsCardUpIsAddedToTheOffer) {
-    const struct {
-        int first;
-        int second;
-        const char* shown;
-    } cases[] = {
-        {3600, 7200, "180:00"},
-        {18000, 7200, "360:00"},
-    };
-    for (const auto& [first, second, shown] : cases) {
+    for (const auto& [first, second, shown] : TwoAbsences) {
         SCOPED_TRACE(shown);
         Play(fmt::format(R"(away {}
                             until ClaimAfkPopup

@@ -66,17 +66,8 @@ class OneHandAtATime : public HintHandsTest, public testing::WithParamInterface<
 class AHandLeavesTheTextsWhole : public GameTest, public testing::WithParamInterface<Scene> {};
 
 constexpr const char* SeesTheBoosterHint = R"(include setups/returning.play
+    include setups/lessons-done.play
     remote OnOffTut true
-    save onboardingGateResolved true
-    save allowOnboardingChain true
-    save firstOnboardingTutShown true
-    save seenStoryIds ["1-1"]
-    save isUpgradeTutorial1 true
-    save isUpgradeTutorial2 true
-    save isQuestIntroTut true
-    pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-    pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-    pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
     include setups/launch.play
     await hand AutoClick 3)";
 
@@ -90,24 +81,15 @@ constexpr const char* GetsTheFreeGift = R"(include setups/returning.play
                               await no popup FreeGiftPopup)";
 
 constexpr const char* MovesHouse = R"(include setups/returning.play
+                              include setups/lessons-done.play
                               remote OnOffTut true
-                              save onboardingGateResolved true
-                              save allowOnboardingChain true
-                              save firstOnboardingTutShown true
-                              save seenStoryIds ["1-1"]
-                              save isUpgradeTutorial1 true
-                              save isUpgradeTutorial2 true
                               save isBuySkill true
                               save isBuyCloset true
                               save firstAutoClick true
                               save autoClickIntroActivateCount 1
-                              save isQuestIntroTut true
                               save isQuestClaimTut true
                               save coin "100000000000000"
                               save indexCurrentRankFollower 25
-                              pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-                              pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-                              pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
                               include setups/launch.play)";
 
 // Idle for so long that the idol's hand comes several times, whichever hand came first; once she
@@ -220,34 +202,17 @@ TEST_F(HintHandsTest, TheQuestsIntroductionLiesOverNoOtherText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hints, AHandLeavesTheTextsWhole,
-                         testing::Values(Scene{"Sofa", R"(include setups/reader.play
-                  remote OnOffTut true
-                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
-                  save coin "200"
-                  start
-                  await hand Room 20
+INSTANTIATE_TEST_SUITE_P(
+    Hints, AHandLeavesTheTextsWhole,
+    testing::Values(Scene{"Sofa", R"(include setups/room-lesson.play
                   press Room
                   until HousePopup)",
-                                               "Buy"},
-                                         Scene{"Closet", R"(include setups/returning.play
-                  remote OnOffTut true
-                  save coin "200"
-                  save isUpgradeTutorial1 true
-                  save isUpgradeTutorial2 true
-                  save isBuySkill true
-                  save firstAutoClick true
-                  save firstX2Heart true
-                  save isQuestIntroTut true
-                  save isQuestClaimTut true
-                  include setups/launch.play
-                  until TutorialPopup 20
+                          "Buy"},
+                    Scene{"Closet", R"(include setups/closet-lesson.play
                   press Closet
                   until ClosetPopup)",
-                                               "Upgrade"},
-                                         Scene{"Claim", R"(start
+                          "Upgrade"},
+                    Scene{"Claim", R"(start
                   until SetNamePopup
                   press Confirm
                   await button StoryLitePopup/Next
@@ -260,41 +225,23 @@ INSTANTIATE_TEST_SUITE_P(Hints, AHandLeavesTheTextsWhole,
                   tap 0.5 0.5
                   tap 0.5 0.5
                   tap-until 0.5 0.5 hand Donation 180)",
-                                               "Donation"},
-                                         Scene{"Quests", R"(include setups/quests-hint.play
+                          "Donation"},
+                    Scene{"Quests", R"(include setups/quests-hint.play
                   start
                   await hand Quests 20)",
-                                               "Quests"},
-                                         Scene{"Room", R"(include setups/reader.play
+                          "Quests"},
+                    Scene{"Room", R"(include setups/room-lesson.play)", "Room"},
+                    Scene{"Skills", R"(include setups/returning.play
+                  include setups/lessons-done.play
                   remote OnOffTut true
-                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
-                  save coin "200"
-                  start
-                  await hand Room 20)",
-                                               "Room"},
-                                         Scene{"Skills", R"(include setups/returning.play
-                  remote OnOffTut true
-                  save onboardingGateResolved true
-                  save allowOnboardingChain true
-                  save firstOnboardingTutShown true
-                  save seenStoryIds ["1-1"]
-                  save isUpgradeTutorial1 true
-                  save isUpgradeTutorial2 true
                   save firstAutoClick true
                   save autoClickIntroActivateCount 1
-                  save isQuestIntroTut true
                   save isQuestClaimTut true
                   save coin "14"
-                  pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-                  pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-                  pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
                   include setups/launch.play
                   await hand Skills 5)",
-                                               "Skills"},
-                                         Scene{"Move", MovesHouse, "NewHouse"},
-                                         Scene{"Gift", GetsTheFreeGift, "Slot1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                          "Skills"},
+                    Scene{"Move", MovesHouse, "NewHouse"}, Scene{"Gift", GetsTheFreeGift, "Slot1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

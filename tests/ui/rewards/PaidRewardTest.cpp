@@ -56,16 +56,7 @@ std::string Boosters(int tickets) {
 save ticket {}
 save autoClickIntroActivateCount 1
 save x2CoinIntroActivateCount 1
-save onboardingGateResolved true
-save allowOnboardingChain true
-save firstOnboardingTutShown true
-save seenStoryIds ["1-1"]
-save isUpgradeTutorial1 true
-save isUpgradeTutorial2 true
-save isQuestIntroTut true
-pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
+include setups/lessons-done.play
 include setups/launch.play
 )",
                        tickets);

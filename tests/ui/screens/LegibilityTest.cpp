@@ -339,31 +339,13 @@ TEST_P(ContentLegibilityTest, EveryRoomItemFitsItsRow) {
 
 // Where a new player first meets the shops, with the tutorial's hand on them.
 TEST_P(ContentLegibilityTest, TheFirstRoomFitsBesideItsHint) {
-    Play(R"(include setups/reader.play
-            remote OnOffTut true
-            pref PREF_GAMEPLAY_TUT_FIRST_TAP_COMPLETE 1
-            pref PREF_GAMEPLAY_TUT_HYPE_COMPLETE 1
-            pref PREF_GAMEPLAY_TUT_CLAIM_COMPLETE 1
-            save coin "200"
-            start
-            await hand Room 20)");
+    Play("include setups/room-lesson.play");
     Visit("room-first", PopupId::HousePopup,
           "press Room\n until HousePopup\n await hand Buy 5\n wait 2");
 }
 
 TEST_P(ContentLegibilityTest, TheFirstClosetFitsBesideItsHint) {
-    Play(R"(include setups/returning.play
-            remote OnOffTut true
-            save coin "200"
-            save isUpgradeTutorial1 true
-            save isUpgradeTutorial2 true
-            save isBuySkill true
-            save firstAutoClick true
-            save firstX2Heart true
-            save isQuestIntroTut true
-            save isQuestClaimTut true
-            include setups/launch.play
-            until TutorialPopup 20)");
+    Play("include setups/closet-lesson.play");
     Visit("closet-first", PopupId::ClosetPopup,
           "press Closet\n until ClosetPopup\n await hand Upgrade 5");
 }
