@@ -25,16 +25,17 @@ std::span<const PopupId> OverlayPopupIds() {
     return ZORTool::UI::BasePopupSO::OverlayIds();
 }
 
-// The reason named for each overlay, by its id, so that it holds however the list is registered.
-std::string_view RankUpBlockingOverlayReason(PopupId id) {
+// The reason named for each screen, at the place of its id, so that it holds however the overlay
+// list is registered.
+const std::vector<std::string>& RankUpBlockingOverlayReasons() {
     static const std::vector<std::string> reasons = [] {
         std::vector<std::string> texts;
-        for (const PopupId each : engine::EnumValues<PopupId>) {
-            texts.push_back("Overlay " + engine::EnumName(each));
+        for (const PopupId id : engine::EnumValues<PopupId>) {
+            texts.push_back("Overlay " + engine::EnumName(id));
         }
         return texts;
     }();
-    return reasons.at(static_cast<std::size_t>(id));
+    return reasons;
 }
 
 bool IsPopupPresented(PopupId id) {
@@ -114,7 +115,7 @@ std::optional<std::string_view> GamePlayUI::GetRankUpBlockReason() const {
     const auto overlays = OverlayPopupIds();
     const auto overlay = std::ranges::find_if(overlays, &IsEntryPopupVisible);
     if (overlay != overlays.end()) {
-        return RankUpBlockingOverlayReason(*overlay);
+        return RankUpBlockingOverlayReasons().at(static_cast<std::size_t>(*overlay));
     }
     return std::nullopt;
 }
