@@ -27,7 +27,10 @@ namespace {
 // In world units, from the middle of the screen.
 constexpr float VisibleWidth = 10.8f;
 constexpr Vec2 IdolFeet{0.0f, -5.3f};
-constexpr Vec2 TapHintPoint{1.3f, -1.6f};
+// On her hoodie, beside its heart: the hand reaches it from her right, over her hair, and so stays
+// above the buttons and the chat of the bottom corners in every window, banner or not.
+constexpr Vec2 TapHintPoint{0.6f, -1.2f};
+constexpr float TapHintTurn = 90.0f;
 constexpr engine::Rect AutoTapArea{{-4.4f, -4.8f}, {4.4f, -1.8f}};
 
 Object& AddAt(Object& parent, std::string name, Vec2 position) {
@@ -119,6 +122,7 @@ TouchSuggest& AddTapHint(Object& root) {
     auto& hint = AddAt(root, "TouchSuggest", TapHintPoint).Add<TouchSuggest>();
     hint._ringPS = hint.Owner().AddChild("Ring", BuildTapHintRing).Get<engine::ParticleEmitter>();
     Object& hand = AddAt(hint.Owner(), "Hand", {});
+    hand.GetTransform().SetRotation(TapHintTurn);
     hand.SetActive(false);
     hint._hand = hand;
     hint._hand1 = AddHintHand(hand, "Lifted", {0.35f, -0.2f}, 18.0f, 1.3f);

@@ -1,6 +1,7 @@
 #include "app/Popups.h"
 #include "core/game/GameController.h"
 #include "core/visuals/RoomVisualController.h"
+#include "core/visuals/TouchSuggest.h"
 #include "data/content/ContentKeys.h"
 #include "data/save/StaticVariables.h"
 #include "data/tables/DataBuildPaths.h"
@@ -28,6 +29,7 @@
 #include "story/tutorial/TutorialPopup.h"
 #include "support/GameTest.h"
 #include "ui/kit/Theme.h"
+#include "ui/main/GamePlayUI.h"
 
 #include <fmt/core.h>
 
@@ -195,6 +197,7 @@ protected:
         }
         InspectOverlaps(texts, buttons);
         InspectTutorialCovers(texts);
+        InspectTapHint(screen, texts, buttons);
         InspectSheetFoot(screen);
     }
 
@@ -219,6 +222,52 @@ protected:
                     playtest::VisibleBounds(*cover) &&
                     ToScreen(place).MapOverlaps(place.LocalRect(), ink->Expanded({-touch, -touch})))
                     << "under the tutorial's " << cover->Owner().Path() << ": " << Describe(*text);
+            }
+        }
+    }
+
+    // The idol's own hand, in either of its poses, lies over nothing of the main screen that can
+    // be read or pressed. A popup's card is drawn over the room, and so over the hand.
+    static void InspectTapHint(const Object& screen, const std::vector<Text*>& texts,
+                               const std::vector<const Object*>& buttons) {
+        const GameController* game = GameController::Instance();
+        const Camera* camera = Camera::Main();
+        const GamePlayUI* main = GamePlayUI::Find();
+        if (!main || &screen != &main->Owner() || !game || !game->TouchSuggest ||
+            !game->TouchSuggest->_hand || !game->TouchSuggest->_hand->IsActiveInTree() || !camera) {
+            return;
+        }
+        std::vector<std::pair<std::string, Rect>> places;
+        for (Text* text : texts) {
+            if (const std::optional<Rect> ink = InkOnScreen(*text)) {
+                places.emplace_back(Describe(*text), *ink);
+            }
+        }
+        for (const Object* button : buttons) {
+            places.emplace_back(button->Path(), ScreenBounds(button->GetTransform()));
+        }
+        for (const Image* image : screen.GetAllInChildren<Image>()) {
+            if (image->GetSprite().Address() == "kit/pill") {
+                if (const std::optional<Rect> seen = playtest::VisibleBounds(*image)) {
+                    places.emplace_back(image->Owner().Path(), *seen);
+                }
+            }
+        }
+        const float touch = Touch * CanvasUnit();
+        for (const Object* pose :
+             {game->TouchSuggest->_hand1.Get(), game->TouchSuggest->_hand2.Get()}) {
+            const SpriteRenderer* hand = pose ? pose->Get<SpriteRenderer>() : nullptr;
+            if (!hand) {
+                continue;
+            }
+            const Sprite& sprite = hand->GetSprite();
+            const Affine toScreen = camera->View() * hand->GetTransform().LocalToWorld();
+            for (const SpritePatch& part :
+                 sprite.Patches(sprite.RectAroundPivot(sprite.WorldSize()))) {
+                for (const auto& [what, place] : places) {
+                    EXPECT_FALSE(toScreen.MapOverlaps(part.rect, place.Expanded({-touch, -touch})))
+                        << "under the idol's hand " << pose->Path() << ": " << what;
+                }
             }
         }
     }
@@ -318,6 +367,20 @@ TEST_P(LegibilityTest, EveryScreenCanBeReadAndPressed) {
             Play("wait 1");
         }
     }
+}
+
+// Once a duel is offered its button stands over the donation, with its ticket pill and beside the
+// next house's, while the idol invites an idle player to tap her.
+TEST_P(LegibilityTest, TheIdolsHandLeavesTheDuelOfferReadable) {
+    Play(R"(include setups/returning.play
+            save coin "100000000000000"
+            save indexCurrentRankFollower 25
+            include setups/launch.play)");
+    GamePlayUI& screen = *GamePlayUI::Find();
+    screen.OnShowButtonPkRequest(true);
+    Visit("duel-offer", PopupId::GamePlayUI, "taps 0.5 0.6 6 0.2\n wait 6.2");
+    EXPECT_TRUE(screen.btnPkRequest->Owner().IsActiveInTree());
+    EXPECT_TRUE(GameController::Instance()->TouchSuggest->_hand->IsActiveInTree());
 }
 
 // Rows and panels are as wide in every window, so one is enough for what they show.
