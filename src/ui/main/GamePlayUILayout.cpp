@@ -121,7 +121,7 @@ void AddLeftSide(Parent hud, GamePlayUI& screen) {
     screen.dotRedTask = Hidden(RedDot(quests));
     screen.tweenIconTask = quests.icon->Owner().Add<IconWiggle>();
 
-    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 440).Size(200, 780)), screen);
+    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 426).Size(200, 600)), screen);
 }
 
 void AddRightSide(Parent hud, GamePlayUI& screen) {
