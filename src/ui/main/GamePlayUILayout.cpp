@@ -121,7 +121,7 @@ void AddLeftSide(Parent hud, GamePlayUI& screen) {
     screen.dotRedTask = Hidden(RedDot(quests));
     screen.tweenIconTask = quests.icon->Owner().Add<IconWiggle>();
 
-    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 440).Size(200, 780)), screen);
+    BuildGiftSlots(Box(hud, "Gifts", TopLeft(0, 426).Size(200, 600)), screen);
 }
 
 void AddRightSide(Parent hud, GamePlayUI& screen) {
@@ -176,7 +176,7 @@ void AddRightCorner(Parent band, GamePlayUI& screen) {
         Hidden(SideButton(row, "Duel", "Gameplay.Hud.Duel", "ui/duel_gloves", Tone::Alert));
     Pulse(duel);
     screen.btnPkRequest = OnClick(duel, screen, &GamePlayUI::StartPk);
-    auto& tickets = Pill(duel, "Tickets", Top(-40).Size(108, 44));
+    auto& tickets = Pill(duel, "Tickets", Top(-8).Size(108, 44));
     Picture(tickets, "Icon", "ui/ticket", Left(6).Size(42));
     screen.textPkTicketHud =
         Text(tickets, "Text", "0", style::Light.Sized(30).Heavy(), Fill(46, 0, 12, 0));

@@ -19,6 +19,7 @@
 #include "engine/ui/Pointers.h"
 #include "engine/values/Json.h"
 #include "engine/values/Text.h"
+#include "foundation/content/GiftType.h"
 #include "foundation/localization/GameLocalization.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/BasePopupSO.h"
@@ -568,6 +569,16 @@ private:
                 add(button.Path(), ScreenBounds(button.GetTransform()));
             }
         }
+        // A button that takes no presses now, such as a gift's while it runs, still shows.
+        for (const Button* button : screen.GetAllInChildren<Button>()) {
+            const Object& owner = button->Owner();
+            const Graphic* face = owner.Get<Graphic>();
+            if (!owner.Get<HitArea>() && face) {
+                if (const std::optional<Rect> seen = playtest::VisibleBounds(*face)) {
+                    add(owner.Path(), *seen);
+                }
+            }
+        }
         for (const Image* image : screen.GetAllInChildren<Image>()) {
             if (image->GetSprite().Address() == "kit/pill") {
                 if (const std::optional<Rect> seen = playtest::VisibleBounds(*image)) {
@@ -599,7 +610,22 @@ private:
 
 TEST_P(RoomLegibilityTest, EveryRoomStandsClearOfTheControls) {
     constexpr int Stages = 4;
-    Play("save indexCurrentRankFollower 25\n include setups/veteran.play\n wait 2");
+    // A duel is first offered ten minutes in. The four gifts that run for a time fill the gift
+    // column with their buttons and times, here for longer than they run in play, to last the tour.
+    std::string gifts;
+    for (const GiftType type : {GiftType::ReducePrice, GiftType::X4TapIncome,
+                                GiftType::X4PassiveIncome, GiftType::X10Income}) {
+        gifts += fmt::format(R"({}{{"Type":{},"hasConsumableEffectRemaining":true,)"
+                             R"("consumableEffectRemainingSeconds":5000}})",
+                             gifts.empty() ? "" : ",", static_cast<int>(type));
+    }
+    Play(fmt::format(R"(save indexCurrentRankFollower 25
+                        save isGiftUnlockedLifetime true
+                        save giftData [{}]
+                        include setups/veteran.play
+                        await button Duel 700
+                        wait 2)",
+                     gifts));
     for (int house = 1; house <= ContentKeys::HouseCount; ++house) {
         for (int stage = 0; stage < Stages; ++stage) {
             Furnish(stage);

@@ -461,15 +461,15 @@ def sandcastle(pen, stage):
 HOUSE = House(
     room,
     [
-        Item(beach_chair, -345, -230, MIDDLE, 0.52),
-        Item(juice_bar, 380, -240, BACK, 0.48),
+        Item(beach_chair, -345, -230, MIDDLE, 0.4),
+        Item(juice_bar, 380, -231, BACK, 0.48),
         Item(surfboard, 470, -240, MIDDLE, 0.72),
-        Item(palm_tree, -470, -243, BACK, 0.96),
+        Item(palm_tree, -490, -243, BACK, 0.27),
         Item(ceiling_fan, -92, FAN_HEIGHT, HANGING, 0.52),
-        Item(aquarium, -310, -228, FRONT, 0.81),
+        Item(aquarium, -250, -228, FRONT, 0.51),
         Item(parrot, 280, PERCH_HEIGHT, HANGING, 0.72),
         Item(wind_chime, 330, CHIME_HEIGHT, HANGING, 0.32),
         Item(beach_mat, 155, -240, MAT, 0.15),
-        Item(sandcastle, 255, -235, FRONT, 0.9),
+        Item(sandcastle, 255, -229, FRONT, 0.9),
     ],
 )

@@ -452,15 +452,15 @@ def _drape(pen, stage, paint):
 HOUSE = House(
     room,
     [
-        Item(piano, -365, -230, BACK, 0.8),
-        Item(vanity, 380, -240, BACK, 0.48),
+        Item(piano, -250, -230, BACK, 0.55),
+        Item(vanity, 380, -231, BACK, 0.48),
         Item(chandelier, -112, CHANDELIER_HEIGHT, HANGING, 0.36),
         Item(carpet, 140, -240, MAT, 0.19),
-        Item(painting, -430, 160, WALL + 1, 0.9),
+        Item(painting, -290, 378, WALL + 1, 0.33),
         Item(gold_records, 185, 325, WALL + 1, 0.85),
         Item(evening_gown, 470, -230, MIDDLE, 0.37),
-        Item(afternoon_tea, -470, -238, MIDDLE),
-        Item(puppy, 295, -235, FRONT, 0.9),
+        Item(afternoon_tea, -470, -238, MIDDLE, 0.65),
+        Item(puppy, 295, -231, FRONT, 0.9),
         Item(drapes, 140, 530, WALL, 0.7),
     ],
 )

@@ -485,17 +485,17 @@ def _cat(pen, x, y, asleep):
 HOUSE = House(
     room,
     [
-        Item(sofa, -425, -230, BACK, 1.12),
-        Item(desk, 380, -240, MIDDLE, 0.5),
-        # Left of the idol, where the main screen's buttons leave the room in sight.
-        Item(ring_light, -420, -238, BACK, 1.01),
-        Item(window, -405, 90, WALL, 1.1),
+        Item(sofa, -320, -228, BACK, 0.44),
+        Item(desk, 380, -231, MIDDLE, 0.5),
+        # A small lamp in the corner, under the column of gifts.
+        Item(ring_light, -505, -238, BACK, 0.29),
+        Item(window, -90, 536, WALL, 0.31),
         Item(rug, 165, -240, MAT, 0.1),
         Item(shelf, 165, 335, WALL),
         Item(string_lights, 0, 440, HANGING, 0.44),
         Item(houseplant, 470, -240, MIDDLE, 0.76),
         Item(clock, 195, 390, WALL),
-        Item(cat_bed, 225, -230, FRONT),
+        Item(cat_bed, 225, -224, FRONT),
     ],
-    shadows=(Shadow(-425, -230, 440),),
+    shadows=(Shadow(-320, -228, 173),),
 )

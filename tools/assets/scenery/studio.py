@@ -398,15 +398,15 @@ def confetti_cannon(pen, stage):
 HOUSE = House(
     room,
     [
-        Item(platform, 0, -240, MAT, 0.16),
-        Item(speakers, -130, -240, BACK - 1, 0.88),
+        Item(platform, 0, -226, MAT, 0.16),
+        Item(speakers, 0, -230, BACK - 1, 0.62),
         Item(spotlights, 65, RIG_HEIGHT, HANGING, 0.36),
-        Item(drum_kit, -370, -235, BACK),
+        Item(drum_kit, -370, -235, BACK, 0.53),
         Item(video_wall, 0, 315, WALL, 0.57),
         Item(dj_booth, 255, -240, BACK, 0.56),
         Item(mirror_ball, -102, BALL_HEIGHT, HANGING + 1, 0.36),
-        Item(tv_camera, -470, -238, MIDDLE, 0.92),
-        Item(trophy, 470, -240, MIDDLE, 0.72),
+        Item(tv_camera, -470, -238, MIDDLE, 0.5),
+        Item(trophy, 470, -231, MIDDLE, 0.72),
         Item(confetti_cannon, 295, -235, FRONT, 0.85),
     ],
 )

@@ -10,8 +10,16 @@
 
 namespace {
 
-// The time sits under the gift's bubble, clear of what the gift's picture writes at its foot.
-constexpr engine::Vec2 SlotSize{150.0f, 184.0f};
+// The time overlaps the foot of the gift's bubble, so that the column leaves the floor under it to
+// the room.
+constexpr float BubbleSide = 116.0f;
+constexpr float TimeHeight = 46.0f;
+constexpr float TimeOverlap = 12.0f;
+constexpr engine::Vec2 SlotSize{150.0f, BubbleSide + TimeHeight - TimeOverlap};
+// The picture keeps to the part of the bubble that the time leaves, with room to pulse, so that
+// what it writes at its foot stays whole.
+constexpr float IconTop = 2.0f;
+constexpr float IconSide = BubbleSide - TimeOverlap - 4.0f * IconTop;
 constexpr int MostVideos = 5;
 
 void BuildSlot(engine::Object& root) {
@@ -29,10 +37,10 @@ void BuildSlot(engine::Object& root) {
     slot.typeShow = engine::Ease::OutBack;
     slot.typeHide = engine::Ease::InQuad;
 
-    auto& bubble = Shape(frame, "Gift", "kit/circle", color::Glass, Top().Size(140, 140));
+    auto& bubble = Shape(frame, "Gift", "kit/circle", color::Glass, Top().Size(BubbleSide));
     Shape(bubble, "Rim", "kit/ring", color::Gold, Fill());
     slot.button = MakeButton(bubble);
-    slot.iconGift = Picture(bubble, "Icon", "", Size(124));
+    slot.iconGift = Picture(bubble, "Icon", "", Top(IconTop).Size(IconSide));
     slot.darkenOverlay = Picture(*slot.iconGift, "Darken", "", Fill());
     slot.darkenOverlay->SetColor(color::Ink.WithAlpha(0.4f));
     Pulse(*slot.iconGift);
@@ -49,7 +57,7 @@ void BuildSlot(engine::Object& root) {
 
 void BuildGiftSlots(engine::Object& box, GamePlayUI& screen) {
     using namespace kit;
-    auto& column = Column(box, "Slots", {.gap = 10, .align = {0.5f, 1.0f}}, Fill());
+    auto& column = Column(box, "Slots", {.gap = 0, .align = {0.5f, 1.0f}}, Fill());
     for (int index = 0; index < GiftDataSO::MaxVisibleSlots(); ++index) {
         auto& slot = column.AddChild(fmt::format("Slot{}", index + 1), BuildSlot);
         screen.giftSlots.emplace_back(slot.Get<GiftSlotView>());
