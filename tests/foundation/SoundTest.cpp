@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 using testing::ElementsAre;
 
 namespace {
@@ -68,6 +71,29 @@ TEST_F(SoundTest, AHypeFadesIntoAnotherSongsDanceAndBack) {
     StepSeconds(10);
     EXPECT_THAT(device.started, ElementsAre("a", "b!", "a"));
     EXPECT_TRUE(music->musicAudioSource->IsPlaying());
+}
+
+// A song that is raised again in the moment before it is dropped swells for up to a buffer.
+TEST_F(SoundTest, ASongFadedOutAtEitherEndOfAHypeIsDroppedWithoutRisingAgain) {
+    StartTwoSongs();
+    GameHooks::onHypeAnimPlay.Raise();
+    StepSeconds(1);
+    GameHooks::onHypeAnimStop.Raise();
+    StepSeconds(1);
+    ASSERT_THAT(device.started, ElementsAre("a", "b!", "a"));
+
+    int dropped = 0;
+    for (const auto& [voice, gains] : device.gains) {
+        if (device.volumes.contains(voice)) {
+            continue;
+        }
+        ++dropped;
+        const auto fall = std::ranges::adjacent_find(gains, std::greater<>());
+        EXPECT_NE(fall, gains.end()) << testing::PrintToString(gains);
+        EXPECT_TRUE(std::is_sorted(fall, gains.end(), std::greater<>()))
+            << testing::PrintToString(gains);
+    }
+    EXPECT_EQ(dropped, 2);
 }
 
 TEST_F(SoundTest, ADanceThatNothingStopsPlaysToItsEnd) {

@@ -37,13 +37,19 @@ public:
     void Start(Voice voice, const engine::AudioClipPtr& clip, float volume, bool) override {
         started.push_back(clip->Name());
         volumes[voice] = volume;
+        gains[voice].push_back(volume);
     }
-    void SetVolume(Voice voice, float volume) override { volumes[voice] = volume; }
+    void SetVolume(Voice voice, float volume) override {
+        volumes[voice] = volume;
+        gains[voice].push_back(volume);
+    }
     void Stop(Voice voice) override { volumes.erase(voice); }
     void SetPaused(bool paused) override { isPaused = paused; }
 
     std::vector<std::string> started;
     // Of every voice that has not been stopped.
     std::map<Voice, float> volumes;
+    // Every volume that each voice was given, from its start on, kept after it stops.
+    std::map<Voice, std::vector<float>> gains;
     bool isPaused = false;
 };

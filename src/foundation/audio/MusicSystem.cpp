@@ -80,18 +80,22 @@ void MusicSystem::OnHypeStopped() {
 
 void MusicSystem::PlayCurrentNormalMusic() {
     CancelFadeAndWatch();
-    AudioSource& source = *musicAudioSource;
-    source.SetVolume(DefaultMusicVolume);
     _isPlayingDanceFast = false;
-    if (!GameHooks::isMusicOn()) {
+    AudioSource& source = *musicAudioSource;
+    const bool isMusicOn = GameHooks::isMusicOn();
+    const AudioClipPtr clip = CurrentSong().normalClip;
+    // A song that has just been faded out goes before the volume comes back, so it never swells.
+    if (isMusicOn && clip) {
+        source.SetClip(clip);
+    }
+    source.SetVolume(DefaultMusicVolume);
+    if (!isMusicOn) {
         return;
     }
-    const AudioClipPtr clip = CurrentSong().normalClip;
     if (!clip) {
         engine::Log::Warning("[MusicSystem] Missing normal clip for current song.");
         return;
     }
-    source.SetClip(clip);
     source.SetLoops(true);
     if (!source.IsPlaying()) {
         source.Play();
