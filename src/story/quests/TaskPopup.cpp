@@ -1,5 +1,6 @@
 #include "story/quests/TaskPopup.h"
 
+#include "core/game/GameController.h"
 #include "data/save/StaticVariables.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -49,6 +50,11 @@ void TaskPopup::Show(bool isDoAnimation, float delay) {
     Unsubscribe();
     EventDispatcher::Instance().AddListener(EventName::OnQuestSlotsChanged,
                                             {this, &TaskPopup::OnQuestSlotsChanged});
+    // The list covers the stream: a tap hint there would go unseen, and keep the list's own hint
+    // hand waiting for its turn.
+    if (GameController* game = GameController::Instance()) {
+        game->StopTouchSuggest();
+    }
     BasePopup::Show(isDoAnimation, delay);
 }
 
@@ -56,6 +62,9 @@ void TaskPopup::Hide(bool isDoAnimation, float delay) {
     Unsubscribe();
     if (IsPresented()) {
         QuestTutorialFlow::OnTaskPopupHidden();
+        if (GameController* game = GameController::Instance()) {
+            game->StartTouchSuggestCountdown();
+        }
     }
     BasePopup::Hide(isDoAnimation, delay);
 }
