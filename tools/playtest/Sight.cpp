@@ -13,7 +13,6 @@
 #include "engine/values/NumberText.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/animation/MenuAnimationControl.h"
 
 #include <fmt/core.h>
 
@@ -217,13 +216,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 bool HasPopupFinishedShowing(PopupId id) {
-    BasePopup* popup = UIManager::FindPopup(id);
-    if (!popup || !popup->IsShowing() || !popup->IsPresented()) {
-        return false;
-    }
-    const auto* animation = popup->ThisMenuAnimationControl();
-    return !animation ||
-           animation->ThisMenuItemState != ZORTool::UIAnimation::MenuItemState::Showing;
+    const BasePopup* popup = UIManager::FindPopup(id);
+    return popup && popup->IsShowing() && popup->HasFinishedShowing();
 }
 
 std::vector<std::string> ShowingPopups() {

@@ -71,6 +71,12 @@ bool BasePopup::IsShowing() const {
     return Owner().IsActiveSelf();
 }
 
+bool BasePopup::HasFinishedShowing() const {
+    const MenuAnimationControl* animation = ThisMenuAnimationControl();
+    return isShowed &&
+           (!animation || animation->ThisMenuItemState != UIAnimation::MenuItemState::Showing);
+}
+
 bool BasePopup::IsHiding() const {
     const MenuAnimationControl* animation = ThisMenuAnimationControl();
     return IsShowing() && animation &&

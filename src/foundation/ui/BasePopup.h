@@ -40,6 +40,8 @@ public:
     // From the start of Show to the start of Hide.
     bool IsPresented() const { return isShowed; }
     bool IsHiding() const;
+    // Presented, and its show has run its course. A popup that comes in its own way says when.
+    virtual bool HasFinishedShowing() const;
     UIAnimation::MenuAnimationControl* ThisMenuAnimationControl() const;
 
     BasePopup& SetData(std::any payload);

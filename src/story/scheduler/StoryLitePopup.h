@@ -71,6 +71,8 @@ public:
     void Show(bool isDoAnimation = true, float delay = 0.0f) override;
     void Hide(bool isDoAnimation = true, float delay = 0.0f) override;
     void HideWithoutMarkingSeen(bool isDoAnimation = true, float delay = 0.0f);
+    // Only once the curtain has lifted off the first page.
+    bool HasFinishedShowing() const override;
 
     // Takes the same chapter in another language, and stays where it is in it.
     void RefreshLocalization(std::shared_ptr<const StoryChapterRuntime> chapter);

@@ -43,6 +43,10 @@ void StoryLitePopup::Show(bool /*isDoAnimation*/, float delay) {
     PlayCurtainAnim(curtainInAnim, {this, &StoryLitePopup::OnShowCovered});
 }
 
+bool StoryLitePopup::HasFinishedShowing() const {
+    return BasePopup::HasFinishedShowing() && !(_sceneTransitioning && !_hiding);
+}
+
 void StoryLitePopup::LocalizeLabels() {
     if (!nextButtonText && buttonNext) {
         nextButtonText = buttonNext->Owner().GetInChildren<engine::Text>(Search::IncludeInactive);

@@ -3,7 +3,6 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/BasePopup.h"
-#include "foundation/ui/animation/MenuAnimationControl.h"
 #include "ui/kit/DeliberatePress.h"
 
 namespace kit {
@@ -26,7 +25,7 @@ engine::Task ArrivalGuard::Settle() {
         _group->SetInteractable(false);
         // The popup comes on before its show sequence starts, within the same call.
         co_await engine::NextFrame();
-        co_await engine::Until([this] { return HasFinishedShowing(); });
+        co_await engine::Until([this] { return _popup->HasFinishedShowing(); });
         co_await engine::RealSeconds(SettleSeconds);
         // A press still held began before, and its release would click what it ends on.
         co_await engine::Until([] { return !IsAnyPointerDown(); });
@@ -35,13 +34,6 @@ engine::Task ArrivalGuard::Settle() {
         co_await engine::Until([this] { return !_popup->IsPresented(); });
         co_await engine::Until([this] { return _popup->IsPresented(); });
     }
-}
-
-bool ArrivalGuard::HasFinishedShowing() const {
-    const auto* animation = _popup->ThisMenuAnimationControl();
-    return _popup->IsPresented() &&
-           (!animation ||
-            animation->ThisMenuItemState != ZORTool::UIAnimation::MenuItemState::Showing);
 }
 
 void GuardArrival(BasePopup& popup) {

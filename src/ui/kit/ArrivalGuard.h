@@ -30,7 +30,6 @@ public:
 private:
     void OnEnabled() override;
     engine::Task Settle();
-    bool HasFinishedShowing() const;
 
     engine::Ref<ZORTool::UI::BasePopup> _popup;
     engine::Ref<engine::CanvasGroup> _group;

@@ -65,10 +65,10 @@ protected:
         return UIManager::FindPopup<StoryLitePopup>(PopupId::StoryLitePopup);
     }
 
-    // Until that line has been typed out.
+    // Until that line has been typed out and can be turned.
     [[nodiscard]] bool Reads(std::string_view line) {
         return StepUntil([&] {
-            return Stage() && Stage()->IsPresented() && Stage()->buttonNext->IsInteractable() &&
+            return Stage() && Stage()->IsPresented() && Stage()->buttonNext->CanBePressed() &&
                    Stage()->bodyText->GetText() == line &&
                    Stage()->bodyText->MaxVisibleCharacters() == engine::Text::AllCharacters;
         });

@@ -152,6 +152,20 @@ TEST_F(StoryPresenters, ACloseDuringTheOpeningWaitsAndTheNextShowBlocksTapsAgain
     EXPECT_TRUE(popup.blocker->IsActiveInTree());
 }
 
+// The curtain is its show: a tap meant for the idol as it lifts must not rush the first line.
+TEST_F(StoryPresenters, TheFirstPageTakesNoTapInTheHalfSecondAfterTheCurtainLifts) {
+    auto& popup = Open<StoryLitePopup>(BuildStoryLitePopup, Chapter({Line(std::string(200, 'x'))}));
+    const engine::Object& curtain = popup.curtainSkeleton->Owner();
+    ASSERT_TRUE(StepUntil([&] { return !curtain.IsActiveSelf(); }, 3));
+    auto& page = *popup.blocker->Get<engine::Button>();
+    StepSeconds(0.4);
+    page.Click();
+    EXPECT_NE(popup.bodyText->MaxVisibleCharacters(), engine::Text::AllCharacters);
+    StepSeconds(0.2);
+    page.Click();
+    EXPECT_EQ(popup.bodyText->MaxVisibleCharacters(), engine::Text::AllCharacters);
+}
+
 TEST_F(StoryPresenters, TheDialogLeafsBothWaysInBubblesThatFitTheirText) {
     auto& popup = Open<StoryPopup>(
         BuildStoryPopup,
