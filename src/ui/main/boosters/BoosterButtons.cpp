@@ -24,7 +24,7 @@ void BoosterButton::OnClick() {
     }
     OpenPopup();
     if (hand) {
-        HintHands::Want(*hand, false);
+        HintHands::Want(*hand, false, HintHands::Role::Lesson);
     }
 }
 
@@ -101,6 +101,6 @@ void ButtonBoosterAutoClick::Refresh() {
     if (showsHand && !hand->IsActiveSelf()) {
         TrackingManager::LogTutorialFunnel(FunnelStep::AutoclickHand);
     }
-    HintHands::Want(*hand, showsHand);
+    HintHands::Want(*hand, showsHand, HintHands::Role::Lesson);
     BoosterButton::Refresh();
 }
