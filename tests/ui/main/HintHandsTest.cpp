@@ -119,6 +119,25 @@ TEST_F(HintHandsTest, TheIdolsHandComesOnceTheHintBeforeItIsDone) {
     EXPECT_TRUE(IsIdolHandShown());
 }
 
+// The booster's hand that has to wait behind the idol's is reported when it comes, not before.
+TEST_F(HintHandsTest, TheBoostersHandIsReportedWhenItComesOnScreen) {
+    Play(R"(include setups/returning.play
+            include setups/lessons-done.play
+            remote OnOffTut true
+            save autoClickIntroActivateCount 1
+            include setups/launch.play
+            wait 8)");
+    ASSERT_TRUE(IsIdolHandShown()) << playtest::HandTargets();
+    StaticVariables::UserData().autoClickIntroActivateCount = 0;
+    EventDispatcher::Instance().Dispatch(EventName::OnCompleteStepTutorial);
+    Play(R"(wait 1
+            await no hand AutoClick 1
+            expect no event firebase Intro_Autoclick
+            tap 0.5 0.5
+            await hand AutoClick 3
+            expect event firebase Intro_Autoclick with {"action": "GPL_hand_autoclick"} times 1)");
+}
+
 // The part of a hand's picture that the hand fills: its corners are clear.
 engine::Rect DrawnHand(const engine::Image& hand) {
     constexpr float Clear = 0.1f;
