@@ -14,6 +14,7 @@
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -138,31 +139,69 @@ TEST_F(HintHandsTest, TheBoostersHandIsReportedWhenItComesOnScreen) {
             expect event firebase Intro_Autoclick with {"action": "GPL_hand_autoclick"} times 1)");
 }
 
-// The part of a hand's picture that the hand fills: its corners are clear.
-engine::Rect DrawnHand(const engine::Image& hand) {
-    constexpr float Clear = 0.1f;
+// Whether a point of a hand's rectangle lies on what its picture draws: the pointing finger, up to
+// its tip, the thumb, the palm and the cuff, as fractions of the picture from its bottom left.
+bool IsOnDrawnHand(const engine::Image& hand, engine::Vec2 point) {
+    constexpr std::array<engine::Rect, 4> Parts{{
+        {{0.26f, 0.47f}, {0.48f, 0.95f}},
+        {{0.04f, 0.35f}, {0.28f, 0.62f}},
+        {{0.20f, 0.19f}, {0.91f, 0.67f}},
+        {{0.33f, 0.04f}, {0.88f, 0.23f}},
+    }};
     const engine::Rect whole = hand.GetTransform().LocalRect();
-    return {whole.PointAt({Clear, Clear}), whole.PointAt({1 - Clear, 1 - Clear})};
+    return std::ranges::any_of(Parts, [&whole, point](const engine::Rect& part) {
+        return engine::Rect{whole.PointAt(part.min), whole.PointAt(part.max)}.Contains(point);
+    });
 }
 
-// Where a text's letters are, on the screen, less a margin that a fingertip may touch.
-std::vector<engine::Vec2> InkPoints(engine::Text& text) {
+// Points spread over a box of a transform, on the screen, less a margin that a fingertip may touch.
+std::vector<engine::Vec2> InkPoints(const engine::Transform& transform, const engine::Rect& box) {
     constexpr int Across = 8;
     constexpr int Down = 3;
     constexpr float Margin = 0.15f;
     std::vector<engine::Vec2> points;
-    const engine::Rect box = text.Layout().bounds;
     for (int x = 0; x <= Across; ++x) {
         for (int y = 0; y <= Down; ++y) {
             const engine::Vec2 fraction{Margin + (1 - 2 * Margin) * x / Across,
                                         Margin + (1 - 2 * Margin) * y / Down};
-            points.push_back(engine::LocalToScreen(text.GetTransform(), box.PointAt(fraction)));
+            points.push_back(engine::LocalToScreen(transform, box.PointAt(fraction)));
         }
     }
     return points;
 }
 
-// The hints and where they point; each hand lies over none of the texts on screen.
+std::vector<engine::Vec2> InkPoints(engine::Text& text) {
+    return InkPoints(text.GetTransform(), text.Layout().bounds);
+}
+
+// What is written on screen, and where.
+struct Writing {
+    std::string where;
+    std::vector<engine::Vec2> points;
+};
+
+std::vector<Writing> WritingsOnScreen() {
+    std::vector<Writing> writings;
+    for (engine::Text* text : engine::Scenes::FindAll<engine::Text>()) {
+        if (playtest::VisibleBounds(*text) && !text->Layout().glyphs.empty()) {
+            writings.push_back(
+                {text->Owner().Path() + " \"" + text->PlainText() + "\"", InkPoints(*text)});
+        }
+    }
+    // A booster gift's picture writes its figure ("x4", "x10") at its foot, right of its middle.
+    constexpr engine::Rect Figure{{0.45f, 0.1f}, {0.9f, 0.4f}};
+    for (const engine::Image* image : engine::Scenes::FindAll<engine::Image>()) {
+        if (image->GetSprite().Address().starts_with("ui/gift/x") && playtest::VisibleBounds(*image)) {
+            const engine::Rect whole = image->GetTransform().LocalRect();
+            const engine::Rect figure{whole.PointAt(Figure.min), whole.PointAt(Figure.max)};
+            writings.push_back({image->Owner().Path() + " " + image->GetSprite().Address(),
+                                InkPoints(image->GetTransform(), figure)});
+        }
+    }
+    return writings;
+}
+
+// The hints and where they point; each hand lies over none of the writings on screen.
 TEST_P(AHandLeavesTheTextsWhole, WhereItPoints) {
     Play(GetParam().script);
     Play("wait 1.5");
@@ -171,20 +210,16 @@ TEST_P(AHandLeavesTheTextsWhole, WhereItPoints) {
         Play("tap 0.5 0.5\n wait 1.5");
     }
     ASSERT_TRUE(playtest::FindHand(GetParam().hand)) << playtest::HandTargets();
+    const std::vector<Writing> writings = WritingsOnScreen();
     for (engine::Image* hand : engine::Scenes::FindAll<engine::Image>()) {
         if (!IsHand(*hand)) {
             continue;
         }
-        for (engine::Text* text : engine::Scenes::FindAll<engine::Text>()) {
-            if (!playtest::VisibleBounds(*text) || text->Layout().glyphs.empty()) {
-                continue;
-            }
-            for (const engine::Vec2 point : InkPoints(*text)) {
-                if (DrawnHand(*hand).Contains(engine::ScreenToLocal(hand->GetTransform(), point))) {
-                    ADD_FAILURE() << hand->Owner().Path() << " over " << text->Owner().Path()
-                                  << " \"" << text->PlainText() << "\"";
-                    break;
-                }
+        for (const Writing& writing : writings) {
+            if (std::ranges::any_of(writing.points, [hand](engine::Vec2 point) {
+                    return IsOnDrawnHand(*hand, engine::ScreenToLocal(hand->GetTransform(), point));
+                })) {
+                ADD_FAILURE() << hand->Owner().Path() << " over " << writing.where;
             }
         }
     }
