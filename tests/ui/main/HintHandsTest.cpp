@@ -1,6 +1,7 @@
 #include "core/game/GameController.h"
 #include "core/visuals/TouchSuggest.h"
 #include "data/save/StaticVariables.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
@@ -141,16 +142,32 @@ TEST_F(HintHandsTest, TheBoostersHandIsReportedWhenItComesOnScreen) {
 
 // Whether a point of a hand's rectangle lies on what its picture draws: the pointing finger, up to
 // its tip, the thumb, the palm and the cuff, as fractions of the picture from its bottom left.
+constexpr std::array<engine::Rect, 4> HandParts{{
+    {{0.26f, 0.47f}, {0.48f, 0.95f}},
+    {{0.04f, 0.35f}, {0.28f, 0.62f}},
+    {{0.20f, 0.19f}, {0.91f, 0.67f}},
+    {{0.33f, 0.04f}, {0.88f, 0.23f}},
+}};
+
 bool IsOnDrawnHand(const engine::Image& hand, engine::Vec2 point) {
-    constexpr std::array<engine::Rect, 4> Parts{{
-        {{0.26f, 0.47f}, {0.48f, 0.95f}},
-        {{0.04f, 0.35f}, {0.28f, 0.62f}},
-        {{0.20f, 0.19f}, {0.91f, 0.67f}},
-        {{0.33f, 0.04f}, {0.88f, 0.23f}},
-    }};
     const engine::Rect whole = hand.GetTransform().LocalRect();
-    return std::ranges::any_of(Parts, [&whole, point](const engine::Rect& part) {
+    return std::ranges::any_of(HandParts, [&whole, point](const engine::Rect& part) {
         return engine::Rect{whole.PointAt(part.min), whole.PointAt(part.max)}.Contains(point);
+    });
+}
+
+// Whether every part of what a hand's picture draws is on the screen.
+bool IsWhollyOnScreen(const engine::Image& hand) {
+    const engine::Rect whole = hand.GetTransform().LocalRect();
+    const engine::Rect screen{{}, engine::Screen::Size()};
+    return std::ranges::all_of(HandParts, [&](const engine::Rect& part) {
+        return std::ranges::all_of(
+            std::array{part.min, part.max, engine::Vec2{part.min.x, part.max.y},
+                       engine::Vec2{part.max.x, part.min.y}},
+            [&](engine::Vec2 corner) {
+                return screen.Contains(
+                    engine::LocalToScreen(hand.GetTransform(), whole.PointAt(corner)));
+            });
     });
 }
 
@@ -191,7 +208,8 @@ std::vector<Writing> WritingsOnScreen() {
     // A booster gift's picture writes its figure ("x4", "x10") at its foot, right of its middle.
     constexpr engine::Rect Figure{{0.45f, 0.1f}, {0.9f, 0.4f}};
     for (const engine::Image* image : engine::Scenes::FindAll<engine::Image>()) {
-        if (image->GetSprite().Address().starts_with("ui/gift/x") && playtest::VisibleBounds(*image)) {
+        if (image->GetSprite().Address().starts_with("ui/gift/x") &&
+            playtest::VisibleBounds(*image)) {
             const engine::Rect whole = image->GetTransform().LocalRect();
             const engine::Rect figure{whole.PointAt(Figure.min), whole.PointAt(Figure.max)};
             writings.push_back({image->Owner().Path() + " " + image->GetSprite().Address(),
@@ -201,7 +219,7 @@ std::vector<Writing> WritingsOnScreen() {
     return writings;
 }
 
-// The hints and where they point; each hand lies over none of the writings on screen.
+// The hints and where they point; each hand is wholly on screen and over none of its writings.
 TEST_P(AHandLeavesTheTextsWhole, WhereItPoints) {
     Play(GetParam().script);
     Play("wait 1.5");
@@ -215,6 +233,7 @@ TEST_P(AHandLeavesTheTextsWhole, WhereItPoints) {
         if (!IsHand(*hand)) {
             continue;
         }
+        EXPECT_TRUE(IsWhollyOnScreen(*hand)) << hand->Owner().Path() << " leaves the screen";
         for (const Writing& writing : writings) {
             if (std::ranges::any_of(writing.points, [hand](engine::Vec2 point) {
                     return IsOnDrawnHand(*hand, engine::ScreenToLocal(hand->GetTransform(), point));
@@ -284,6 +303,12 @@ INSTANTIATE_TEST_SUITE_P(
                   start
                   await hand Quests 20)",
                           "Quests"},
+                    Scene{"QuestReward", R"(include setups/quests-hint.play
+                  save follower "60"
+                  start
+                  follow Quests 20
+                  until TaskPopup)",
+                          "Claim3"},
                     Scene{"Room", R"(include setups/room-lesson.play)", "Room"},
                     Scene{"Skills", R"(include setups/returning.play
                   include setups/lessons-done.play
