@@ -121,6 +121,34 @@ TEST_F(HintHandsTest, TheIdolsHandComesOnceTheHintBeforeItIsDone) {
     EXPECT_TRUE(IsIdolHandShown());
 }
 
+// A lesson that comes while the free gift's hand is up goes first, and the gift's hand comes back
+// once the lesson's step is done. The idol's hand, which may have come first, goes with a tap.
+TEST_F(HintHandsTest, TheGiftsHandStepsAsideForALesson) {
+    Play(R"(include setups/returning.play
+            include setups/lessons-done.play
+            remote OnOffTut true
+            save firstAutoClick true
+            save autoClickIntroActivateCount 1
+            save isQuestClaimTut true
+            save freeGiftPopupClaimed false
+            save freeGiftHandDismissed false
+            remote GiftUnlockTime 5
+            include setups/launch.play
+            until FreeGiftPopup 10
+            press FreeGiftPopup/Claim
+            await no popup FreeGiftPopup
+            wait 1
+            tap 0.5 0.5
+            await hand Slot1 5)");
+    StaticVariables::AddCoin(14);
+    Play(R"(await hand Skills 5
+            expect no hand Slot1
+            follow Skills 5
+            follow SkillPopup/Buy 5
+            press Close
+            await hand Slot1 5)");
+}
+
 // The booster's hand that has to wait behind the idol's is reported when it comes, not before.
 TEST_F(HintHandsTest, TheBoostersHandIsReportedWhenItComesOnScreen) {
     Play(R"(include setups/returning.play
