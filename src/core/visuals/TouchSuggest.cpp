@@ -26,7 +26,9 @@ void TouchSuggest::EndSuggest() {
 
 engine::Task TouchSuggest::Suggest() {
     // Another hint's hand that is on screen goes first.
-    const auto mayShow = [this] { return !_hand || HintHands::MayShow(*_hand); };
+    const auto mayShow = [this] {
+        return !_hand || HintHands::MayShow(*_hand, HintHands::Role::Hint);
+    };
     while (true) {
         if (!mayShow()) {
             ShowHand(nullptr);

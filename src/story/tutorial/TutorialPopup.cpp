@@ -208,19 +208,14 @@ void TutorialPopup::PlaceHand() {
     if (!_defaultHandPosition) {
         _defaultHandPosition = transform.Position();
     }
-    // A buy button has a row, a tab or a price below it, and a quest's claim button the next
-    // quest's reward: the hand comes from the side instead, and points beside the price.
-    const bool isBuyButton = CurrentTypeUpgradeTutorial == FirstBuyItem ||
-                             CurrentTypeUpgradeTutorial == FirstBuyUpgrade ||
-                             CurrentTypeUpgradeTutorial == FirstBuySkill ||
-                             CurrentTypeUpgradeTutorial == FirstBuyCloset ||
-                             CurrentTypeUpgradeTutorial == FirstQuestCollect;
-    transform.SetRotation(isBuyButton ? buyButtonHandAngleZ : 0.0f);
-    transform.SetScale(1.0f);
-    if (isBuyButton) {
-        transform.SetPosition(buyButtonHandOffset);
+    if (const HandPlacement* placement = BuyButtonHand()) {
+        transform.SetRotation(placement->angleZ);
+        transform.SetScale(placement->scale);
+        transform.SetPosition(placement->offset);
         return;
     }
+    transform.SetRotation(0.0f);
+    transform.SetScale(1.0f);
     if (IsHomeButtonTutorialType(CurrentTypeUpgradeTutorial)) {
         transform.SetRotation(IsQuestTutorialType(CurrentTypeUpgradeTutorial)
                                   ? questButtonHandAngleZ
@@ -244,6 +239,21 @@ void TutorialPopup::PlaceHand() {
     default:
         transform.SetPosition(*_defaultHandPosition);
         break;
+    }
+}
+
+const Quillon::UI::HandPlacement* TutorialPopup::BuyButtonHand() const {
+    switch (CurrentTypeUpgradeTutorial) {
+    case FirstBuyItem:
+    case FirstBuyUpgrade:
+    case FirstBuySkill:
+        return &shopRowHand;
+    case FirstBuyCloset:
+        return &closetBuyHand;
+    case FirstQuestCollect:
+        return &questCollectHand;
+    default:
+        return nullptr;
     }
 }
 

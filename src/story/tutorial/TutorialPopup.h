@@ -14,6 +14,13 @@ class Text;
 
 namespace Quillon::UI {
 
+// Where a hand stands from its hole's centre, and how it is turned and sized.
+struct HandPlacement {
+    float angleZ = 0.0f;
+    engine::Vec2 offset;
+    float scale = 1.0f;
+};
+
 // Puts a hole and a pointing hand over one target. A hard step takes all input; a soft one lets it
 // through, and hides while its target is covered. The screens decide when a step begins and ends.
 class TutorialPopup final : public BasePopup {
@@ -41,9 +48,13 @@ public:
     engine::Vec2 sizeHole1;
     engine::Vec2 sizeHole2;
     float homeButtonHoleAngleZ = 110.0f;
-    float buyButtonHandAngleZ = 55.0f;
-    // Beside the price, at the button's far end, from the side of the screen.
-    engine::Vec2 buyButtonHandOffset{88.0f, -10.0f};
+    // A buy button stands at the screen's edge with a price on it, and another row, a tab or a
+    // reward around it: its hand points from the side where the whole hand has room and covers no
+    // words. In a shop's list, from the row's own empty middle; in the closet, from the room above;
+    // at a quest, from under its progress bar.
+    HandPlacement shopRowHand{.angleZ = -138.0f, .offset = {-122.0f, 32.0f}, .scale = 0.7f};
+    HandPlacement closetBuyHand{.angleZ = 158.0f, .offset = {120.0f, 40.0f}, .scale = 0.8f};
+    HandPlacement questCollectHand{.angleZ = -92.0f, .offset = {-50.0f, -8.0f}, .scale = 0.8f};
     engine::Vec2 questCompleteHandOffset{10.0f, -4.0f};
     // The buttons of the main screen have their labels under them, and others' labels and figures
     // above them: their hands, smaller, come from the side, the quest button's between its label
@@ -51,7 +62,7 @@ public:
     float questButtonHandAngleZ = -48.0f;
     float menuButtonHandAngleZ = -30.0f;
     float homeButtonHandScale = 0.8f;
-    engine::Vec2 menuButtonHandOffset{23.0f, -8.0f};
+    engine::Vec2 menuButtonHandOffset{23.0f, 24.0f};
     float questIntroTextGap = 40.0f;
     float questIntroTapDelay = 0.4f;
 
@@ -100,6 +111,8 @@ private:
     void SetTakesInput(bool takesInput);
     void SetInteractionMode();
     void PlaceHand();
+    // The placement of a buy button's hand for the step shown, or none for another step.
+    const HandPlacement* BuyButtonHand() const;
     engine::Task RunQuestIntro(engine::Ref<engine::Object> target);
     void EnsureQuestIntroVisuals();
     void SetQuestIntroShown(bool isShown);

@@ -76,7 +76,7 @@ void TutorialPopup::RefreshSoftHandVisibility() {
     const bool isOn = step != None && IsPresented() && !SuppressTutorialShow();
     const bool isVisible = isOn &&
                            (_isSoftTutorial ? CanPointAtTarget() : step != QuestIntroItem) &&
-                           HintHands::MayShow(*hand);
+                           HintHands::MayShow(*hand, HintHands::Role::Lesson);
     hand->SetActive(isVisible);
     if (_isSoftTutorial && IsPresented()) {
         hole->SetActive(isVisible);

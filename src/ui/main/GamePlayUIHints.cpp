@@ -194,7 +194,7 @@ void GamePlayUI::TryShowFreeGiftHand() {
     if (isShown) {
         PlaceHandOn(*handGift, giftSlots.front()->Owner());
     }
-    HintHands::Want(*handGift, isShown);
+    HintHands::Want(*handGift, isShown, HintHands::Role::Optional);
 }
 
 void GamePlayUI::DismissFreeGiftHand() {
@@ -203,7 +203,7 @@ void GamePlayUI::DismissFreeGiftHand() {
     }
     StaticVariables::SetFreeGiftHandDismissed(true);
     if (handGift) {
-        HintHands::Want(*handGift, false);
+        HintHands::Want(*handGift, false, HintHands::Role::Optional);
     }
 }
 
@@ -251,9 +251,10 @@ void GamePlayUI::TryShowHomeHints() {
 
 void GamePlayUI::RefreshNewHouseHand() {
     if (handNewHouse) {
-        HintHands::Want(*handNewHouse, !StaticVariables::FirstNewHouse() &&
-                                           !TutorialPopup::SuppressTutorialShow() &&
-                                           DataManager::CanBuyNextRoom());
+        const bool isWanted = !StaticVariables::FirstNewHouse() &&
+                              !TutorialPopup::SuppressTutorialShow() &&
+                              DataManager::CanBuyNextRoom();
+        HintHands::Want(*handNewHouse, isWanted, HintHands::Role::Optional);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/game/GameController.h"
 #include "core/visuals/TouchSuggest.h"
 #include "data/save/StaticVariables.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
@@ -14,6 +15,7 @@
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -119,31 +121,133 @@ TEST_F(HintHandsTest, TheIdolsHandComesOnceTheHintBeforeItIsDone) {
     EXPECT_TRUE(IsIdolHandShown());
 }
 
-// The part of a hand's picture that the hand fills: its corners are clear.
-engine::Rect DrawnHand(const engine::Image& hand) {
-    constexpr float Clear = 0.1f;
-    const engine::Rect whole = hand.GetTransform().LocalRect();
-    return {whole.PointAt({Clear, Clear}), whole.PointAt({1 - Clear, 1 - Clear})};
+// A lesson that comes while the free gift's hand is up goes first, and the gift's hand comes back
+// once the lesson's step is done. The idol's hand, which may have come first, goes with a tap.
+TEST_F(HintHandsTest, TheGiftsHandStepsAsideForALesson) {
+    Play(R"(include setups/returning.play
+            include setups/lessons-done.play
+            remote OnOffTut true
+            save firstAutoClick true
+            save autoClickIntroActivateCount 1
+            save isQuestClaimTut true
+            save freeGiftPopupClaimed false
+            save freeGiftHandDismissed false
+            remote GiftUnlockTime 5
+            include setups/launch.play
+            until FreeGiftPopup 10
+            press FreeGiftPopup/Claim
+            await no popup FreeGiftPopup
+            wait 1
+            tap 0.5 0.5
+            await hand Slot1 5)");
+    StaticVariables::AddCoin(14);
+    Play(R"(await hand Skills 5
+            expect no hand Slot1
+            follow Skills 5
+            follow SkillPopup/Buy 5
+            press Close
+            await hand Slot1 5)");
 }
 
-// Where a text's letters are, on the screen, less a margin that a fingertip may touch.
-std::vector<engine::Vec2> InkPoints(engine::Text& text) {
+// The booster's hand that has to wait behind the idol's is reported when it comes, not before.
+TEST_F(HintHandsTest, TheBoostersHandIsReportedWhenItComesOnScreen) {
+    Play(R"(include setups/returning.play
+            include setups/lessons-done.play
+            remote OnOffTut true
+            save autoClickIntroActivateCount 1
+            include setups/launch.play
+            wait 8)");
+    ASSERT_TRUE(IsIdolHandShown()) << playtest::HandTargets();
+    StaticVariables::UserData().autoClickIntroActivateCount = 0;
+    EventDispatcher::Instance().Dispatch(EventName::OnCompleteStepTutorial);
+    Play(R"(wait 1
+            await no hand AutoClick 1
+            expect no event firebase Intro_Autoclick
+            tap 0.5 0.5
+            await hand AutoClick 3
+            expect event firebase Intro_Autoclick with {"action": "GPL_hand_autoclick"} times 1)");
+}
+
+// Whether a point of a hand's rectangle lies on what its picture draws: the pointing finger, up to
+// its tip, the thumb, the palm and the cuff, as fractions of the picture from its bottom left.
+constexpr std::array<engine::Rect, 4> HandParts{{
+    {{0.26f, 0.47f}, {0.48f, 0.95f}},
+    {{0.04f, 0.35f}, {0.28f, 0.62f}},
+    {{0.20f, 0.19f}, {0.91f, 0.67f}},
+    {{0.33f, 0.04f}, {0.88f, 0.23f}},
+}};
+
+bool IsOnDrawnHand(const engine::Image& hand, engine::Vec2 point) {
+    const engine::Rect whole = hand.GetTransform().LocalRect();
+    return std::ranges::any_of(HandParts, [&whole, point](const engine::Rect& part) {
+        return engine::Rect{whole.PointAt(part.min), whole.PointAt(part.max)}.Contains(point);
+    });
+}
+
+// Whether every part of what a hand's picture draws is on the screen.
+bool IsWhollyOnScreen(const engine::Image& hand) {
+    const engine::Rect whole = hand.GetTransform().LocalRect();
+    const engine::Rect screen{{}, engine::Screen::Size()};
+    return std::ranges::all_of(HandParts, [&](const engine::Rect& part) {
+        return std::ranges::all_of(
+            std::array{part.min, part.max, engine::Vec2{part.min.x, part.max.y},
+                       engine::Vec2{part.max.x, part.min.y}},
+            [&](engine::Vec2 corner) {
+                return screen.Contains(
+                    engine::LocalToScreen(hand.GetTransform(), whole.PointAt(corner)));
+            });
+    });
+}
+
+// Points spread over a box of a transform, on the screen, less a margin that a fingertip may touch.
+std::vector<engine::Vec2> InkPoints(const engine::Transform& transform, const engine::Rect& box) {
     constexpr int Across = 8;
     constexpr int Down = 3;
     constexpr float Margin = 0.15f;
     std::vector<engine::Vec2> points;
-    const engine::Rect box = text.Layout().bounds;
     for (int x = 0; x <= Across; ++x) {
         for (int y = 0; y <= Down; ++y) {
             const engine::Vec2 fraction{Margin + (1 - 2 * Margin) * x / Across,
                                         Margin + (1 - 2 * Margin) * y / Down};
-            points.push_back(engine::LocalToScreen(text.GetTransform(), box.PointAt(fraction)));
+            points.push_back(engine::LocalToScreen(transform, box.PointAt(fraction)));
         }
     }
     return points;
 }
 
-// The hints and where they point; each hand lies over none of the texts on screen.
+std::vector<engine::Vec2> InkPoints(engine::Text& text) {
+    return InkPoints(text.GetTransform(), text.Layout().bounds);
+}
+
+// What is written on screen, and where.
+struct Writing {
+    std::string where;
+    std::vector<engine::Vec2> points;
+};
+
+std::vector<Writing> WritingsOnScreen() {
+    std::vector<Writing> writings;
+    for (engine::Text* text : engine::Scenes::FindAll<engine::Text>()) {
+        if (playtest::VisibleBounds(*text) && !text->Layout().glyphs.empty()) {
+            writings.push_back(
+                {text->Owner().Path() + " \"" + text->PlainText() + "\"", InkPoints(*text)});
+        }
+    }
+    // A booster gift's picture writes its figure ("x4", "x10") at its foot, right of its middle.
+    constexpr engine::Rect Figure{{0.45f, 0.1f}, {0.9f, 0.4f}};
+    for (const engine::Image* image : engine::Scenes::FindAll<engine::Image>()) {
+        if (image->GetSprite().Address().starts_with("ui/gift/x") &&
+            playtest::VisibleBounds(*image)) {
+            const engine::Rect whole = image->GetTransform().LocalRect();
+            const engine::Rect figure{whole.PointAt(Figure.min), whole.PointAt(Figure.max)};
+            writings.push_back({image->Owner().Path() + " " + image->GetSprite().Address(),
+                                InkPoints(image->GetTransform(), figure)});
+        }
+    }
+    return writings;
+}
+
+// The hints and where they point; each hand is wholly on screen and over none of its writings.
 TEST_P(AHandLeavesTheTextsWhole, WhereItPoints) {
     Play(GetParam().script);
     Play("wait 1.5");
@@ -152,20 +256,17 @@ TEST_P(AHandLeavesTheTextsWhole, WhereItPoints) {
         Play("tap 0.5 0.5\n wait 1.5");
     }
     ASSERT_TRUE(playtest::FindHand(GetParam().hand)) << playtest::HandTargets();
+    const std::vector<Writing> writings = WritingsOnScreen();
     for (engine::Image* hand : engine::Scenes::FindAll<engine::Image>()) {
         if (!IsHand(*hand)) {
             continue;
         }
-        for (engine::Text* text : engine::Scenes::FindAll<engine::Text>()) {
-            if (!playtest::VisibleBounds(*text) || text->Layout().glyphs.empty()) {
-                continue;
-            }
-            for (const engine::Vec2 point : InkPoints(*text)) {
-                if (DrawnHand(*hand).Contains(engine::ScreenToLocal(hand->GetTransform(), point))) {
-                    ADD_FAILURE() << hand->Owner().Path() << " over " << text->Owner().Path()
-                                  << " \"" << text->PlainText() << "\"";
-                    break;
-                }
+        EXPECT_TRUE(IsWhollyOnScreen(*hand)) << hand->Owner().Path() << " leaves the screen";
+        for (const Writing& writing : writings) {
+            if (std::ranges::any_of(writing.points, [hand](engine::Vec2 point) {
+                    return IsOnDrawnHand(*hand, engine::ScreenToLocal(hand->GetTransform(), point));
+                })) {
+                ADD_FAILURE() << hand->Owner().Path() << " over " << writing.where;
             }
         }
     }
@@ -230,6 +331,12 @@ INSTANTIATE_TEST_SUITE_P(
                   start
                   await hand Quests 20)",
                           "Quests"},
+                    Scene{"QuestReward", R"(include setups/quests-hint.play
+                  save follower "60"
+                  start
+                  follow Quests 20
+                  until TaskPopup)",
+                          "Claim3"},
                     Scene{"Room", R"(include setups/room-lesson.play)", "Room"},
                     Scene{"Skills", R"(include setups/returning.play
                   include setups/lessons-done.play

@@ -24,7 +24,7 @@ void BoosterButton::OnClick() {
     }
     OpenPopup();
     if (hand) {
-        HintHands::Want(*hand, false);
+        HintHands::Want(*hand, false, HintHands::Role::Lesson);
     }
 }
 
@@ -98,9 +98,15 @@ void ButtonBoosterAutoClick::Refresh() {
                            !TutorialPopup::SuppressTutorialShow() && !waitsForStartupRewards &&
                            StaticVariables::IsUpgradeTutorial2() &&
                            StaticVariables::AutoClickIntroActivateCount() == 0;
-    if (showsHand && !hand->IsActiveSelf()) {
+    HintHands::Want(*hand, showsHand, HintHands::Role::Lesson);
+    BoosterButton::Refresh();
+}
+
+void ButtonBoosterAutoClick::OnLateFrame() {
+    // A wanted hand may wait behind another one: it is reported once it comes on screen.
+    const bool isHandShown = hand && hand->IsActiveSelf();
+    if (isHandShown && !_isHandShown) {
         TrackingManager::LogTutorialFunnel(FunnelStep::AutoclickHand);
     }
-    HintHands::Want(*hand, showsHand);
-    BoosterButton::Refresh();
+    _isHandShown = isHandShown;
 }

@@ -62,4 +62,8 @@ private:
     bool IsIntroductionDue() const override;
     void OpenPopup() override;
     void Refresh() override;
+    void OnLateFrame() override;
+
+    // Whether the hand was on screen at the last frame's end.
+    bool _isHandShown = false;
 };
