@@ -32,7 +32,7 @@ engine::Image& AdMarker(Parent button) {
 }
 
 Plate TimePlate(Parent parent, const Place& place) {
-    auto& pill = Pill(parent, "Time", place.Size(136, 46), color::Ink);
+    auto& pill = Pill(parent, "Time", place.Size(136, TimePlateHeight), color::Ink);
     return {pill, Text(pill, "Text", "", style::Light.Heavy().Sized(30), Fill(10, 0, 10, 0))};
 }
 

@@ -22,7 +22,8 @@ OfferButtons AdOrTicketButtons(Parent parent, AdOrTicketPopup& popup, const std:
 // On a button's corner: pressing it starts an ad at once.
 engine::Image& AdMarker(Parent button);
 
-// A small pill for the time that something has left.
+// A small pill for the time that something has left, so high.
+inline constexpr float TimePlateHeight = 46.0f;
 Plate TimePlate(Parent parent, const Place& place);
 
 // A burst over the middle of the parent, each time that it appears.

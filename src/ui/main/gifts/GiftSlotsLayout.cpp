@@ -13,9 +13,8 @@ namespace {
 // The time overlaps the foot of the gift's bubble, so that the column leaves the floor under it to
 // the room.
 constexpr float BubbleSide = 116.0f;
-constexpr float TimeHeight = 46.0f;
 constexpr float TimeOverlap = 12.0f;
-constexpr engine::Vec2 SlotSize{150.0f, BubbleSide + TimeHeight - TimeOverlap};
+constexpr engine::Vec2 SlotSize{150.0f, BubbleSide + kit::TimePlateHeight - TimeOverlap};
 // The picture keeps to the part of the bubble that the time leaves, with room to pulse, so that
 // what it writes at its foot stays whole.
 constexpr float IconTop = 2.0f;
