@@ -18,6 +18,7 @@
 #include "ui/main/GamePlayUI.h"
 
 #include <algorithm>
+#include <vector>
 
 using engine::Input;
 using engine::Task;
@@ -42,6 +43,33 @@ bool HasPointerGoneDown() {
     return std::ranges::any_of(Input::Touches(), [](const engine::Touch& touch) {
         return touch.phase == engine::TouchPhase::Began;
     });
+}
+
+bool IsPointerDown(int pointerId) {
+    if (pointerId == Input::MousePointerId) {
+        return Input::Touches().empty() && Input::IsMouseHeld();
+    }
+    return std::ranges::any_of(Input::Touches(), [pointerId](const engine::Touch& touch) {
+        return touch.fingerId == pointerId && touch.IsDown();
+    });
+}
+
+// Adds the pointers that have gone down in this frame, and drops those that are up.
+void TrackPresses(std::vector<int>& pointersDown) {
+    const auto add = [&pointersDown](int pointerId) {
+        if (std::ranges::find(pointersDown, pointerId) == pointersDown.end()) {
+            pointersDown.push_back(pointerId);
+        }
+    };
+    if (Input::Touches().empty() && Input::WasMousePressed()) {
+        add(Input::MousePointerId);
+    }
+    for (const engine::Touch& touch : Input::Touches()) {
+        if (touch.phase == engine::TouchPhase::Began) {
+            add(touch.fingerId);
+        }
+    }
+    std::erase_if(pointersDown, [](int pointerId) { return !IsPointerDown(pointerId); });
 }
 
 } // namespace
@@ -240,13 +268,24 @@ void TutManager::StartTapToContinue() {
     }
 }
 
+// The card asks for a held finger. One that goes down while the card waits, and is still down when
+// it may be put away, puts it away as a press would then; one from before the card has not read it.
 Task TutManager::WaitForTapToContinue() {
-    co_await engine::RealSeconds(std::max(_tapToContinueDelay, 0.0f));
-    // A press in the frame that brings the prompt was made before it could be seen.
+    const double readyTime = engine::Time::Real() + std::max(_tapToContinueDelay, 0.0f);
+    std::vector<int> pressesSinceCard;
+    // A press in the frame that brings the card was made before it could be seen.
+    co_await engine::NextFrame();
+    while (_state == TutorialState::HypeTutorial && engine::Time::Real() < readyTime) {
+        TrackPresses(pressesSinceCard);
+        co_await engine::NextFrame();
+    }
+    // A tap in the frame that brings the prompt was made before it could be seen; held on, it is a
+    // press of the card's.
     for (bool isDrawn = false; _state == TutorialState::HypeTutorial; isDrawn = true) {
+        TrackPresses(pressesSinceCard);
         // A popup that covers the step takes its texts away, and this one must come back too.
         SetTextShown(TapToContinueTextIndex, _isVisualVisible);
-        if (isDrawn && HasPointerGoneDown()) {
+        if (isDrawn && (HasPointerGoneDown() || !pressesSinceCard.empty())) {
             CompleteHypeStep();
             co_return;
         }
