@@ -74,13 +74,7 @@ constexpr const char* SeesTheBoosterHint = R"(include setups/returning.play
     await hand AutoClick 3)";
 
 constexpr const char* GetsTheFreeGift = R"(include setups/returning.play
-                              save freeGiftPopupClaimed false
-                              save freeGiftHandDismissed false
-                              remote GiftUnlockTime 5
-                              include setups/launch.play
-                              until FreeGiftPopup 10
-                              press FreeGiftPopup/Claim
-                              await no popup FreeGiftPopup)";
+                              include setups/free-gift-claimed.play)";
 
 constexpr const char* MovesHouse = R"(include setups/returning.play
                               include setups/lessons-done.play
@@ -130,13 +124,7 @@ TEST_F(HintHandsTest, TheGiftsHandStepsAsideForALesson) {
             save firstAutoClick true
             save autoClickIntroActivateCount 1
             save isQuestClaimTut true
-            save freeGiftPopupClaimed false
-            save freeGiftHandDismissed false
-            remote GiftUnlockTime 5
-            include setups/launch.play
-            until FreeGiftPopup 10
-            press FreeGiftPopup/Claim
-            await no popup FreeGiftPopup
+            include setups/free-gift-claimed.play
             wait 1
             tap 0.5 0.5
             await hand Slot1 5)");
