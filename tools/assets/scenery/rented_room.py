@@ -487,7 +487,7 @@ HOUSE = House(
     [
         Item(sofa, -200, -228, BACK, 0.8),
         Item(desk, 380, -231, MIDDLE, 0.5),
-        # A small lamp in the corner, under the column of gifts.
+        # Beside the idol on her right, below the buttons of that side.
         Item(ring_light, 215, -238, BACK, 0.72),
         Item(window, -200, 280, WALL, 0.62),
         Item(rug, 165, -240, MAT, 0.1),
