@@ -489,7 +489,7 @@ HOUSE = House(
         Item(desk, 380, -231, MIDDLE, 0.5),
         # Beside the idol on her right, below the buttons of that side.
         Item(ring_light, 215, -238, BACK, 0.72),
-        Item(window, -200, 280, WALL, 0.62),
+        Item(window, -205, 270, WALL, 0.77),
         Item(rug, 165, -240, MAT, 0.1),
         Item(shelf, 165, 335, WALL),
         Item(string_lights, 0, 440, HANGING, 0.44),
