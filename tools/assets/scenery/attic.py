@@ -475,7 +475,7 @@ HOUSE = House(
     [
         Item(bed, -150, -230, BACK, 0.45),
         Item(keyboard, 380, -231, BACK, 0.5),
-        Item(round_window, -195, 300, WALL, 0.6),
+        Item(round_window, -170, 285, WALL, 0.7),
         Item(bookshelf, 250, 330, WALL, 0.88),
         Item(guitar, 470, -230, MIDDLE, 0.46),
         Item(lanterns, 0, LANTERN_HEIGHT, HANGING, 0.66),
