@@ -460,7 +460,7 @@ HOUSE = House(
         Item(beanbag, -420, -230, MIDDLE, 0.44),
         Item(neon_sign, -10, 450, WALL, 0.6),
         Item(arcade, -240, -235, BACK, 0.7),
-        Item(light_panels, -240, 300, WALL, 0.6),
+        Item(light_panels, -185, 290, WALL, 0.7),
         Item(fridge, 330, -223, MIDDLE, 0.76),
         Item(robot, 110, -230, FRONT, 0.6),
         Item(dance_mat, 155, -240, MAT, 0.15),
