@@ -473,15 +473,15 @@ def telescope(pen, stage):
 HOUSE = House(
     room,
     [
-        Item(bed, -420, -230, BACK, 0.36),
+        Item(bed, -150, -230, BACK, 0.45),
         Item(keyboard, 380, -231, BACK, 0.5),
-        Item(round_window, -290, 381, WALL, 0.3),
+        Item(round_window, -170, 285, WALL, 0.7),
         Item(bookshelf, 250, 330, WALL, 0.88),
         Item(guitar, 470, -230, MIDDLE, 0.46),
         Item(lanterns, 0, LANTERN_HEIGHT, HANGING, 0.66),
         Item(photo_wall, -95, 515, WALL, 0.52),
         Item(teddy_bear, 295, -226, FRONT, 0.9),
         Item(patchwork_rug, 160, -240, MAT, 0.13),
-        Item(telescope, -250, -238, MIDDLE, 0.6),
+        Item(telescope, -280, -238, MIDDLE, 0.7),
     ],
 )

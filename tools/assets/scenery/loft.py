@@ -458,9 +458,9 @@ HOUSE = House(
     [
         Item(gaming_rig, 380, -231, BACK, 0.48),
         Item(beanbag, -420, -230, MIDDLE, 0.44),
-        Item(neon_sign, -80, 530, WALL, 0.36),
-        Item(arcade, -280, -235, BACK, 0.45),
-        Item(light_panels, -295, 387, WALL, 0.3),
+        Item(neon_sign, -10, 450, WALL, 0.6),
+        Item(arcade, -240, -235, BACK, 0.7),
+        Item(light_panels, -185, 290, WALL, 0.7),
         Item(fridge, 330, -223, MIDDLE, 0.76),
         Item(robot, 110, -230, FRONT, 0.6),
         Item(dance_mat, 155, -240, MAT, 0.15),
@@ -469,7 +469,7 @@ HOUSE = House(
     ],
     shadows=(
         Shadow(-420, -230, 110),
-        Shadow(-280, -235, 149),
+        Shadow(-240, -235, 231),
         Shadow(330, -223, 135),
         Shadow(110, -230, 80),
         Shadow(155, -245, 91),

@@ -452,11 +452,11 @@ def _drape(pen, stage, paint):
 HOUSE = House(
     room,
     [
-        Item(piano, -250, -230, BACK, 0.55),
+        Item(piano, -230, -230, BACK, 0.65),
         Item(vanity, 380, -231, BACK, 0.48),
         Item(chandelier, -112, CHANDELIER_HEIGHT, HANGING, 0.36),
         Item(carpet, 140, -240, MAT, 0.19),
-        Item(painting, -290, 378, WALL + 1, 0.33),
+        Item(painting, -225, 300, WALL + 1, 0.65),
         Item(gold_records, 185, 325, WALL + 1, 0.85),
         Item(evening_gown, 470, -230, MIDDLE, 0.37),
         Item(afternoon_tea, -470, -238, MIDDLE, 0.65),

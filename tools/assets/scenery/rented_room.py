@@ -485,11 +485,11 @@ def _cat(pen, x, y, asleep):
 HOUSE = House(
     room,
     [
-        Item(sofa, -320, -228, BACK, 0.44),
+        Item(sofa, -200, -228, BACK, 0.8),
         Item(desk, 380, -231, MIDDLE, 0.5),
-        # A small lamp in the corner, under the column of gifts.
-        Item(ring_light, -505, -238, BACK, 0.29),
-        Item(window, -90, 536, WALL, 0.31),
+        # Beside the idol on her right, below the buttons of that side.
+        Item(ring_light, 215, -238, BACK, 0.72),
+        Item(window, -205, 270, WALL, 0.77),
         Item(rug, 165, -240, MAT, 0.1),
         Item(shelf, 165, 335, WALL),
         Item(string_lights, 0, 440, HANGING, 0.44),
@@ -497,5 +497,5 @@ HOUSE = House(
         Item(clock, 195, 390, WALL),
         Item(cat_bed, 225, -224, FRONT),
     ],
-    shadows=(Shadow(-320, -228, 173),),
+    shadows=(Shadow(-200, -228, 315),),
 )
