@@ -1,9 +1,9 @@
 #include "ui/kit/Kit.h"
 #include "Gallery.h"
+#include "KitCanvasTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/audio/SoundSystem.h"
 #include "foundation/localization/GameLocalization.h"
@@ -17,12 +17,9 @@ using namespace gestures;
 
 namespace {
 
-class KitTest : public GamePartTest {
+class KitTest : public KitCanvasTest {
 protected:
     KitTest() {
-        Screen::SetWindowSize(540, 960);
-        GameLocalization::RuntimeInitialize();
-        canvas.Add<Canvas>();
         canvas.AddChild("Gallery", BuildGalleryPage);
         StepFrames(3);
     }
@@ -58,8 +55,6 @@ protected:
             Renderer::SaveScreenshot(std::filesystem::path(folder) / ("kit-" + name + ".png"));
         }
     }
-
-    Object& canvas = NewObject("Canvas");
 };
 
 } // namespace

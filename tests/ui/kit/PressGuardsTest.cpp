@@ -1,6 +1,4 @@
-#include "engine/render/Screen.h"
-#include "foundation/localization/GameLocalization.h"
-#include "support/GameTest.h"
+#include "KitCanvasTest.h"
 #include "support/Gestures.h"
 #include "ui/kit/DeliberatePress.h"
 #include "ui/kit/Kit.h"
@@ -10,19 +8,11 @@ using namespace gestures;
 
 namespace {
 
-class PressGuards : public GamePartTest {
+class PressGuards : public KitCanvasTest {
 protected:
-    PressGuards() {
-        Screen::SetWindowSize(540, 960);
-        GameLocalization::RuntimeInitialize();
-        canvas.Add<Canvas>();
-    }
-
     engine::Callback<> Count(int& clicks) {
         return engine::Callback<>::Unowned([&clicks] { ++clicks; });
     }
-
-    Object& canvas = NewObject("Canvas");
 };
 
 // A popup that opens by itself under a finger meant for something else.
