@@ -18,8 +18,9 @@ namespace {
 
 // From one press to the next.
 constexpr double PressSeconds = 0.4;
-// After the last house: for the last rank, chapter and quests.
-constexpr double FarewellSeconds = 5 * 60.0;
+// After the last house: for the last rank, chapter and quests. A quest that only the last
+// purchase completes waits for him to look at the quests, which he does now and then.
+constexpr double FarewellSeconds = 15 * 60.0;
 constexpr double DeadEndSeconds = 30 * 60.0;
 
 // Lets the diary look at every frame, around whatever else runs them, for as long as it lives.
